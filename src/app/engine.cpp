@@ -1,0 +1,29 @@
+#include "app/engine.h"
+
+#include "platform/sound_manifest.h"
+
+namespace bs {
+
+void registerAllClipClasses(ClipFactory& factory)
+{
+    registerShellClasses(factory);
+}
+
+Engine::Engine(const AssetPaths& paths)
+{
+    library.loadDirectory(paths.library);
+    registerSounds(readSoundManifest(paths.soundManifest), paths.soundDir, sounds);
+    registerAllClipClasses(factory);
+    for (const auto& [name, make] : factory.all())
+        if (!library.find(name))
+            throw LibraryError("clip class " + name + " has code but no entry in the clip library");
+}
+
+AppShell& Engine::start(HttpClient& http, Ads& ads)
+{
+    m_stage = std::make_unique<Stage>(Services{loop, mixer, trace, sounds, http, ads}, library, factory);
+    m_stage->start("AppShell");
+    return shell();
+}
+
+}  // namespace bs

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/clip_library.h"
+#include "platform/event_loop.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "platform/trace.h"
+#include "shell/app_shell.h"
+
+namespace bs {
+
+struct AssetPaths {
+    std::filesystem::path library = BELTSIM_ASSET_DIR "/library";
+    std::filesystem::path soundManifest = BELTSIM_ASSET_DIR "/sounds/manifest.json";
+    std::filesystem::path soundDir = BELTSIM_SOUND_DIR;
+};
+
+// Every clip class with code, from every subsystem.
+void registerAllClipClasses(ClipFactory& factory);
+
+// The app without its platform: clock, trace, mixer, assets and the display tree. Loading
+// throws LibraryError, so a broken asset library stops the app before anything runs.
+class Engine {
+public:
+    explicit Engine(const AssetPaths& paths = {});
+
+    EventLoop loop;
+    Trace trace{loop};
+    Mixer mixer{loop, trace};
+    SoundBank sounds;
+    ClipLibrary library;
+    ClipFactory factory;
+
+    AppShell& start(HttpClient& http, Ads& ads);
+    AppShell& shell() { return static_cast<AppShell&>(m_stage->root()); }
+    Stage& stage() { return *m_stage; }
+
+private:
+    std::unique_ptr<Stage> m_stage;
+};
+
+}  // namespace bs

@@ -1,0 +1,72 @@
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/engine.h"
+#include "app/script_runner.h"
+#include "platform/sdl/window_app.h"
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: beltsim                         open the app's window\n"
+                 "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
+                 "                                       run a script on the virtual clock (FILE may be -)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool headless = false;
+    std::string script, screenshot;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--script" && i + 1 < argc)
+            script = argv[++i];
+        else if (a == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (a == "--help" || a == "-h")
+            return usage(), 0;
+        else
+            return usage();
+    }
+    if (!headless && (!script.empty() || !screenshot.empty()))
+        return usage();
+    try {
+        if (!headless) {
+            bs::Engine engine;
+            return bs::runWindow(engine);
+        }
+        if (script.empty())
+            return usage();
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (script != "-") {
+            file.open(script);
+            if (!file) {
+                std::cerr << "beltsim: cannot read script " << script << '\n';
+                return 2;
+            }
+            in = &file;
+        }
+        bs::ScriptRunner runner(std::cout);
+        int rc = runner.run(*in);
+        if (rc == 0 && !screenshot.empty()) {
+            std::string error;
+            if (!bs::renderScreenshot(runner.app().stage(), screenshot, error)) {
+                std::cerr << "beltsim: " << error << '\n';
+                return 1;
+            }
+        }
+        return rc;
+    } catch (const bs::LibraryError& e) {
+        std::cerr << "beltsim: cannot start: " << e.what() << '\n';
+        return 1;
+    }
+}

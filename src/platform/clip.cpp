@@ -1,0 +1,256 @@
+#include "clip.h"
+
+#include <algorithm>
+
+#include "stage.h"
+
+namespace bs {
+
+Clip::~Clip() = default;
+
+Clip& Clip::root() const
+{
+    const Clip* c = this;
+    while (c->m_parent)
+        c = c->m_parent;
+    return const_cast<Clip&>(*c);
+}
+
+std::string Clip::path() const
+{
+    if (!m_parent)
+        return "root";
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c->m_parent; c = c->m_parent)
+        chain.push_back(c);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty())
+            out += '.';
+        out += (*it)->m_name;
+    }
+    return out;
+}
+
+Clip* Clip::child(std::string_view name) const
+{
+    for (const auto& c : m_children)
+        if (c->m_name == name && c->alive())
+            return c.get();
+    return nullptr;
+}
+
+Clip& Clip::at(std::string_view name) const
+{
+    if (Clip* c = child(name))
+        return *c;
+    throw MissingClip("no clip " + path() + "." + std::string(name));
+}
+
+Clip& Clip::at(std::initializer_list<std::string_view> names) const
+{
+    const Clip* c = this;
+    for (std::string_view n : names)
+        c = &c->at(n);
+    return const_cast<Clip&>(*c);
+}
+
+bool Clip::isAncestorOf(const Clip& other) const
+{
+    for (const Clip* c = other.m_parent; c; c = c->m_parent)
+        if (c == this)
+            return true;
+    return false;
+}
+
+const std::string& Clip::frameLabel() const { return m_def->frameLabel[m_frame - 1]; }
+const std::string& Clip::currentLabel() const { return m_def->latestLabel(m_frame); }
+
+int Clip::resolve(std::string_view label) const
+{
+    int f = m_def->frameOf(label);
+    if (f == 0)
+        throw std::runtime_error("no frame \"" + std::string(label) + "\" on " + path());
+    return f;
+}
+
+void Clip::gotoAndStop(int frame)
+{
+    m_stage->traceClip("goto", *this, std::to_string(frame));
+    if (frame < 1 || frame > m_def->frames)
+        throw std::runtime_error("no frame " + std::to_string(frame) + " on " + path());
+    m_playing = false;
+    if (frame != m_frame)
+        enterFrame(frame);
+}
+
+void Clip::gotoAndStop(std::string_view label)
+{
+    m_stage->traceClip("goto", *this, label);
+    int f = resolve(label);
+    m_playing = false;
+    if (f != m_frame)
+        enterFrame(f);
+}
+
+void Clip::gotoAndPlay(int frame)
+{
+    m_stage->traceClip("playfrom", *this, std::to_string(frame));
+    if (frame < 1 || frame > m_def->frames)
+        throw std::runtime_error("no frame " + std::to_string(frame) + " on " + path());
+    m_playing = true;
+    if (frame != m_frame)
+        enterFrame(frame);
+}
+
+void Clip::gotoAndPlay(std::string_view label)
+{
+    m_stage->traceClip("playfrom", *this, label);
+    int f = resolve(label);
+    m_playing = true;
+    if (f != m_frame)
+        enterFrame(f);
+}
+
+void Clip::onFrame(int frame, Handler fn) { m_scripts.push_back(Script{frame, std::move(fn)}); }
+
+void Clip::onLabel(std::string_view label, Handler fn) { onFrame(resolve(label), std::move(fn)); }
+
+void Clip::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_stage->traceClip("visible", *this, visible ? "true" : "false");
+}
+
+void Clip::setRotation(double degrees)
+{
+    m_rotation = degrees;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", degrees);
+    m_stage->traceClip("rotation", *this, buf);
+}
+
+void Clip::setPosition(double x, double y)
+{
+    m_box.x = x;
+    m_box.y = y;
+}
+
+bool Clip::shownOnStage() const
+{
+    for (const Clip* c = this; c; c = c->m_parent)
+        if (!c->m_visible)
+            return false;
+    return true;
+}
+
+void Clip::clearHandlers()
+{
+    m_tap.clear();
+    m_press.clear();
+    m_release.clear();
+}
+
+Clip& Clip::addOnTop(std::unique_ptr<Clip> clip)
+{
+    clip->m_parent = this;
+    m_children.push_back(std::move(clip));
+    return *m_children.back();
+}
+
+void Clip::removeChild(Clip& clip)
+{
+    auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &clip; });
+    if (it == m_children.end())
+        return;
+    std::unique_ptr<Clip> gone = std::move(*it);
+    m_children.erase(it);
+    m_stage->bury(std::move(gone));
+}
+
+void Clip::enterFrame(int frame)
+{
+    m_frame = frame;
+    reconcileChildren();
+    runScripts();
+    if (m_playing && m_def->stopFrame[m_frame - 1])
+        m_playing = false;
+}
+
+void Clip::reconcileChildren()
+{
+    std::vector<std::unique_ptr<Clip>> next;
+    std::vector<Clip*> created;
+    std::vector<std::unique_ptr<Clip>> old;
+    old.swap(m_children);
+    for (const Placement& p : m_def->children) {
+        const Span* span = p.spanAt(m_frame);
+        if (!span)
+            continue;
+        auto it = std::find_if(old.begin(), old.end(), [&](const auto& c) { return c && c->m_placement == &p; });
+        if (it != old.end()) {
+            // The same placement on this frame: the clip stays, with its state and wiring.
+            (*it)->m_box = span->rect;
+            next.push_back(std::move(*it));
+        } else {
+            next.push_back(m_stage->instantiate(p.className, p.name, this, &p, span->rect, span->rotation));
+            created.push_back(next.back().get());
+        }
+    }
+    for (auto& c : old) {
+        if (!c)
+            continue;
+        if (!c->m_placement)
+            next.push_back(std::move(c));  // runtime children stay on top
+        else
+            m_stage->bury(std::move(c));
+    }
+    m_children.swap(next);
+    for (Clip* c : created)
+        if (c->alive())
+            c->initialize();
+}
+
+void Clip::initialize()
+{
+    m_frame = 1;
+    m_playing = m_def->autoplay;
+    reconcileChildren();
+    m_stage->guardedStep([this] { setup(); });
+    if (!alive())
+        return;
+    runScripts();
+    if (m_playing && m_def->stopFrame[0])
+        m_playing = false;
+}
+
+void Clip::runScripts()
+{
+    std::vector<Handler> due;
+    for (const Script& s : m_scripts)
+        if (s.frame == m_frame)
+            due.push_back(s.fn);
+    int frame = m_frame;
+    for (auto& fn : due) {
+        // A script that moved the playhead or dropped this clip ends the frame's scripts.
+        if (!alive() || m_frame != frame)
+            return;
+        m_stage->guardedStep(fn);
+    }
+}
+
+void Clip::advance()
+{
+    if (m_def->frames == 1)
+        return;
+    enterFrame(m_frame == m_def->frames ? 1 : m_frame + 1);
+}
+
+void Clip::kill()
+{
+    expire();
+    for (auto& c : m_children)
+        c->kill();
+}
+
+}  // namespace bs

@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clip_library.h"
+#include "geometry.h"
+#include "owner.h"
+
+namespace bs {
+
+class Stage;
+
+// Asking for a clip that is not there ends the handler that asked; the dispatcher logs it.
+class MissingClip : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A timeline clip of the display tree. Its frames, labels and the children on each frame come
+// from its library class; a subclass adds code (set-up, frame scripts, handlers).
+class Clip : public Owner {
+public:
+    using Handler = std::function<void()>;
+
+    Clip() = default;
+    ~Clip() override;
+
+    // Identity and tree.
+    const std::string& name() const { return m_name; }
+    const std::string& className() const { return m_def->name; }
+    const ClipClassDef& def() const { return *m_def; }
+    Clip* parent() const { return m_parent; }
+    Stage& stage() const { return *m_stage; }
+    Clip& root() const;
+    std::string path() const;  // instance names from the root joined by "."; the root is "root"
+    const std::vector<std::unique_ptr<Clip>>& children() const { return m_children; }
+    // A direct child on the current frame, or nullptr.
+    Clip* child(std::string_view name) const;
+    // A direct child on the current frame; throws MissingClip when it is not there.
+    Clip& at(std::string_view name) const;
+    // A chain of direct children ("a.b.c"); throws MissingClip naming the missing link.
+    Clip& at(std::initializer_list<std::string_view> names) const;
+    bool isAncestorOf(const Clip& other) const;
+
+    // Timeline.
+    int currentFrame() const { return m_frame; }
+    int totalFrames() const { return m_def->frames; }
+    const std::string& frameLabel() const;   // label of the current frame itself, "" if none
+    const std::string& currentLabel() const; // latest label at or before the current frame
+    void gotoAndStop(int frame);
+    void gotoAndStop(std::string_view label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(std::string_view label);
+    void play() { m_playing = true; }
+    void stop() { m_playing = false; }
+    bool isPlaying() const { return m_playing; }
+    // Scripts run each time the frame is entered, after its children exist.
+    void onFrame(int frame, Handler fn);
+    void onLabel(std::string_view label, Handler fn);
+
+    // Display.
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    double rotation() const { return m_rotation; }
+    void setRotation(double degrees);
+    const Rect& box() const { return m_box; }
+    void setPosition(double x, double y);
+    bool shownOnStage() const;  // itself and every ancestor visible
+
+    // Input. Handlers run in the order attached; the stage bubbles a tap from the innermost clip up.
+    void onTap(Handler fn) { m_tap.push_back(std::move(fn)); }
+    void onPress(Handler fn) { m_press.push_back(std::move(fn)); }
+    void onRelease(Handler fn) { m_release.push_back(std::move(fn)); }
+    bool handlesTaps() const { return !m_tap.empty(); }
+    bool handlesPointer() const { return !m_tap.empty() || !m_press.empty() || !m_release.empty(); }
+    void clearHandlers();
+
+    // Runtime children outside the timeline (the tap marker): added on top, removed explicitly.
+    Clip& addOnTop(std::unique_ptr<Clip> clip);
+    void removeChild(Clip& clip);
+
+protected:
+    // The clip's own set-up, run once when it is created: children of frame 1 exist already;
+    // scripts registered here for frame 1 run right after.
+    virtual void setup() {}
+
+private:
+    friend class Stage;
+    struct Script {
+        int frame;
+        Handler fn;
+    };
+    void initialize();  // first frame: children, set-up, frame-1 scripts
+    void enterFrame(int frame);
+    void reconcileChildren();
+    void runScripts();
+    void advance();  // one display frame of its own timeline
+    void kill();     // marks this subtree dead; pending work bound to it is dropped
+    int resolve(std::string_view label) const;
+
+    std::string m_name;
+    const ClipClassDef* m_def = nullptr;
+    Stage* m_stage = nullptr;
+    Clip* m_parent = nullptr;
+    const Placement* m_placement = nullptr;  // nullptr for the root and runtime children
+    std::vector<std::unique_ptr<Clip>> m_children;
+    std::vector<Script> m_scripts;
+    std::vector<Handler> m_tap, m_press, m_release;
+    int m_frame = 1;
+    bool m_playing = false;
+    bool m_visible = true;
+    double m_rotation = 0;
+    Rect m_box;
+};
+
+}  // namespace bs

@@ -1,0 +1,301 @@
+#include "clip_library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace bs {
+
+using nlohmann::json;
+
+void LookStyle::overlay(const LookStyle& over)
+{
+    if (over.shape) shape = over.shape;
+    if (over.fill) fill = over.fill;
+    if (over.stroke) stroke = over.stroke;
+    if (over.text) text = over.text;
+    if (over.textColor) textColor = over.textColor;
+    if (over.textSize) textSize = over.textSize;
+}
+
+LookStyle Look::resolve(const std::string& label) const
+{
+    LookStyle style = base;
+    if (auto it = byLabel.find(label); it != byLabel.end())
+        style.overlay(it->second);
+    return style;
+}
+
+const Span* Placement::spanAt(int frame) const
+{
+    for (const Span& s : spans)
+        if (frame >= s.from && frame <= s.to)
+            return &s;
+    return nullptr;
+}
+
+int ClipClassDef::frameOf(std::string_view label) const
+{
+    auto it = labels.find(label);
+    return it == labels.end() ? 0 : it->second;
+}
+
+const std::string& ClipClassDef::latestLabel(int frame) const
+{
+    static const std::string empty;
+    for (int f = std::min(frame, frames); f >= 1; --f)
+        if (!frameLabel[f - 1].empty())
+            return frameLabel[f - 1];
+    return empty;
+}
+
+namespace {
+
+struct Context {
+    const std::string& file;
+    std::string clip;
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        std::string where = file + ": ";
+        if (!clip.empty())
+            where += "clip " + clip + ": ";
+        throw LibraryError(where + what);
+    }
+};
+
+Rect readRect(const Context& ctx, const json& j, const std::string& child)
+{
+    if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); }))
+        ctx.fail("child " + child + ": rect must be [x, y, w, h]");
+    return Rect{j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()};
+}
+
+std::pair<int, int> readFrames(const Context& ctx, const json& j, const std::string& child)
+{
+    if (j.is_number_integer())
+        return {j.get<int>(), j.get<int>()};
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+        ctx.fail("child " + child + ": frames must be [from, to] or one frame number");
+    return {j[0].get<int>(), j[1].get<int>()};
+}
+
+std::optional<std::string> optString(const Context& ctx, const json& j, const char* key)
+{
+    if (!j.contains(key))
+        return std::nullopt;
+    if (!j[key].is_string())
+        ctx.fail(std::string("look field \"") + key + "\" must be a text");
+    return j[key].get<std::string>();
+}
+
+LookStyle readStyle(const Context& ctx, const json& j)
+{
+    if (!j.is_object())
+        ctx.fail("look must be an object");
+    LookStyle s;
+    s.shape = optString(ctx, j, "shape");
+    if (s.shape && *s.shape != "rect" && *s.shape != "round" && *s.shape != "circle" && *s.shape != "none")
+        ctx.fail("unknown shape \"" + *s.shape + "\"");
+    s.fill = optString(ctx, j, "fill");
+    s.stroke = optString(ctx, j, "stroke");
+    s.text = optString(ctx, j, "text");
+    s.textColor = optString(ctx, j, "textColor");
+    if (j.contains("textSize")) {
+        if (!j["textSize"].is_number())
+            ctx.fail("look field \"textSize\" must be a number");
+        s.textSize = j["textSize"].get<double>();
+    }
+    return s;
+}
+
+ClipClassDef readClass(const std::string& file, const json& j)
+{
+    Context ctx{file, {}};
+    if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
+        ctx.fail("every entry of \"classes\" needs a \"class\" name");
+    ClipClassDef def;
+    def.name = j["class"].get<std::string>();
+    def.file = file;
+    ctx.clip = def.name;
+
+    if (j.contains("frames")) {
+        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
+            ctx.fail("frames must be a whole number of at least 1");
+        def.frames = j["frames"].get<int>();
+    }
+    def.frameLabel.assign(def.frames, "");
+    def.stopFrame.assign(def.frames, true);
+
+    if (j.contains("size")) {
+        const json& s = j["size"];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+            ctx.fail("size must be [w, h]");
+        def.width = s[0].get<double>();
+        def.height = s[1].get<double>();
+    }
+    if (j.contains("labels")) {
+        if (!j["labels"].is_object())
+            ctx.fail("labels must map names to frames");
+        for (auto& [label, frame] : j["labels"].items()) {
+            if (!frame.is_number_integer())
+                ctx.fail("label \"" + label + "\" needs a frame number");
+            int f = frame.get<int>();
+            if (f < 1 || f > def.frames)
+                ctx.fail("label \"" + label + "\" is on frame " + std::to_string(f) + ", outside the timeline of " +
+                         std::to_string(def.frames) + " frames");
+            if (!def.frameLabel[f - 1].empty())
+                ctx.fail("frame " + std::to_string(f) + " has two labels, \"" + def.frameLabel[f - 1] + "\" and \"" +
+                         label + "\"");
+            def.frameLabel[f - 1] = label;
+            def.labels[label] = f;
+        }
+    }
+    if (j.contains("stops")) {
+        const json& s = j["stops"];
+        if (s.is_string() && s.get<std::string>() == "all") {
+        } else if (s.is_array()) {
+            def.stopFrame.assign(def.frames, false);
+            for (const json& f : s) {
+                if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > def.frames)
+                    ctx.fail("stop frame " + f.dump() + " is outside the timeline");
+                def.stopFrame[f.get<int>() - 1] = true;
+            }
+        } else {
+            ctx.fail("stops must be \"all\" or a list of frames");
+        }
+    }
+    if (j.contains("autoplay")) {
+        if (!j["autoplay"].is_boolean())
+            ctx.fail("autoplay must be true or false");
+        def.autoplay = j["autoplay"].get<bool>();
+    }
+    if (j.contains("look")) {
+        const json& l = j["look"];
+        def.look.base = readStyle(ctx, l);
+        if (l.contains("labels")) {
+            if (!l["labels"].is_object())
+                ctx.fail("look labels must map labels to styles");
+            for (auto& [label, style] : l["labels"].items())
+                def.look.byLabel[label] = readStyle(ctx, style);
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array())
+            ctx.fail("children must be a list");
+        for (const json& c : j["children"]) {
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.contains("class") ||
+                !c["class"].is_string())
+                ctx.fail("every child needs a \"name\" and a \"class\"");
+            Placement p;
+            p.name = c["name"].get<std::string>();
+            p.className = c["class"].get<std::string>();
+            auto addSpan = [&](const json& spec, const json* rectFallback, const json* rotFallback) {
+                Span span;
+                auto [from, to] = readFrames(ctx, spec.contains("frames") ? spec["frames"] : json(1), p.name);
+                if (from > to || from < 1 || to > def.frames)
+                    ctx.fail("child " + p.name + " spans frames " + std::to_string(from) + "-" + std::to_string(to) +
+                             ", outside the timeline of " + std::to_string(def.frames) + " frames");
+                span.from = from;
+                span.to = to;
+                const json* r = spec.contains("rect") ? &spec["rect"] : rectFallback;
+                if (!r)
+                    ctx.fail("child " + p.name + " needs a rect");
+                span.rect = readRect(ctx, *r, p.name);
+                const json* rot = spec.contains("rotation") ? &spec["rotation"] : rotFallback;
+                if (rot) {
+                    if (!rot->is_number())
+                        ctx.fail("child " + p.name + ": rotation must be a number");
+                    span.rotation = rot->get<double>();
+                }
+                p.spans.push_back(span);
+            };
+            if (c.contains("spans")) {
+                if (!c["spans"].is_array() || c["spans"].empty())
+                    ctx.fail("child " + p.name + ": spans must be a non-empty list");
+                for (const json& s : c["spans"])
+                    addSpan(s, c.contains("rect") ? &c["rect"] : nullptr,
+                            c.contains("rotation") ? &c["rotation"] : nullptr);
+            } else {
+                addSpan(c, nullptr, nullptr);
+            }
+            def.children.push_back(std::move(p));
+        }
+    }
+    // One instance name may stand once on a frame, or lookups by name would be ambiguous.
+    for (int f = 1; f <= def.frames; ++f) {
+        std::set<std::string_view> seen;
+        for (const Placement& p : def.children) {
+            if (!p.spanAt(f))
+                continue;
+            if (!seen.insert(p.name).second)
+                ctx.fail("instance " + p.name + " is placed twice on frame " + std::to_string(f));
+        }
+    }
+    return def;
+}
+
+}  // namespace
+
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
+{
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LibraryError(fileName + ": malformed JSON: " + e.what());
+    }
+    if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_array())
+        throw LibraryError(fileName + ": expected an object with a \"classes\" list");
+    for (const json& c : doc["classes"]) {
+        ClipClassDef def = readClass(fileName, c);
+        if (auto it = m_classes.find(def.name); it != m_classes.end())
+            throw LibraryError(fileName + ": clip " + def.name + ": already defined in " + it->second.file);
+        std::string name = def.name;
+        m_classes.emplace(std::move(name), std::move(def));
+    }
+}
+
+void ClipLibrary::loadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        throw LibraryError(file.string() + ": cannot be read");
+    std::stringstream buf;
+    buf << in.rdbuf();
+    loadText(buf.str(), file.filename().string());
+}
+
+void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        throw LibraryError(dir.string() + ": the clip library folder is missing");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        loadFile(f);
+    validate();
+}
+
+void ClipLibrary::validate() const
+{
+    for (const auto& [name, def] : m_classes)
+        for (const Placement& p : def.children)
+            if (!m_classes.count(p.className))
+                throw LibraryError(def.file + ": clip " + name + ": child " + p.name + " has unknown class " +
+                                   p.className);
+}
+
+const ClipClassDef* ClipLibrary::find(std::string_view className) const
+{
+    auto it = m_classes.find(className);
+    return it == m_classes.end() ? nullptr : &it->second;
+}
+
+}  // namespace bs

@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "app/engine.h"
+#include "platform/stage.h"
+
+namespace bs {
+
+// Opens the window and runs the app on the real clock until the window closes. Returns the
+// process exit code; without a display it prints why and returns 1.
+int runWindow(Engine& engine);
+
+// Draws the stage as it is now with the software renderer into a PNG, without a window.
+// Returns false and sets error when the file cannot be made.
+bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::string& error);
+
+}  // namespace bs

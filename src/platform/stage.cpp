@@ -1,0 +1,264 @@
+#include "stage.h"
+
+#include <algorithm>
+
+namespace bs {
+
+std::unique_ptr<Clip> ClipFactory::make(std::string_view className) const
+{
+    auto it = m_makers.find(std::string(className));
+    return it == m_makers.end() ? std::make_unique<Clip>() : it->second();
+}
+
+Stage::Stage(Services services, const ClipLibrary& library, const ClipFactory& factory)
+    : m_services(services), m_library(library), m_factory(factory)
+{
+    loop().setGuard([this](const std::function<void()>& fn) { guarded(fn); });
+}
+
+Stage::~Stage()
+{
+    loop().setGuard({});
+    m_nextFrame.cancel();
+    if (m_root)
+        m_root->kill();
+    m_root.reset();
+    m_graveyard.clear();
+}
+
+std::unique_ptr<Clip> Stage::instantiate(std::string_view className, std::string_view instanceName, Clip* parent,
+                                         const Placement* placement, const Rect& box, double rotation)
+{
+    const ClipClassDef* def = m_library.find(className);
+    if (!def)
+        throw MissingClip("no clip class " + std::string(className) + " in the library");
+    std::unique_ptr<Clip> clip = m_factory.make(className);
+    clip->m_name = std::string(instanceName);
+    clip->m_def = def;
+    clip->m_stage = this;
+    clip->m_parent = parent;
+    clip->m_placement = placement;
+    clip->m_box = box;
+    if (clip->m_box.w == 0 && clip->m_box.h == 0) {
+        clip->m_box.w = def->width;
+        clip->m_box.h = def->height;
+    }
+    clip->m_rotation = rotation;
+    return clip;
+}
+
+Clip& Stage::start(const std::string& rootClass)
+{
+    const ClipClassDef* def = m_library.find(rootClass);
+    if (!def)
+        throw MissingClip("no clip class " + rootClass + " in the library");
+    m_root = instantiate(rootClass, "root", nullptr, nullptr, Rect{0, 0, def->width, def->height}, 0);
+    guarded([this] { m_root->initialize(); });
+    scheduleFrame();
+    return *m_root;
+}
+
+double Stage::width() const { return m_root ? m_root->box().w : 0; }
+double Stage::height() const { return m_root ? m_root->box().h : 0; }
+
+std::unique_ptr<Clip> Stage::create(std::string_view className, std::string_view instanceName)
+{
+    auto clip = instantiate(className, instanceName, nullptr, nullptr, Rect{}, 0);
+    clip->initialize();
+    return clip;
+}
+
+void Stage::scheduleFrame()
+{
+    m_nextFrame = loop().at(frameTime(m_frameCount + 1), EventKind::Frame, [this] { tickFrame(); });
+}
+
+void Stage::tickFrame()
+{
+    ++m_frameCount;
+    scheduleFrame();
+    if (!m_root)
+        return;
+    // Collect first: scripts may move playheads and drop clips while the frame runs.
+    std::vector<std::pair<Clip*, std::weak_ptr<void>>> playing;
+    std::vector<Clip*> todo{m_root.get()};
+    while (!todo.empty()) {
+        Clip* c = todo.back();
+        todo.pop_back();
+        if (c->m_playing)
+            playing.emplace_back(c, c->lifetime());
+        for (auto it = c->m_children.rbegin(); it != c->m_children.rend(); ++it)
+            todo.push_back(it->get());
+    }
+    for (auto& [clip, life] : playing) {
+        if (life.expired() || !clip->m_playing)
+            continue;
+        guardedStep([clip = clip] { clip->advance(); });
+    }
+}
+
+void Stage::bury(std::unique_ptr<Clip> clip)
+{
+    if (!clip)
+        return;
+    clip->kill();
+    if (m_pressed && (m_pressed == clip.get() || clip->isAncestorOf(*m_pressed)))
+        m_pressed = nullptr;
+    m_graveyard.push_back(std::move(clip));
+}
+
+void Stage::guardedStep(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace().error(e.what());
+    }
+}
+
+void Stage::guarded(const std::function<void()>& fn)
+{
+    ++m_depth;
+    guardedStep(fn);
+    if (--m_depth == 0)
+        m_graveyard.clear();
+}
+
+namespace {
+
+using Chain = std::vector<std::pair<Clip*, std::weak_ptr<void>>>;
+
+Chain chainFrom(Clip& target)
+{
+    Chain chain;
+    for (Clip* c = &target; c; c = c->parent())
+        chain.emplace_back(c, c->lifetime());
+    return chain;
+}
+
+}  // namespace
+
+void Stage::press(Clip& target, Point)
+{
+    Chain chain = chainFrom(target);
+    m_pressed = &target;
+    for (auto& [clip, life] : chain)
+        if (!clip->m_press.empty() || !clip->m_release.empty()) {
+            m_pressed = clip;  // the control that takes the press
+            break;
+        }
+    m_pressedLife = m_pressed->lifetime();
+    for (auto& [clip, life] : chain) {
+        if (life.expired())
+            continue;
+        auto handlers = clip->m_press;
+        for (auto& h : handlers)
+            if (!life.expired())
+                guardedStep(h);
+    }
+}
+
+bool Stage::release(Clip* over)
+{
+    Clip* control = m_pressedLife.expired() ? nullptr : m_pressed;
+    m_pressed = nullptr;
+    if (!control || !over || (over != control && !control->isAncestorOf(*over)))
+        return false;
+    for (auto& [clip, life] : chainFrom(*control)) {
+        if (life.expired())
+            continue;
+        auto handlers = clip->m_release;
+        for (auto& h : handlers)
+            if (!life.expired())
+                guardedStep(h);
+    }
+    return true;
+}
+
+void Stage::tap(Clip& target, Point at)
+{
+    for (auto& [clip, life] : chainFrom(target)) {
+        if (life.expired())
+            continue;
+        auto handlers = clip->m_tap;
+        for (auto& h : handlers)
+            if (!life.expired())
+                guardedStep(h);
+    }
+    auto screen = m_screenTap;
+    for (auto& fn : screen)
+        guardedStep([&] { fn(at); });
+}
+
+void Stage::tapClip(Clip& target)
+{
+    Point p = stagePointOf(target);
+    std::weak_ptr<void> life = target.lifetime();
+    press(target, p);
+    bool counted = !life.expired() && release(&target);
+    if (counted && !life.expired())
+        tap(target, p);
+}
+
+namespace {
+
+bool contains(const Clip& c, Point local)
+{
+    const Rect& b = c.box();
+    if (local.x < 0 || local.y < 0 || local.x > b.w || local.y > b.h)
+        return false;
+    LookStyle style = c.def().look.resolve(c.currentLabel());
+    std::string shape = style.shape.value_or("none");
+    if (shape == "none")
+        return false;
+    if (shape == "circle") {
+        double rx = b.w / 2, ry = b.h / 2;
+        if (rx <= 0 || ry <= 0)
+            return false;
+        double dx = (local.x - rx) / rx, dy = (local.y - ry) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    }
+    return true;
+}
+
+Clip* hitIn(Clip& c, Point inParent)
+{
+    if (!c.visible() || !c.alive())
+        return nullptr;
+    Point local = c.parent() ? toLocal(c.box(), c.rotation(), inParent) : inParent;
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Clip* hit = hitIn(**it, local))
+            return hit;
+    if (!contains(c, local))
+        return nullptr;
+    return &c;
+}
+
+}  // namespace
+
+Clip* Stage::hitTest(Point p) { return m_root ? hitIn(*m_root, p) : nullptr; }
+
+Clip* Stage::pointerTarget(Point p)
+{
+    for (Clip* c = hitTest(p); c; c = c->parent())
+        if (c->handlesPointer())
+            return c;
+    return nullptr;
+}
+
+Point Stage::stagePointOf(const Clip& clip) const
+{
+    Point p{clip.box().w / 2, clip.box().h / 2};
+    for (const Clip* c = &clip; c->parent(); c = c->parent())
+        p = toParent(c->box(), c->rotation(), p);
+    return p;
+}
+
+void Stage::traceClip(std::string_view kind, const Clip& clip, std::string_view value) const
+{
+    if (trace().enabled())
+        trace().emit(kind, clip.path() + " " + std::string(value));
+}
+
+}  // namespace bs

@@ -1,0 +1,113 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clip.h"
+#include "clip_library.h"
+#include "event_loop.h"
+#include "services.h"
+#include "sound.h"
+#include "trace.h"
+
+namespace bs {
+
+// Makes the C++ object for a clip class; classes without code get a plain Clip.
+class ClipFactory {
+public:
+    using Make = std::function<std::unique_ptr<Clip>()>;
+    template <class T>
+    void add(const std::string& className)
+    {
+        m_makers[className] = [] { return std::make_unique<T>(); };
+    }
+    std::unique_ptr<Clip> make(std::string_view className) const;
+    bool has(std::string_view className) const { return m_makers.count(std::string(className)) > 0; }
+    const std::map<std::string, Make>& all() const { return m_makers; }
+
+private:
+    std::map<std::string, Make> m_makers;
+};
+
+// The display tree with its services: creates clips from the library, advances timelines on
+// display frames, routes pointer input, and runs every event under one guard that logs an
+// error and ends the handler instead of crashing. Clips dropped during an event are freed
+// after it, so a handler may remove the clip it runs on.
+class Stage {
+public:
+    static constexpr int kFps = 30;
+
+    Stage(Services services, const ClipLibrary& library, const ClipFactory& factory);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    EventLoop& loop() { return m_services.loop; }
+    Mixer& mixer() { return m_services.mixer; }
+    const Trace& trace() const { return m_services.trace; }
+    const SoundBank& sounds() const { return m_services.sounds; }
+    HttpClient& http() { return m_services.http; }
+    Ads& ads() { return m_services.ads; }
+    const ClipLibrary& library() const { return m_library; }
+
+    // Creates the root clip and starts the display frames.
+    Clip& start(const std::string& rootClass);
+    Clip& root() { return *m_root; }
+    bool started() const { return m_root != nullptr; }
+    double width() const;
+    double height() const;
+
+    // A new clip of a library class, set up and ready to add with Clip::addOnTop.
+    std::unique_ptr<Clip> create(std::string_view className, std::string_view instanceName);
+
+    // Pointer input. `at` is in stage coordinates. Release counts only over the pressed clip.
+    void press(Clip& target, Point at);
+    // Returns true when the release landed on the pressed control (and so makes a tap).
+    bool release(Clip* over);
+    void tap(Clip& target, Point at);
+    // Press, release and tap on a clip as one finger would (the script runner's "tap").
+    void tapClip(Clip& target);
+    Clip* pressed() const { return m_pressed; }
+    void onScreenTap(std::function<void(Point)> fn) { m_screenTap.push_back(std::move(fn)); }
+
+    // The innermost visible clip under a stage point, or nullptr; respects rotation.
+    Clip* hitTest(Point p);
+    // The innermost clip under p that handles the pointer, for the hand cursor.
+    Clip* pointerTarget(Point p);
+    Point stagePointOf(const Clip& clip) const;  // centre of a clip in stage coordinates
+
+    // Runs fn; an error ends it with a logged "error" line. Cleans up dropped clips afterwards.
+    void guarded(const std::function<void()>& fn);
+    void guardedStep(const std::function<void()>& fn);  // inner handler: logs, does not clean up
+
+    // Display frames: advance every playing timeline by one frame.
+    int frameCount() const { return m_frameCount; }
+    static Millis frameTime(int n) { return static_cast<Millis>(n) * 1000 / kFps; }
+
+private:
+    friend class Clip;
+    void scheduleFrame();
+    void tickFrame();
+    void advanceTree(Clip& clip);
+    void bury(std::unique_ptr<Clip> clip);
+    // A clip object bound to its class and place, not yet initialised.
+    std::unique_ptr<Clip> instantiate(std::string_view className, std::string_view instanceName, Clip* parent,
+                                      const Placement* placement, const Rect& box, double rotation);
+    void traceClip(std::string_view kind, const Clip& clip, std::string_view value) const;
+
+    Services m_services;
+    const ClipLibrary& m_library;
+    const ClipFactory& m_factory;
+    std::unique_ptr<Clip> m_root;
+    std::vector<std::unique_ptr<Clip>> m_graveyard;
+    std::vector<std::function<void(Point)>> m_screenTap;
+    Clip* m_pressed = nullptr;
+    std::weak_ptr<void> m_pressedLife;
+    int m_frameCount = 0;
+    int m_depth = 0;
+    TimerHandle m_nextFrame;
+};
+
+}  // namespace bs

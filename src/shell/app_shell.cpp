@@ -1,0 +1,89 @@
+#include "shell/app_shell.h"
+
+#include "shell/settings.h"
+
+namespace bs {
+
+Sound AppShell::commonSound(std::string_view name) const
+{
+    std::string registered = std::string(name) + "Class";
+    return Sound(&stage().mixer(), stage().sounds().find(registered), std::string(name));
+}
+
+void AppShell::stopAllSounds() { stage().mixer().stopAll(); }
+
+void AppShell::setup()
+{
+    onFrame(1, [this] { enterStartScreen(); });
+    onLabel("desire", [this] { enterDesireScreen(); });
+    onLabel("vision", [this] { enterVisionScreen(); });
+    onLabel("zillion", [this] { enterZillionScreen(); });
+}
+
+void AppShell::enterStartScreen()
+{
+    stop();
+    at("playButton").onTap([this] {
+        auto* button = dynamic_cast<PlayButtonSplash*>(child("playButton"));
+        if (button && button->isReady)
+            gotoAndStop(2);
+    });
+    // The tap marker and the connectivity probe are wired here once they exist.
+    makeStartSounds();
+    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds.at(std::string(n)); });
+}
+
+void AppShell::makeStartSounds()
+{
+    for (const std::string& name : catalogueSoundNames())
+        startSounds[name] = commonSound(name);
+}
+
+void AppShell::enterDesireScreen()
+{
+    stage().ads().start();
+    stage().ads().showBanner(kAdUnitId);
+    if (Clip* over = child("bgOver"))
+        over->setVisible(false);
+    isCrackIdCore = false;
+    visionMember = VisionMember{};
+    desireMember = DesireMember{};
+    makeDesireSounds();
+    soundLoopArray.clear();
+    loopDesireSound = commonSound("loopDesireSound");
+    revoleOnSound = commonSound("revoleOnSound");
+    revoleOnBlankSound = commonSound("revoleOnBlankSound");
+    // Revolve-on reset and its button's handler are wired here once revolve-on exists.
+    outRBSound = commonSound("buckleOutSound");
+    if (Clip* left = child("selectBuckleLeft"))
+        left->onTap([this] { selectBuckleLeftClick(); });
+    if (Clip* right = child("selectBuckleRight"))
+        right->onTap([this] { selectBuckleRightClick(); });
+}
+
+void AppShell::makeDesireSounds()
+{
+    combinationSounds.clear();
+    for (const std::string& name : combinationSoundNames())
+        combinationSounds[name] = commonSound(name);
+    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return combinationSounds.at(std::string(n)); });
+    boostTwoAndLazerSound = commonSound("boostTwoAndLazerSound");
+}
+
+void AppShell::enterVisionScreen() { clearMemberVision(); }
+void AppShell::enterZillionScreen() { clearMemberZillion(); }
+
+void PlayButtonSplash::setup()
+{
+    onFrame(1, [this] { isReady = false; });
+    onFrame(84, [this] { isReady = true; });
+    onFrame(123, [this] { gotoAndPlay(84); });
+}
+
+void registerShellClasses(ClipFactory& factory)
+{
+    factory.add<AppShell>("AppShell");
+    factory.add<PlayButtonSplash>("PlayButtonSplash");
+}
+
+}  // namespace bs

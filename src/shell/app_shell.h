@@ -1,0 +1,92 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "shell/buckle_catalogue.h"
+#include "shell/shared_state.h"
+
+namespace bs {
+
+// The root of the display tree: a timeline whose frames are the app's screens. It owns the
+// shared records, the catalogue and the sounds it made, and the slot operations every belt uses.
+class AppShell : public Clip {
+public:
+    // Shared records.
+    DesireMember desireMember;
+    VisionMember visionMember;
+    bool isCrackIdCore = false;
+
+    // Catalogue, made once on the start screen, and the combination table, made per Desire entry.
+    std::vector<BuckleEntry> BUCKLE;
+    std::vector<BuckleMatch> BUCKLEMATCH;
+    std::map<std::string, Sound, std::less<>> startSounds;  // one object per catalogue sound name
+
+    // Desire screen's own sounds, new objects on every Desire entry.
+    std::map<std::string, Sound, std::less<>> combinationSounds;
+    Sound boostTwoAndLazerSound;
+    Sound loopDesireSound;
+    Sound revoleOnSound;
+    Sound revoleOnBlankSound;
+    Sound outRBSound;
+
+    // Standby loops started by playLoopSound.
+    std::vector<Channel> soundLoopArray;
+
+    // Sound registry: a new sound object for the asset registered as name + "Class", or none.
+    Sound commonSound(std::string_view name) const;
+    void stopAllSounds();
+
+    // Slot operations.
+    bool isExistBuckle(std::string_view key) const;
+    bool findInArray(std::string_view key, bool isLeft);
+    void clearBuckleDataLeft();
+    void clearBuckleDataRight();
+    bool isAllFanmadeBoost9() const;
+    Sound getSoundBestMatch() const;
+    bool findMemberVision(std::string_view key);
+    void clearMemberVision();
+    void clearMemberZillion();
+
+    // Standby loops and slot selectors.
+    void playLoopSound(Sound setSound, bool isRight);
+    void stopAllLoopSound();
+    void setArrowForSelectBuckleLeftAndRight();
+    bool removeAllBuckleSpecial();
+    void selectBuckleLeftClick();
+    void selectBuckleRightClick();
+
+    // Screens.
+    void enterStartScreen();
+    void enterDesireScreen();
+    void enterVisionScreen();
+    void enterZillionScreen();
+
+    static AppShell& of(const Clip& clip) { return static_cast<AppShell&>(clip.root()); }
+
+protected:
+    void setup() override;
+
+private:
+    void makeStartSounds();
+    void makeDesireSounds();
+    void selectorTap(bool leftSelector);
+};
+
+// The start screen's play button: an intro, then a loop from frame 84 to 123. Taps count once
+// the intro has run.
+class PlayButtonSplash : public Clip {
+public:
+    bool isReady = false;
+
+protected:
+    void setup() override;
+};
+
+void registerShellClasses(ClipFactory& factory);
+
+}  // namespace bs
