@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "desire/desire_driver_area.h"
 #include "platform/sound_manifest.h"
 
 namespace bs {
@@ -7,6 +8,7 @@ namespace bs {
 void registerAllClipClasses(ClipFactory& factory)
 {
     registerShellClasses(factory);
+    registerDesireBeltClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
