@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,11 +12,14 @@
 namespace bs {
 
 class AppShell;
+struct DesireMember;
 
 // The Desire belt `areaDesireDriver`: carries the two racks and the right over-rack, and owns
-// the sound sequencer that answers a press on a buckle.
+// the sound sequencer that answers a press on a buckle. Every chain step is owned by the belt,
+// so leaving the Desire screen drops whatever was still pending, the qb9 delay included.
 class DesireDriverArea : public Clip {
 public:
+    // Boost presses since the last reset; a press that finds it above 0 is a quick second press.
     int numberBoostTime = 0;
 
     // Presses, called by the racks with the slot record of their side.
@@ -26,11 +31,51 @@ public:
     void checkAndRemoveBoostOutBelt();
     void clearDesireDriver();
 
+    // Henshin and dual-on of the buckles outside the boost family.
+    void playHenshinSoundCommon(BuckleSlot& slot);
+    void playSoundDualOn(BuckleSlot& slot);
+
+    // The boost family.
+    bool blockBuckleSound(const BuckleSlot& slot) const;
+    void playHenshinSoundBoostCommon(BuckleSlot& slot);
+    void playSoundDualOnBoost();
+    void setDataBuckleLeft(std::string_view key);
+    void setDataBuckleRight(std::string_view key);
+
+    // Finishes, once the belt has transformed.
+    void playFinishSound(Sound activeSound, Sound finishNameSound, BuckleSlot& slot, Sound finishSound);
+    void playFinishSoundDual();
+    void playFinishBoost(BuckleSlot& slot);
+    void playFinishBoostTime(BuckleSlot& slot);
+
+    // The ID core entry form, toggled by a tap on the belt's `selectIdCore`.
+    void toggleEntryForm();
+
+    // One of the belt's own sounds, made at its start; none for a name it does not own.
+    const Sound& beltSound(std::string_view name) const;
+
 protected:
     void setup() override;
 
 private:
     AppShell& shell() const;
+    DesireMember& member() const;
+
+    void startDesireDriver();
+    void makeBeltSounds();
+    bool bothInDriver() const;
+    bool anySlotActive() const;
+    bool holdsAny(std::span<const std::string_view> keys) const;
+
+    // Sequences shared by several presses.
+    void playSingleBoostFinish(BuckleSlot& slot, bool boostTimeKnownOn);
+    void playTwoFinishNames(bool resetCount);
+    void playVictory(bool grandIfBoostTime);
+    void playHenshinPairCalls();
+    void startBoostTime(const BuckleSlot& slot);
+    void startQb9Delay();
+
+    std::map<std::string, Sound, std::less<>> m_sounds;
 };
 
 void registerDesireBeltClasses(ClipFactory& factory);

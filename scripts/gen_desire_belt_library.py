@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
+root clips the belt drives (the entry form panel, the weapon button and the weapon area)."""
+import colorsys
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "desire_belt.json"
+
+# The ID cores in the order of the core list's pages.
+CORE_IDS = [
+    "torvis", "buffa", "tycoon", "nago", "lopo", "xtorvis", "punkjack", "dapaan", "shiro", "seeker",
+    "oneness", "jyamato", "nadge", "ginpen", "keirou", "mary", "reta", "hakubi", "revi", "vice",
+    "butchi", "groovy", "horan", "brali", "turbon", "doomtorvis",
+]
+CORE_FRAMES = 31  # "none", one frame per core, and spare artwork frames after them
+
+
+def hex_colour(h, s, v):
+    r, g, b = colorsys.hsv_to_rgb(h, s, v)
+    return "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
+
+
+def child(name, cls, frames, rect):
+    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
+
+
+def core_picture():
+    labels = {"none": 1}
+    looks = {"none": {"shape": "none"}}
+    for i, core in enumerate(CORE_IDS):
+        labels[core] = i + 2
+        looks[core] = {"fill": hex_colour(i / len(CORE_IDS), 0.55, 0.85), "text": core.upper()}
+    return {
+        "class": "IdCorePicture",
+        "size": [90, 140],
+        "frames": CORE_FRAMES,
+        "labels": labels,
+        "look": {"shape": "circle", "fill": "#c0c4d0", "stroke": "#20232c", "textColor": "#101218",
+                 "textSize": 12, "labels": looks},
+        "children": [child("crakIdCore", "CrackIdCoreOverlay", (2, CORE_FRAMES), (0, 0, 90, 140))],
+    }
+
+
+LIGHTS = {  # class: (dim, lit)
+    "LedLightYellow": ("#4a4420", "#ffe040"),
+    "LedLightGreen": ("#1e4426", "#40ff70"),
+    "LedLightRed": ("#4a1e1e", "#ff4040"),
+    "LedLightBlue": ("#1e2c4a", "#40a0ff"),
+    "LedLightViolet": ("#3a1e4a", "#c060ff"),
+}
+
+
+def light(cls):
+    dim, lit = LIGHTS[cls]
+    return {
+        "class": cls,
+        "size": [30, 20],
+        "frames": 2,
+        "labels": {"none": 1, "active": 2},
+        "look": {"shape": "round", "fill": dim, "stroke": "#101218", "labels": {"active": {"fill": lit}}},
+    }
+
+
+def led(cls, lights):
+    return {
+        "class": cls,
+        "size": [40, 10 + 25 * len(lights)],
+        "look": {"shape": "round", "fill": "#181a22", "stroke": "#505468"},
+        "children": [child(name, lc, (1, 1), (5, 5 + 25 * i, 30, 20)) for i, (name, lc) in enumerate(lights)],
+    }
+
+
+LED_LEFT = [("lightYellow", "LedLightYellow"), ("lightGreen", "LedLightGreen"), ("lightRed", "LedLightRed"),
+            ("lightBlue2", "LedLightBlue"), ("lightViolet", "LedLightViolet")]
+LED_RIGHT = [("lightGreen", "LedLightGreen"), ("lightRed", "LedLightRed")]
+
+
+def belt():
+    return {
+        "class": "DesireDriverArea",
+        "size": [900, 480],
+        "look": {"shape": "round", "fill": "#2a2e3a", "stroke": "#9aa0b8", "text": "DESIRE DRIVER",
+                 "textColor": "#e0e4f0"},
+        "children": [
+            child("buckleListLeft", "buckleLeft", (1, 1), (0, 30, 420, 420)),
+            child("buckleListRight", "buckleRight", (1, 1), (480, 30, 420, 420)),
+            child("buckleListRightOver", "BuckleListRightOver", (1, 1), (480, 30, 420, 420)),
+            child("ledLeft", "DesireLedLeft", (1, 1), (405, 20, 40, 135)),
+            child("ledRight", "DesireLedRight", (1, 1), (455, 20, 40, 60)),
+            child("idCoreAll", "IdCorePicture", (1, 1), (405, 170, 90, 140)),
+            # The entry form's tap target, over the core picture.
+            child("selectIdCore", "EntryFormTapTarget", (1, 1), (405, 170, 90, 140)),
+        ],
+    }
+
+
+CLASSES = [
+    belt(),
+    led("DesireLedLeft", LED_LEFT),
+    led("DesireLedRight", LED_RIGHT),
+    *[light(c) for c in LIGHTS],
+    core_picture(),
+    {"class": "CrackIdCoreOverlay", "size": [90, 140],
+     "look": {"shape": "circle", "fill": "#ffffff30", "stroke": "#ffffff", "text": "/ \\ /", "textColor": "#ffffff"}},
+    {"class": "EntryFormTapTarget", "size": [90, 140], "look": {"shape": "rect", "fill": "#00000000"}},
+    # The entry form panel: plays from "active" and stops on its last frame.
+    {"class": "EntryFormArea", "size": [300, 100], "look": {"shape": "none"},
+     "children": [child("formBase", "EntryFormBase", (1, 1), (0, 0, 300, 100))]},
+    {"class": "EntryFormBase", "size": [300, 100], "frames": 8, "labels": {"none": 1, "active": 2},
+     "stops": [1, 8],
+     "look": {"shape": "none", "labels": {"active": {
+         "shape": "round", "fill": "#f2efe4", "stroke": "#b09040", "text": "DESIRE GRAND PRIX ENTRY",
+         "textColor": "#403010", "textSize": 18}}}},
+    # The weapon button and the weapon area; the weapons themselves come with their own clips.
+    {"class": "HenshinWeaponDisplay", "size": [100, 100], "frames": 2, "labels": {"none": 1, "remove": 2},
+     "look": {"shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
+              "textSize": 16, "labels": {"remove": {"fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE"}}}},
+    {"class": "WeaponArea", "size": [160, 240], "frames": 2, "labels": {"none": 1, "qb9": 2},
+     "look": {"shape": "none", "labels": {"qb9": {"shape": "round", "fill": "#30343f", "stroke": "#c0c8e0",
+                                                  "text": "QB9", "textColor": "#ffffff"}}}},
+]
+
+OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
