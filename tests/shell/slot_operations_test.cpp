@@ -312,10 +312,41 @@ TEST(SlotOperationsOnShellTables, FillUsesTheCatalogueTheShellBuilt)
     ASSERT_TRUE(shell.findInArray("boost", false));
     const BuckleEntry& magnum = *findBuckleRow(shell.BUCKLE, "magnum");
     EXPECT_EQ(shell.desireMember.buckleLeft.setSound, magnum.setSound);
+    EXPECT_EQ(shell.desireMember.buckleLeft.setSound.name(), "magnumSetSound");
     EXPECT_EQ(shell.desireMember.buckleLeft.originName, "magnum");
     shell.desireMember.buckleLeft.indriver = shell.desireMember.buckleRight.indriver = true;
     EXPECT_EQ(shell.getSoundBestMatch(), shell.BUCKLEMATCH[3].henshinSound);
-    EXPECT_EQ(shell.BUCKLEMATCH[3].name, "boost_magnum");
+    EXPECT_EQ(shell.getSoundBestMatch().name(), "magnumAndBoostSound");
+
+    ASSERT_TRUE(shell.findInArray("boost2", true));
+    ASSERT_TRUE(shell.findInArray("lazer", false));
+    shell.desireMember.buckleLeft.indriver = shell.desireMember.buckleRight.indriver = true;
+    EXPECT_EQ(shell.getSoundBestMatch().name(), "boostTwoAndLazerSound");
+}
+
+// Every sound the catalogue names is packaged: the shell's rows hold no none where a cell
+// names an asset.
+TEST(SlotOperationsOnShellTables, EveryCatalogueCellIsAPackagedSound)
+{
+    test::Harness app;
+    app.run("wait 3000\ntap playButton");
+    SoundBank names;
+    for (const auto& n : catalogueSoundNames())
+        names.add({n});
+    const auto expected = buildBuckleCatalogue(
+        [&](std::string_view n) { return Sound(nullptr, names.find(std::string(n) + "Class"), std::string(n)); });
+    const auto& built = app.shell().BUCKLE;
+    ASSERT_EQ(built.size(), expected.size());
+    auto cellNames = [](const BuckleEntry& e) {
+        std::vector<std::string> out;
+        for (const Sound* s : {&e.activeSound, &e.specialSound, &e.setSound, &e.henshinSound, &e.readyFightSound,
+                               &e.loopSoundBuckle, &e.finishNameSound, &e.finishSound, &e.infinitySound,
+                               &e.infinityHenshinSound, &e.remoteSetSound, &e.remoteSound})
+            out.emplace_back(s->name());
+        return out;
+    };
+    for (std::size_t i = 0; i < built.size(); ++i)
+        EXPECT_EQ(cellNames(built[i]), cellNames(expected[i])) << built[i].name;
 }
 
 }  // namespace
