@@ -11,22 +11,12 @@ namespace bs::test {
 // The app on the Desire screen, ready to open the buckle menu.
 class MenuApp : public Harness {
 public:
-    MenuApp()
+    // `replaceClasses` swaps in test classes before the Desire screen creates its clips.
+    explicit MenuApp(void (*replaceClasses)(ClipFactory&) = nullptr)
     {
-        // The sounds a pick or a test loop plays; registered here when the manifest lacks them,
-        // so the menu's own behaviour is tested whatever the manifest holds.
-        for (const char* name : {"feverslotSound", "jyamatoIntroSound", "boostMark3Sound", "commandNameSound",
-                                 "plosionrageTakeSound", "onenessBuckleSound", "poweredBuilderSound", "shinobiSound",
-                                 "loopDesireSound"})
-            provideSound(name);
+        if (replaceClasses)
+            replaceClasses(runner.app().engine.factory);
         run("wait 3000\ntap playButton");
-    }
-
-    void provideSound(const std::string& name)
-    {
-        SoundBank& bank = runner.app().engine.sounds;
-        if (!bank.find(name + "Class"))
-            bank.add(SoundAsset{name, 300, ""});
     }
 
     // The rack pages arrive with the rack classes; until then a rack has only "none".
