@@ -83,6 +83,10 @@ constexpr std::array kPages = {
     MenuPageRow{"gigant", "", kGigantItems},
 };
 
+struct MenuTabRow {
+    std::string_view tab;
+    std::string_view page;
+};
 constexpr std::array kTabs = {
     MenuTabRow{"menuSelectMain", "main"},       MenuTabRow{"menuSelectOther", "other"},
     MenuTabRow{"menuSelectUpgrade", "upgrade"}, MenuTabRow{"menuSelectSuper", "super"},
@@ -153,8 +157,7 @@ std::string instanceName(const MenuItemRow& row)
     return name;
 }
 
-// Two selector looks, the records and the racks go back together; a Plosion Rage pick starts
-// from both slots empty.
+// Plosion Rage takes both slots: whatever they held goes, records, selectors and racks alike.
 void clearBothSlots(AppShell& app, Clip& leftRack, Clip& rightRack)
 {
     app.clearBuckleDataLeft();
@@ -175,7 +178,6 @@ BuckleMenuRack& menuRack(Clip& rack)
 }  // namespace
 
 std::span<const MenuPageRow> buckleMenuPages() { return kPages; }
-std::span<const MenuTabRow> buckleMenuTabs() { return kTabs; }
 
 bool isFeverItem(std::string_view key)
 {

@@ -39,12 +39,6 @@ struct MenuPageRow {
 
 // The pages in frame order; the gigant page's items carry gigant item keys, not menu keys.
 std::span<const MenuPageRow> buckleMenuPages();
-// The seven tabs and the page each one shows.
-struct MenuTabRow {
-    std::string_view tab;
-    std::string_view page;
-};
-std::span<const MenuTabRow> buckleMenuTabs();
 
 // The sound a pick of `key` plays over what is sounding, "" for none.
 std::string_view pickSoundName(std::string_view key, std::string_view coreId);

@@ -104,5 +104,25 @@ TEST(MenuFever, ItemKeyReachesTheRackAfterItShowsTheFeverPage)
     }
 }
 
+// The real racks take both hand-overs: a fever pick and a gigant pick end without an error and
+// close the popup.
+TEST(MenuRackHooks, RealRacksTakeTheFeverTextAndTheGigantItem)
+{
+    MenuApp app;
+    if (!app.racksHavePages())
+        GTEST_SKIP() << "needs the rack pages";
+    app.pick("upgrade", "menuItemFeverslotMagnum", "selectBuckleLeft");
+    app.pick("upgrade", "menuItemPoweredbuilder", "selectBuckleRight");
+    DesireMember& m = app.shell().desireMember;
+    m.selectMenu = "gigant";
+    m.isLeftMenu = false;
+    app.shell().at("areaMenuList").gotoAndStop("active");
+    app.run("tap areaMenuList.menuItemGigantSword");
+    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+    EXPECT_EQ(app.label("areaDesireDriver.buckleListLeft"), "feverslot");
+    EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "poweredBuilder");
+    EXPECT_EQ(app.label("areaMenuList"), "none");
+}
+
 }  // namespace
 }  // namespace bs::test
