@@ -31,32 +31,34 @@ struct DesireApp {
     void tick() { app.engine.loop.advanceTo(app.engine.loop.now() + 1); }
 };
 
-// A henshin press that the next press always cuts, so every iteration is the same press.
-void BM_HenshinPress(benchmark::State& state)
+// A dual-on press that the next press always cuts before the belt transforms, so every
+// iteration is the same press: stop, drop check, combination lookup, active sound and its step.
+void BM_DualOnPress(benchmark::State& state)
 {
     DesireApp d({{"ninja", true}, {"kuuga", false}});
-    if (!d.belt) {
-        state.SkipWithError("no belt");
+    bs::BuckleSlot& slot = d.app.shell().desireMember.buckleLeft;
+    if (!d.belt || !slot.indriver || !d.app.shell().desireMember.buckleRight.indriver) {
+        state.SkipWithError("the buckles are not in the belt");
         return;
     }
-    bs::BuckleSlot& slot = d.app.shell().desireMember.buckleLeft;
     for (auto _ : state) {
         d.app.stage().guarded([&] { d.belt->playHenshinSound(slot); });
         d.tick();
     }
 }
-BENCHMARK(BM_HenshinPress);
+BENCHMARK(BM_DualOnPress);
 
-// A boost press beside another buckle: the block table, the fan-made and lazer tests, the count.
+// A quick boost press beside another buckle (each press cuts the one before, so the count
+// stays above 1): the block table, the lazer and fan-made tests, the second active sound.
 void BM_BoostPress(benchmark::State& state)
 {
     DesireApp d({{"boost", true}, {"magnum", false}});
-    if (!d.belt) {
-        state.SkipWithError("no belt");
-        return;
-    }
     bs::AppShell& shell = d.app.shell();
     bs::BuckleSlot& slot = shell.desireMember.buckleLeft;
+    if (!d.belt || !slot.indriver) {
+        state.SkipWithError("the buckle is not in the belt");
+        return;
+    }
     bs::Sound second = shell.commonSound("boostActive2Sound");
     for (auto _ : state) {
         d.app.stage().guarded([&] { d.belt->playHenshinSoundBoost(slot, second); });

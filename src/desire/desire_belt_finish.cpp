@@ -25,13 +25,15 @@ void DesireDriverArea::playFinishSound(Sound activeSound, Sound finishNameSound,
             playSlotSound(finishSound);
         } else if (bothInDriver()) {
             playFinishSoundDual();
-        } else {
-            // The single finish; Boost Time is left as it is.
-            playSlotSound(finishNameSound).then(*this, [this, finishSound] {
+        } else if (!slot.empty()) {
+            // The single finish; Boost Time is left as it is. A slot emptied meanwhile (a core
+            // change) has no finish left to call, so the chain ends at its next call.
+            playSlotSound(finishNameSound).then(*this, [this, &slot, finishSound] {
                 shell().stopAllSounds();
-                beltSound("strikeSound").play().then(*this, [this, finishSound] {
+                beltSound("strikeSound").play().then(*this, [this, &slot, finishSound] {
                     shell().stopAllSounds();
-                    playSlotSound(finishSound);
+                    if (!slot.empty())
+                        playSlotSound(finishSound);
                 });
             });
         }

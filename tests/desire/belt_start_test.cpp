@@ -67,37 +67,61 @@ TEST(BeltEntryForm, ShowsTheCurrentCoreAndItsCrackCall)
     EXPECT_FALSE(f.app.trace().has("sound entrySound"));
 }
 
+struct SummonCase {
+    const char* steps;
+    const char* key;
+    char ixSide;
+    const char* page;
+    const char* call;
+    const char* loop;
+};
+
+const SummonCase kSummons[] = {
+    {"L=boost3 R=magnum inL s inR s pR s", "boost9", 'R', "boost9", "boost9Sound", "boost9LoopBeforeSetSound"},
+    {"R=boost3sp inR s", "boost9sp", 'L', "boost9", "boost9SPSound", "boost9SPLoopSound"},
+    {"L=fanmade1 inL s", "boostX9", 'R', "boostX9", "boostX9Sound", "boostX9LoopBeforeSetSound"},
+    {"R=boostGold3 inR s", "boostGold9", 'L', "boostGold9", "doomtorviSound", "doomtorviLoopBeforeSetSound"},
+};
+
+// Runs the case up to the summon (which the summon button does after stopping every sound).
+void summon(BeltFixture& f, const SummonCase& c)
+{
+    f.steps(c.steps);
+    f.member().isBoostTime = true;
+    f.steps(std::string("stop | ix") + (c.ixSide == 'R' ? "L:" : "R:") + c.key + " s");
+}
+
 TEST(BeltSummon, IXGoesIntoTheOtherSlotAndUntransformsTheBelt)
 {
-    struct Case {
-        const char* steps;
-        const char* key;
-        char ixSide;
-        const char* page;
-        const char* call;
-        const char* loop;
-    };
-    for (const Case& c :
-         {Case{"L=boost3 R=magnum inL s inR s pR s", "boost9", 'R', "boost9", "boost9Sound", "boost9LoopBeforeSetSound"},
-          Case{"R=boost3sp inR s", "boost9sp", 'L', "boost9", "boost9SPSound", "boost9SPLoopSound"},
-          Case{"L=fanmade1 inL s", "boostX9", 'R', "boostX9", "boostX9Sound", "boostX9LoopBeforeSetSound"},
-          Case{"R=boostGold3 inR s", "boostGold9", 'L', "boostGold9", "doomtorviSound",
-               "doomtorviLoopBeforeSetSound"}}) {
+    for (const SummonCase& c : kSummons) {
         SCOPED_TRACE(c.key);
         BeltFixture f;
-        f.steps(c.steps);
-        f.member().isBoostTime = true;
-        bool markIIIOnLeft = c.ixSide == 'R';
-        f.steps(std::string("stop | ix") + (markIIIOnLeft ? "L:" : "R:") + c.key + " s");
+        summon(f, c);
         EXPECT_EQ(f.soundLines(), (std::vector<std::string>{std::string("sound ") + c.call,
                                                             std::string("loop ") + c.loop}));
         f.expectFlags("isHenshin=false isBoostTime=false");
         BuckleSlot& ix = f.slot(c.ixSide);
         EXPECT_EQ(ix.name, c.key);
         EXPECT_FALSE(ix.indriver);
-        EXPECT_TRUE(f.slot(markIIIOnLeft ? 'L' : 'R').indriver);
+        EXPECT_TRUE(f.slot(c.ixSide == 'R' ? 'L' : 'R').indriver);
         std::string rack = std::string("goto areaDesireDriver.") + (c.ixSide == 'L' ? "buckleListLeft" : "buckleListRight");
         EXPECT_TRUE(f.app.trace().hasInOrder({rack + " none", rack + " " + c.page})) << f.app.trace().str();
+    }
+}
+
+// The IX page is entered afresh, the over-rack cleared with a right-hand IX, the selectors refreshed.
+TEST(BeltSummon, ShowsTheIXPageAndRefreshesTheSelectors)
+{
+    Harness probe;
+    const ClipClassDef* rackClass = probe.stage().library().find("buckleLeft");
+    if (!rackClass || rackClass->labels.size() <= 1)
+        GTEST_SKIP() << "the racks have no pages yet";
+    for (const SummonCase& c : kSummons) {
+        SCOPED_TRACE(c.key);
+        BeltFixture f;
+        summon(f, c);
+        const char* rack = c.ixSide == 'L' ? "areaDesireDriver.buckleListLeft" : "areaDesireDriver.buckleListRight";
+        EXPECT_EQ(f.app.runner.find(rack).frameLabel(), c.page);
         EXPECT_EQ(f.app.trace().has("goto areaDesireDriver.buckleListRightOver none"), c.ixSide == 'R');
         EXPECT_TRUE(f.app.trace().has(std::string("goto selectBuckle") + (c.ixSide == 'L' ? "Left" : "Right") +
                                       " active"))

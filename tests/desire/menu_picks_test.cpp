@@ -172,6 +172,7 @@ TEST(MenuPicks, SideFollowsTheSelectorAndTheTurn)
         SCOPED_TRACE(std::string(c.selector) + (c.turned ? " turned" : ""));
         MenuApp app;
         app.shell().desireMember.isRevolveon = c.turned;
+        app.clearTrace();  // the belt's start sends every rack to "none"
         app.pick("main", "menuItemMagnum", c.selector);
         const char* filled = c.fillsLeft ? "buckleLeft" : "buckleRight";
         const char* other = c.fillsLeft ? "buckleRight" : "buckleLeft";
@@ -261,6 +262,7 @@ TEST(MenuPicks, BujinPairFillsLeftAndRightWhateverTheSide)
         DesireMember& m = app.shell().desireMember;
         m.isRevolveon = c.turned;
         m.isHenshin = true;
+        app.clearTrace();  // the belt's start sends every rack to "none" and plays its equip sound
         app.pick("super", "menuItemBujin2", c.selector);
         TraceView t = app.trace();
         EXPECT_EQ(m.buckleLeft.name, "bujin");
