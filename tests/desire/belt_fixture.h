@@ -143,9 +143,9 @@ public:
     }
 
     // Checks "name=value name=value ...".
-    void expectFlags(const std::string& spec)
+    void expectFlags(const std::string& expected)
     {
-        std::istringstream in(spec);
+        std::istringstream in(expected);
         std::string kv;
         while (in >> kv) {
             auto eq = kv.find('=');
