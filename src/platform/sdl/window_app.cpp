@@ -257,7 +257,11 @@ int runWindow(Engine& engine)
     engine.mixer.setBackend(&audio);
     struct Detach {
         Engine& engine;
-        ~Detach() { engine.mixer.setBackend(nullptr); }
+        ~Detach()
+        {
+            engine.stop();
+            engine.mixer.setBackend(nullptr);
+        }
     } detach{engine};
 
     engine.start(http, ads);
