@@ -18,8 +18,31 @@ void BM_HeadlessStartup(benchmark::State& state)
 }
 BENCHMARK(BM_HeadlessStartup)->Unit(benchmark::kMillisecond);
 
-// One tap through the stage: press, release, bubbling to the root, the screen-wide handlers.
+// One tap through the stage: press, release, bubbling to the root and the screen-wide tap
+// marker (a new clip and its removal timer). The play button during its intro ignores taps.
 void BM_TapDispatch(benchmark::State& state)
+{
+    std::ostringstream out;
+    bs::ScriptRunner runner(out);
+    bs::Stage& stage = runner.app().stage();
+    bs::Clip& button = stage.root().at("playButton");
+    runner.app().engine.trace.setSink({});
+    int n = 0;
+    for (auto _ : state) {
+        stage.guarded([&] { stage.tapClip(button); });
+        if (++n % 512 == 0) {
+            state.PauseTiming();  // let the markers' removal timers run, as time would
+            bs::EventLoop& loop = runner.app().engine.loop;
+            loop.advanceTo(loop.now() + 500);
+            button.gotoAndStop(1);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TapDispatch)->Unit(benchmark::kMicrosecond);
+
+// The heaviest everyday tap: a selector opening the buckle menu, which builds the popup's page.
+void BM_TapOpensMenu(benchmark::State& state)
 {
     std::ostringstream out;
     bs::ScriptRunner runner(out);
@@ -31,10 +54,14 @@ void BM_TapDispatch(benchmark::State& state)
     runner.app().engine.trace.setSink({});
     for (auto _ : state) {
         stage.guarded([&] { stage.tapClip(selector); });
-        menu.gotoAndStop("none");
+        state.PauseTiming();
+        stage.guarded([&] { menu.gotoAndStop("none"); });
+        bs::EventLoop& loop = runner.app().engine.loop;
+        loop.advanceTo(loop.now() + 500);
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TapDispatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapOpensMenu)->Unit(benchmark::kMicrosecond);
 
 // Ten sounds played as a chain, each started by the end of the one before.
 void BM_ChainOfTenSounds(benchmark::State& state)
