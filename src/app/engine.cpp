@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "platform/sound_manifest.h"
 
@@ -9,6 +10,7 @@ void registerAllClipClasses(ClipFactory& factory)
 {
     registerShellClasses(factory);
     registerDesireBeltClasses(factory);
+    registerDesireRackClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
