@@ -44,7 +44,7 @@ Clip& Clip::at(std::string_view name) const
 {
     if (Clip* c = child(name))
         return *c;
-    throw MissingClip("no clip " + path() + "." + std::string(name));
+    throw MissingClip("no clip " + (m_parent ? path() + "." : std::string()) + std::string(name));
 }
 
 Clip& Clip::at(std::initializer_list<std::string_view> names) const

@@ -1,0 +1,237 @@
+// The packaged sounds: every name the code looks up has a manifest entry, the manifest is
+// sound, and the build generated a WAV of the right length for each entry.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/clip_library.h"
+#include "platform/sound_manifest.h"
+#include "shell/buckle_catalogue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kManifest = fs::path(BELTSIM_ASSET_DIR) / "sounds" / "manifest.json";
+
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every literal sound name handed to commonSound anywhere in the sources, with a file that
+// uses it (for the failure message).
+std::map<std::string, std::string> commonSoundLiterals(const fs::path& srcDir)
+{
+    static const std::regex call(R"re(commonSound\s*\(\s*"([^"]*)"\s*\))re");
+    std::map<std::string, std::string> names;
+    for (const auto& f : fs::recursive_directory_iterator(srcDir)) {
+        const auto ext = f.path().extension();
+        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        const std::string text = readAll(f.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
+            names.emplace((*it)[1].str(), fs::relative(f.path(), srcDir).string());
+    }
+    return names;
+}
+
+std::map<std::string, bs::Millis> manifestDurations()
+{
+    std::map<std::string, bs::Millis> out;
+    for (const auto& s : bs::readSoundManifest(kManifest))
+        out[s.name] = s.ms;
+    return out;
+}
+
+TEST(SoundAssets, EveryNameTheCodeLooksUpHasAnEntry)
+{
+    const auto manifest = manifestDurations();
+    std::map<std::string, std::string> wanted = commonSoundLiterals(fs::path(BELTSIM_SOURCE_DIR) / "src");
+    // A wrong source directory would make the check below pass vacuously.
+    ASSERT_FALSE(wanted.empty()) << "no commonSound(\"...\") call found under " << BELTSIM_SOURCE_DIR "/src";
+    for (const auto& n : bs::catalogueSoundNames())
+        wanted.emplace(n, "the buckle catalogue");
+    for (const auto& n : bs::combinationSoundNames())
+        wanted.emplace(n, "the combination table");
+
+    std::string missing;
+    for (const auto& [name, from] : wanted)
+        if (!manifest.contains(name))
+            missing += "\n  " + name + " (asked for by " + from + ")";
+    EXPECT_TRUE(missing.empty()) << "sounds with no asset in " << kManifest << ":" << missing;
+}
+
+TEST(SoundAssets, ManifestEntriesAreWellFormed)
+{
+    const auto doc = nlohmann::json::parse(readAll(kManifest));
+    const std::set<std::string> voices = {"speak", "tone", "chime", "loop"};
+    std::set<std::string> names;
+    ASSERT_TRUE(doc.at("sounds").is_array());
+    for (const auto& s : doc.at("sounds")) {
+        const std::string name = s.at("name").get<std::string>();
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(names.insert(name).second) << "listed twice";
+        EXPECT_GE(s.at("ms").get<int>(), 300);
+        EXPECT_TRUE(voices.contains(s.value("voice", ""))) << "voice " << s.value("voice", "");
+        if (s.value("voice", "") == "speak") {
+            EXPECT_FALSE(s.value("text", "").empty()) << "a spoken sound needs its words";
+        }
+    }
+    EXPECT_EQ(names.size(), bs::readSoundManifest(kManifest).size());
+}
+
+struct WavInfo {
+    std::uint16_t format = 0, channels = 0, bits = 0;
+    std::uint32_t rate = 0, dataBytes = 0;
+    bool hasData = false;
+};
+
+std::uint32_t le(const std::string& b, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// Reads the RIFF chunks; an unreadable or truncated header leaves hasData false.
+WavInfo readWavHeader(const fs::path& p)
+{
+    const std::string b = readAll(p);
+    WavInfo w;
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
+        return w;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::string id = b.substr(at, 4);
+        const std::uint32_t size = le(b, at + 4, 4);
+        if (id == "fmt " && at + 8 + 16 <= b.size()) {
+            w.format = static_cast<std::uint16_t>(le(b, at + 8, 2));
+            w.channels = static_cast<std::uint16_t>(le(b, at + 10, 2));
+            w.rate = le(b, at + 12, 4);
+            w.bits = static_cast<std::uint16_t>(le(b, at + 22, 2));
+        } else if (id == "data") {
+            w.dataBytes = size;
+            w.hasData = at + 8 + size <= b.size();
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return w;
+}
+
+TEST(SoundAssets, GeneratedFilesLastTheirManifestDuration)
+{
+    std::string faults;
+    for (const auto& s : bs::readSoundManifest(kManifest)) {
+        const fs::path file = fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav");
+        const WavInfo w = readWavHeader(file);
+        if (!w.hasData) {
+            faults += "\n  " + s.name + ": no readable WAV at " + file.string();
+            continue;
+        }
+        if (w.format != 1 || w.channels != 1 || w.rate != 22050 || w.bits != 16) {
+            faults += "\n  " + s.name + ": not mono 22050 Hz 16-bit PCM";
+            continue;
+        }
+        const double ms = w.dataBytes / 2.0 * 1000.0 / w.rate;
+        if (std::abs(ms - static_cast<double>(s.ms)) > 1.0)
+            faults += "\n  " + s.name + ": lasts " + std::to_string(ms) + " ms, the manifest says " +
+                      std::to_string(s.ms);
+    }
+    EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
+
+class ManifestFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("beltsim-manifest-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path write(const std::string& fileName, const std::string& text)
+    {
+        fs::path p = m_dir / fileName;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ManifestFile, BadManifestsAreRefusedNamingTheFile)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* says;
+    };
+    const std::array<Case, 6> cases{{
+        {"short.json", R"({"sounds": [{"name": "aSound", "ms": 299}]})", "aSound lasts under 300 ms"},
+        {"twice.json", R"({"sounds": [{"name": "aSound", "ms": 400}, {"name": "aSound", "ms": 500}]})",
+         "aSound is listed twice"},
+        {"broken.json", R"({"sounds": [{"name": "aSound", "ms": 400},)", "malformed JSON"},
+        {"nolist.json", R"({"sound": []})", "\"sounds\" list"},
+        {"noms.json", R"({"sounds": [{"name": "aSound"}]})", "\"ms\""},
+        {"fraction.json", R"({"sounds": [{"name": "aSound", "ms": 400.5}]})", "\"ms\""},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path p = write(c.file, c.text);
+        try {
+            bs::readSoundManifest(p);
+            ADD_FAILURE() << "accepted";
+        } catch (const bs::LibraryError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.file), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(ManifestFile, MissingManifestIsRefusedNamingThePath)
+{
+    const fs::path p = m_dir / "absent.json";
+    try {
+        bs::readSoundManifest(p);
+        ADD_FAILURE() << "accepted";
+    } catch (const bs::LibraryError& e) {
+        EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ManifestFile, GoodManifestReadsBackEveryField)
+{
+    const auto sounds = bs::readSoundManifest(write("good.json", R"({"sounds": [
+        {"name": "magnumSetSound", "ms": 900, "voice": "speak", "text": "magnum set"},
+        {"name": "dualOnSound", "ms": 300}]})"));
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].name, "magnumSetSound");
+    EXPECT_EQ(sounds[0].ms, 900);
+    EXPECT_EQ(sounds[0].voice, "speak");
+    EXPECT_EQ(sounds[0].text, "magnum set");
+    EXPECT_EQ(sounds[1].ms, 300);
+    EXPECT_EQ(sounds[1].voice, "tone");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/clip_library.h"
+
+namespace bs {
+namespace {
+
+struct BadLibrary {
+    const char* what;
+    const char* json;
+    const char* expected;  // part of the one error message
+};
+
+const BadLibrary kBad[] = {
+    {"malformed file", R"({"classes": [ {"class": "A",)", "lib.json: malformed JSON"},
+    {"unknown class", R"({"classes": [{"class": "A", "children": [{"name": "x", "class": "Nope", "frames": 1, "rect": [0,0,1,1]}]}]})",
+     "lib.json: clip A: child x has unknown class Nope"},
+    {"duplicate instance on a frame",
+     R"({"classes": [{"class": "B"}, {"class": "A", "frames": 3, "children": [
+        {"name": "x", "class": "B", "frames": [1, 2], "rect": [0,0,1,1]},
+        {"name": "x", "class": "B", "frames": [2, 3], "rect": [0,0,1,1]}]}]})",
+     "lib.json: clip A: instance x is placed twice on frame 2"},
+    {"child outside the timeline",
+     R"({"classes": [{"class": "B"}, {"class": "A", "frames": 2, "children": [
+        {"name": "x", "class": "B", "frames": [2, 5], "rect": [0,0,1,1]}]}]})",
+     "lib.json: clip A: child x spans frames 2-5, outside the timeline of 2 frames"},
+    {"label outside the timeline", R"({"classes": [{"class": "A", "frames": 2, "labels": {"z": 9}}]})",
+     "lib.json: clip A: label \"z\" is on frame 9"},
+    {"class defined twice", R"({"classes": [{"class": "A"}, {"class": "A"}]})", "clip A: already defined"},
+    {"no classes list", R"({"clips": []})", "lib.json: expected an object"},
+    {"bad shape", R"({"classes": [{"class": "A", "look": {"shape": "star"}}]})", "clip A: unknown shape"},
+};
+
+TEST(ClipLibraryValidation, EachFaultGivesOneErrorNamingFileAndClip)
+{
+    for (const auto& c : kBad) {
+        ClipLibrary lib;
+        try {
+            lib.loadText(c.json, "lib.json");
+            lib.validate();
+            ADD_FAILURE() << c.what << ": loaded without error";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(ClipLibraryValidation, TheShippedLibraryLoads)
+{
+    ClipLibrary lib;
+    EXPECT_NO_THROW(lib.loadDirectory(BELTSIM_ASSET_DIR "/library"));
+    EXPECT_NE(lib.find("AppShell"), nullptr);
+}
+
+TEST(ClipLibraryLooks, LabelStyleOverlaysTheBase)
+{
+    ClipLibrary lib;
+    lib.loadText(R"({"classes": [{"class": "A", "frames": 3, "labels": {"none": 1, "active": 2},
+        "look": {"shape": "rect", "fill": "#111111", "text": "X", "labels": {"active": {"fill": "#222222"}}}}]})",
+                 "l.json");
+    const ClipClassDef& a = *lib.find("A");
+    LookStyle active = a.look.resolve(a.latestLabel(3));  // frame 3 shows the latest label, "active"
+    EXPECT_EQ(active.fill, "#222222");
+    EXPECT_EQ(active.text, "X");
+    EXPECT_EQ(a.look.resolve(a.latestLabel(1)).fill, "#111111");
+}
+
+}  // namespace
+}  // namespace bs
