@@ -41,7 +41,9 @@ public:
         std::vector<std::string> out;
         std::string prefix = std::string(k) + " ";
         for (const auto& l : m_lines)
-            if (startsWith(l, prefix))
+            if (l == k)
+                out.emplace_back();
+            else if (startsWith(l, prefix))
                 out.push_back(l.substr(prefix.size()));
         return out;
     }

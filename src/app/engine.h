@@ -20,18 +20,21 @@ struct AssetPaths {
 // Every clip class with code, from every subsystem.
 void registerAllClipClasses(ClipFactory& factory);
 
-// The app without its platform: clock, trace, mixer, assets and the display tree. Loading
-// throws LibraryError, so a broken asset library stops the app before anything runs.
-class Engine {
-public:
-    explicit Engine(const AssetPaths& paths = {});
-
+// What every display tree runs on: the clock, the trace, the mixer and the assets.
+struct EngineCore {
     EventLoop loop;
     Trace trace{loop};
     Mixer mixer{loop, trace};
     SoundBank sounds;
     ClipLibrary library;
     ClipFactory factory;
+};
+
+// The app without its platform: the core loaded from the packaged assets, and the display
+// tree. Loading throws LibraryError, so a broken asset library stops the app before anything runs.
+class Engine : public EngineCore {
+public:
+    explicit Engine(const AssetPaths& paths = {});
 
     AppShell& start(HttpClient& http, Ads& ads);
     AppShell& shell() { return static_cast<AppShell&>(m_stage->root()); }

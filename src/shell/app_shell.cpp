@@ -28,7 +28,7 @@ void AppShell::enterStartScreen()
         if (button && button->isReady)
             gotoAndStop(2);
     });
-    // The tap marker and the connectivity probe are wired here once they exist.
+    startServices();
     makeStartSounds();
     BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds.at(std::string(n)); });
 }

@@ -37,6 +37,10 @@ public:
     // Standby loops started by playLoopSound.
     std::vector<Channel> soundLoopArray;
 
+    // Connectivity probe.
+    bool isConnectNetwork = false;
+    std::string url;
+
     // Sound registry: a new sound object for the asset registered as name + "Class", or none.
     Sound commonSound(std::string_view name) const;
     void stopAllSounds();
@@ -60,6 +64,12 @@ public:
     void selectBuckleLeftClick();
     void selectBuckleRightClick();
 
+    // Tap marker and connectivity probe.
+    void onClickStage(Point at);
+    void checkConnection();
+    void onComplete();
+    void onError();
+
     // Screens.
     void enterStartScreen();
     void enterDesireScreen();
@@ -72,9 +82,14 @@ protected:
     void setup() override;
 
 private:
+    void startServices();
     void makeStartSounds();
     void makeDesireSounds();
     void selectorTap(bool leftSelector);
+
+    // A reply counts only for the request of the current tick; the next tick detaches it.
+    unsigned m_probeSerial = 0;
+    TimerHandle m_probeInterval;
 };
 
 // The start screen's play button: an intro, then a loop from frame 84 to 123. Taps count once

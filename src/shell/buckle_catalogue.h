@@ -36,7 +36,8 @@ using SoundLookup = std::function<Sound(std::string_view)>;
 
 // The distinct sound names the catalogue's cells name, in first-use order.
 const std::vector<std::string>& catalogueSoundNames();
-// The 84 rows in catalogue order; `sound` gives the one object made for each name.
+// The 84 rows in catalogue order. `sound` is asked once per sound name and its object serves
+// every cell naming that asset.
 std::vector<BuckleEntry> buildBuckleCatalogue(const SoundLookup& sound);
 
 // The twelve combination calls' sound names, in table order.

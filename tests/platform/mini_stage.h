@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine.h"
 #include "platform/clip_library.h"
 #include "platform/headless/headless_ads.h"
 #include "platform/headless/scripted_http.h"
@@ -10,7 +11,7 @@
 namespace bs::test {
 
 // A stage over a small library written in the test, with the trace collected as lines.
-struct MiniStage {
+struct MiniStage : EngineCore {
     explicit MiniStage(const std::string& libraryJson, const std::string& rootClass = "Root",
                        void (*registerClasses)(ClipFactory&) = nullptr)
     {
@@ -33,12 +34,6 @@ struct MiniStage {
         return false;
     }
 
-    EventLoop loop;
-    Trace trace{loop};
-    Mixer mixer{loop, trace};
-    SoundBank sounds;
-    ClipLibrary library;
-    ClipFactory factory;
     ScriptedHttp http{loop};
     HeadlessAds ads{trace};
     std::vector<std::string> lines;

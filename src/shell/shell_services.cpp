@@ -1,0 +1,81 @@
+#include <memory>
+
+#include "shell/app_shell.h"
+#include "shell/settings.h"
+
+namespace bs {
+
+namespace {
+constexpr Millis kMarkerMs = 400;
+constexpr Millis kProbeTickMs = 5000;
+constexpr long kProbeTimeoutMs = 5000;
+constexpr double kMarkerSize = 44;
+}  // namespace
+
+void AppShell::startServices()
+{
+    try {
+        stage().onScreenTap([this](Point p) { onClickStage(p); });
+    } catch (const std::exception& e) {
+        stage().trace().log(std::string("Error Click Screen") + e.what());
+    }
+    url = kProbeUrl;
+    m_probeInterval = stage().loop().every(kProbeTickMs, *this, [this] { checkConnection(); });
+}
+
+void AppShell::onClickStage(Point at)
+{
+    try {
+        std::unique_ptr<Clip> marker = stage().create("SymClick", "symClick");
+        marker->setPosition(at.x - kMarkerSize / 2, at.y - kMarkerSize / 2);
+        Clip& shown = addOnTop(std::move(marker));
+        std::weak_ptr<void> life = shown.lifetime();
+        Clip* ptr = &shown;
+        stage().loop().after(kMarkerMs, *this, [this, life, ptr] {
+            try {
+                if (!life.expired())
+                    removeChild(*ptr);
+            } catch (const std::exception& e) {
+                stage().trace().log(std::string("Error onClickStage") + e.what());
+            }
+        });
+    } catch (const std::exception& e) {
+        stage().trace().log(std::string("Error onClickStage") + e.what());
+    }
+}
+
+void AppShell::checkConnection()
+{
+    if (isConnectNetwork) {
+        // The request of the last tick had its five seconds; a later answer is ignored.
+        isConnectNetwork = false;
+        ++m_probeSerial;
+        return;
+    }
+    unsigned serial = ++m_probeSerial;
+    isConnectNetwork = true;
+    std::weak_ptr<void> life = lifetime();
+    stage().trace().emit("probe", "");
+    stage().http().get(url, kProbeTimeoutMs, [this, life, serial](const HttpResult& result) {
+        if (life.expired() || !isConnectNetwork || serial != m_probeSerial)
+            return;
+        if (result.ok)
+            onComplete();
+        else
+            onError();
+    });
+}
+
+void AppShell::onComplete()
+{
+    stage().trace().log("Network connected");
+    at("areaNetwork").gotoAndStop("none");
+}
+
+void AppShell::onError()
+{
+    stage().trace().log("Network disabled");
+    at("areaNetwork").gotoAndStop("active");
+}
+
+}  // namespace bs
