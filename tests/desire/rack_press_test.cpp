@@ -99,16 +99,22 @@ TEST(RackPress, PressesReachTheBeltWithTheirOwnSlot)
     }
 }
 
-TEST(RackPress, TheSameBuckleOnBothRacksPressesItsOwnSlot)
+TEST(RackPress, WithBothSlotsInEachRackPressesItsOwnSlot)
 {
     SKIP_UNTIL_BELT_ANSWERS();
-    RackApp app;
-    app.insert(true, "kuuga", "kuuga", "kuugaRB");
-    app.insert(false, "kuuga", "kuuga", "kuugaRB");
-    app.run("settle");
-    app.tap(false, "kuugaRB.activeButton");
-    EXPECT_EQ(app.value("desireMember.buckleRight.active"), "true");
-    EXPECT_EQ(app.value("desireMember.buckleLeft.active"), "false");
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        RackApp app;
+        app.insert(true, "zombie", "zombie", "zombieRB");
+        app.insert(false, "ninja", "ninja", "ninjaRB");
+        ASSERT_NE(app.slot(true).activeSound, app.slot(false).activeSound);
+        app.run("settle");
+        app.clearTrace();
+        app.tap(left, left ? "activeZombieButton" : "ninjaActiveButton");
+        auto started = app.trace().soundsStarted();
+        ASSERT_FALSE(started.empty()) << app.trace().str();
+        EXPECT_EQ(started.front(), "sound " + std::string(app.slot(left).activeSound.name()));
+    }
 }
 
 TEST(RackPress, TheMagnumRotateSilencesTheStandbyLoopForGood)
