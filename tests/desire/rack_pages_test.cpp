@@ -228,5 +228,41 @@ TEST(RackPages, SendingNoneWhileInTheBeltDropsTheBuckleAndLeavesTheRecord)
     EXPECT_TRUE(app.slot(true).indriver);
 }
 
+// A finger on a wired control must land on it (or inside it), beside the belt and in it; and a
+// finger on the buckle's caption lands on the buckle.
+TEST(RackPages, WiredControlsAndBucklesCanBeReachedByAFinger)
+{
+    RackApp app;
+    Stage& stage = app.stage();
+    auto reaches = [&](const Clip& target, Point p) {
+        const Clip* hit = stage.hitTest(p);
+        return hit && (hit == &target || target.isAncestorOf(*hit));
+    };
+    for (bool left : {true, false}) {
+        for (const RackPage& page : rackPages()) {
+            if (page.kind == RackPageKind::PlosionRage)
+                continue;
+            for (const char* frame : {"", "Indriver"}) {
+                SCOPED_TRACE(std::string(left ? "left " : "right ") + std::string(page.label) + frame);
+                app.gotoRack(left, std::string(page.label) + frame);
+                Clip& rb = app.rack(left).at(page.clip);
+                Point caption = stage.stagePointOf(rb);
+                EXPECT_EQ(stage.hitTest(caption), &rb);
+                for (const auto& c : rb.children())
+                    if (c->handlesPointer()) {
+                        EXPECT_TRUE(reaches(*c, stage.stagePointOf(*c))) << c->name();
+                    }
+            }
+            app.gotoRack(left, "none");
+        }
+        for (const char* half : {"plosionrageLeftRB", "plosionrageRightRB"}) {
+            app.gotoRack(left, "plosionrage");
+            Clip& rb = app.rack(left).at(half);
+            EXPECT_TRUE(reaches(rb, stage.stagePointOf(rb))) << half;
+        }
+        app.gotoRack(left, "none");
+    }
+}
+
 }  // namespace
 }  // namespace bs::test
