@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/clip.h"
