@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "platform/sound_manifest.h"
@@ -10,6 +11,7 @@ void registerAllClipClasses(ClipFactory& factory)
 {
     registerShellClasses(factory);
     registerDesireBeltClasses(factory);
+    registerBuckleMenuClasses(factory);
     registerDesireRackClasses(factory);
 }
 

@@ -37,6 +37,8 @@ public:
     explicit Engine(const AssetPaths& paths = {});
 
     AppShell& start(HttpClient& http, Ads& ads);
+    // Drops the display tree, before the services it was started with go away.
+    void stop() { m_stage.reset(); }
     AppShell& shell() { return static_cast<AppShell&>(m_stage->root()); }
     Stage& stage() { return *m_stage; }
 

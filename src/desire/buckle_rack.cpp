@@ -142,13 +142,10 @@ void BuckleRack::enterPage(const RackPage& page)
 
     if (page.kind == K::Lazer)
         m_lazerNoneItemSetSound = shell().commonSound("lazerNoneItemSetSound");
-    if (page.kind == K::PoweredBuilder) {
-        AppShell& app = shell();
-        m_poweredBuilderSetSound = app.commonSound("poweredBuilderSetSound");
-        m_poweredBuilderSetCreationSound = app.commonSound("poweredBuilderSetCreationSound");
-        m_poweredBuilderLoopSound = app.commonSound("poweredBuilderLoopSound");
-        m_poweredBuilderLoopCreationSound = app.commonSound("poweredBuilderLoopCreationSound");
-    }
+    if (page.kind == K::Feverslot)
+        specialText.clear();
+    if (page.kind == K::PoweredBuilder)
+        enterPoweredBuilder(rb);
     wireControls(page, rb);
     wireInsert(page, rb);
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "desire/buckle_menu.h"
 #include "platform/clip.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -61,11 +63,23 @@ const RackPage* findRackPage(std::string_view label);
 // buckle's page, pushes it into the belt on the first tap, and wires its buttons to the belt.
 // The left and the right rack are the same code bound to a side; each always serves its own
 // slot record, also while the belt is turned.
-class BuckleRack : public Clip {
+class BuckleRack : public Clip, public BuckleMenuRack {
 public:
     bool isRightRack() const { return m_isRight; }
     BuckleSlot& slot() const;
     BuckleSlot& otherSlot() const;
+
+    // Fever page: the forced result, a fever item key the menu stores right after showing the
+    // page; empty while the reel decides.
+    std::string specialText;
+    void setSpecialText(std::string_view itemKey) override;
+
+    // Powered Builder page, set again on each entry to it.
+    bool isAttachSound = false;  // the item was (or is about to be) attached while transformed
+    std::string itemGigantName;  // the item held, "" for none
+    int itemSetNumber = 0;       // items attached on this visit, at most 3
+    // Attaches a gigant item chosen on the menu's gigant page; un-transforms the belt.
+    void displayGigantItem(std::string_view item) override;
 
     // The Bujin pair's left half into the belt without a sound of its own (the pair's set sound
     // and standby loop come from the right half).
@@ -118,6 +132,11 @@ private:
     Sound m_poweredBuilderSetCreationSound;
     Sound m_poweredBuilderLoopSound;
     Sound m_poweredBuilderLoopCreationSound;
+    Sound m_poweredBuilderInsertItemSound;
+    Sound m_poweredBuilderHybridSound;
+    Sound m_poweredBuilderAlmightySound;
+    std::map<std::string, Sound, std::less<>> m_gigantAttachSounds;  // by item key
+    void enterPoweredBuilder(Clip& rb);
 };
 
 // The rack beside the left slot (`buckleListLeft`), bound to `desireMember.buckleLeft`.

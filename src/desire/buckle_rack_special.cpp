@@ -1,9 +1,30 @@
-// The inserts of the special pages that do more (or other) than the ordinary insert.
+// The inserts of the special pages that do more (or other) than the ordinary insert, and what
+// the buckle menu hands to the fever and Powered Builder pages.
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
 namespace bs {
+
+namespace {
+
+// Gigant items and the call each makes when it is attached.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kGigantAttachCalls = {{
+    {"sword", "poweredBuilderGigantSwordSound"},
+    {"hammer", "poweredBuilderGigantHammerSound"},
+    {"blaster", "poweredBuilderGigantBlasterSound"},
+    {"shooter", "poweredBuilderGigantShooterSound"},
+    {"dueler", "poweredBuilderGigantDuelerSound"},
+    {"breaker", "poweredBuilderGigantBreakerSound"},
+}};
+
+constexpr int kMaxGigantItems = 3;
+
+}  // namespace
 
 void BuckleRack::lazerRBClickHandler(Clip& rb)
 {
@@ -65,6 +86,55 @@ void BuckleRack::poweredBuilderRBClickHandler(Clip& rb)
     Sound loop = withBoost ? m_poweredBuilderLoopCreationSound : m_poweredBuilderLoopSound;
     const Sound& set = withBoost ? m_poweredBuilderSetCreationSound : m_poweredBuilderSetSound;
     set.play().then(*this, [loop] { loop.loop(); });
+}
+
+void BuckleRack::setSpecialText(std::string_view itemKey) { specialText = itemKey; }
+
+void BuckleRack::enterPoweredBuilder(Clip& rb)
+{
+    AppShell& app = shell();
+    m_poweredBuilderSetSound = app.commonSound("poweredBuilderSetSound");
+    m_poweredBuilderSetCreationSound = app.commonSound("poweredBuilderSetCreationSound");
+    m_poweredBuilderLoopSound = app.commonSound("poweredBuilderLoopSound");
+    m_poweredBuilderLoopCreationSound = app.commonSound("poweredBuilderLoopCreationSound");
+    m_poweredBuilderInsertItemSound = app.commonSound("poweredBuilderInsertItemSound");
+    m_poweredBuilderHybridSound = app.commonSound("poweredBuilderHybridSound");
+    m_poweredBuilderAlmightySound = app.commonSound("poweredBuilderAlmightySound");
+    m_gigantAttachSounds.clear();
+    for (const auto& [item, call] : kGigantAttachCalls)
+        m_gigantAttachSounds[std::string(item)] = app.commonSound(call);
+    isAttachSound = false;
+    itemGigantName.clear();
+    itemSetNumber = 0;
+    rb.at("areaGigantItem").gotoAndStop("none");
+}
+
+void BuckleRack::displayGigantItem(std::string_view item)
+{
+    AppShell& app = shell();
+    app.stopAllSounds();
+    itemGigantName = item;
+    // The belt counts as untransformed until the lever opens again.
+    app.desireMember.isHenshin = false;
+    at("poweredBuilderRB").at("areaGigantItem").gotoAndStop(item);
+    auto attach = m_gigantAttachSounds.find(item);
+    Sound attachCall = attach == m_gigantAttachSounds.end() ? Sound{} : attach->second;
+    // The item counts only once its insert sound has played out.
+    m_poweredBuilderInsertItemSound.play().then(*this, [this, attachCall] {
+        itemSetNumber = std::min(itemSetNumber + 1, kMaxGigantItems);
+        auto playAttach = [this, attachCall] {
+            attachCall.play().then(*this, [this] {
+                const bool withBoost = shell().isExistBuckle("boost");
+                (withBoost ? m_poweredBuilderLoopCreationSound : m_poweredBuilderLoopSound).loop();
+            });
+        };
+        if (isAttachSound && itemSetNumber > 1) {
+            const Sound& step = itemSetNumber == 2 ? m_poweredBuilderHybridSound : m_poweredBuilderAlmightySound;
+            step.play().then(*this, playAttach);
+        } else {
+            playAttach();
+        }
+    });
 }
 
 void BuckleRack::bujinRBClickHandler(Clip& rb)

@@ -1,19 +1,311 @@
 #include "platform/sdl/window_app.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <memory>
+#include <optional>
+
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_ads.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace bs {
 
-int runWindow(Engine&)
+namespace {
+
+constexpr double kDrawPeriodMs = 1000.0 / 60;
+constexpr Millis kLongestWaitMs = 100;
+
+void printLine(std::string_view text) { std::cerr << "beltsim: " << text << '\n'; }
+
+// Keeps one SDL subsystem up while it lives.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flags) : m_flags(flags), m_ok(SDL_InitSubSystem(flags) == 0) {}
+    ~Subsystem()
+    {
+        if (m_ok)
+            SDL_QuitSubSystem(m_flags);
+    }
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    Uint32 m_flags;
+    bool m_ok;
+};
+
+// The window, its input and the real clock. One pointer at a time: the mouse or the first
+// finger down, whichever pressed first, until it lifts.
+class Window {
+public:
+    Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
+        : m_engine(engine), m_window(window), m_renderer(renderer),
+          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); }),
+          m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+          m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND))
+    {
+    }
+    ~Window()
+    {
+        SDL_SetCursor(nullptr);
+        if (m_arrow)
+            SDL_FreeCursor(m_arrow);
+        if (m_hand)
+            SDL_FreeCursor(m_hand);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void run()
+    {
+        m_start = SDL_GetTicks64();
+        double nextDraw = 0;
+        while (!m_closed) {
+            m_engine.loop.advanceTo(elapsed());
+            SDL_Event ev;
+            while (!m_closed && SDL_PollEvent(&ev))
+                handle(ev);
+            if (m_closed)
+                break;
+            Millis now = elapsed();
+            if (now >= nextDraw) {
+                drawFrame();
+                nextDraw += kDrawPeriodMs;
+                if (nextDraw < static_cast<double>(now))  // fell behind: no burst of catch-up frames
+                    nextDraw = static_cast<double>(now) + kDrawPeriodMs;
+            }
+            Millis wake = static_cast<Millis>(std::ceil(nextDraw));
+            if (auto due = m_engine.loop.nextDue())
+                wake = std::min(wake, *due);
+            Millis wait = std::clamp<Millis>(wake - elapsed(), 0, kLongestWaitMs);
+            if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(wait)))
+                handle(ev);
+        }
+        if (m_pointer != Pointer::None)
+            release(std::nullopt);
+    }
+
+private:
+    enum class Pointer { None, Mouse, Finger };
+
+    Millis elapsed() const { return static_cast<Millis>(SDL_GetTicks64() - m_start); }
+
+    StageView view() const
+    {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+        Stage& stage = m_engine.stage();
+        return StageView::fit(stage.width(), stage.height(), ow, oh);
+    }
+
+    // Window coordinates (points) to stage coordinates, through the output pixels the stage
+    // was fitted into (they differ on a high-density display).
+    Point toStage(double wx, double wy) const
+    {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+        double sx = ww > 0 ? static_cast<double>(ow) / ww : 1, sy = wh > 0 ? static_cast<double>(oh) / wh : 1;
+        return view().toStage({wx * sx, wy * sy});
+    }
+
+    Point fingerPoint(const SDL_TouchFingerEvent& f) const
+    {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        return toStage(f.x * ww, f.y * wh);
+    }
+
+    void handle(const SDL_Event& ev)
+    {
+        // Input happens now: whatever fell due before it runs first.
+        m_engine.loop.advanceTo(elapsed());
+        switch (ev.type) {
+        case SDL_QUIT:
+            m_closed = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT &&
+                m_pointer == Pointer::None) {
+                m_pointer = Pointer::Mouse;
+                press(toStage(ev.button.x, ev.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT &&
+                m_pointer == Pointer::Mouse)
+                release(toStage(ev.button.x, ev.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (m_pointer == Pointer::None) {
+                m_pointer = Pointer::Finger;
+                m_finger = ev.tfinger.fingerId;
+                press(fingerPoint(ev.tfinger));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (m_pointer == Pointer::Finger && ev.tfinger.fingerId == m_finger)
+                release(fingerPoint(ev.tfinger));
+            break;
+        case SDL_WINDOWEVENT:
+            // A press cut off by losing the window ends away from every control.
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
+                release(std::nullopt);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void press(Point p)
+    {
+        Stage& stage = m_engine.stage();
+        stage.guarded([&] {
+            if (Clip* hit = stage.hitTest(p))
+                stage.press(*hit, p);
+        });
+    }
+
+    void release(std::optional<Point> at)
+    {
+        m_pointer = Pointer::None;
+        Stage& stage = m_engine.stage();
+        stage.guarded([&] {
+            Clip* hit = at ? stage.hitTest(*at) : nullptr;
+            std::weak_ptr<void> life = hit ? hit->lifetime() : std::weak_ptr<void>();
+            bool counted = stage.release(hit);
+            if (counted && hit && !life.expired())
+                stage.tap(*hit, *at);
+        });
+    }
+
+    void drawFrame()
+    {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+        m_drawer.draw(m_engine.stage(), ow, oh);
+        SDL_RenderPresent(m_renderer);
+        updateCursor();
+    }
+
+    void updateCursor()
+    {
+        bool hand = false;
+        if (SDL_GetMouseFocus() == m_window) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            hand = m_engine.stage().pointerTarget(toStage(x, y)) != nullptr;
+        }
+        if (hand != m_handShown) {
+            m_handShown = hand;
+            if (SDL_Cursor* c = hand ? m_hand : m_arrow)
+                SDL_SetCursor(c);
+        }
+    }
+
+    Engine& m_engine;
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    StageRenderer m_drawer;
+    SDL_Cursor* m_arrow;
+    SDL_Cursor* m_hand;
+    bool m_handShown = false;
+    bool m_closed = false;
+    Pointer m_pointer = Pointer::None;
+    SDL_FingerID m_finger = 0;
+    Uint64 m_start = 0;
+};
+
+// The stage size, shrunk (keeping the aspect) to fit the display with room for decorations.
+void initialSize(double stageW, double stageH, int& w, int& h)
 {
-    std::cerr << "beltsim: the window is not available in this build\n";
-    return 1;
+    double f = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        f = std::min({1.0, (usable.w - 32) / stageW, (usable.h - 64) / stageH});
+    f = std::max(f, 0.25);
+    w = static_cast<int>(std::lround(stageW * f));
+    h = static_cast<int>(std::lround(stageH * f));
 }
 
-bool renderScreenshot(Stage&, const std::filesystem::path&, std::string& error)
+}  // namespace
+
+int runWindow(Engine& engine)
 {
-    error = "screenshots are not available in this build";
-    return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Subsystem video(SDL_INIT_VIDEO);
+    if (!video.ok()) {
+        std::cerr << "beltsim: cannot open the window, no display is available (" << SDL_GetError() << ")\n"
+                  << "beltsim: run with --headless --script FILE to use the app without a display\n";
+        return 1;
+    }
+    engine.trace.setSink([](Millis, std::string_view kind, std::string_view text) {
+        if (kind == "log" || kind == "error")
+            printLine(text);
+    });
+
+    SdlAudio audio(engine.trace);
+    CurlHttp http(engine.loop);
+    SdlAds ads(engine.trace);
+    engine.mixer.setBackend(&audio);
+    struct Detach {
+        Engine& engine;
+        ~Detach()
+        {
+            engine.stop();
+            engine.mixer.setBackend(nullptr);
+        }
+    } detach{engine};
+
+    engine.start(http, ads);
+
+    int w = 0, h = 0;
+    initialSize(engine.stage().width(), engine.stage().height(), w, h);
+    SDL_Window* window = SDL_CreateWindow("beltsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        printLine(std::string("cannot open the window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        printLine(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    {
+        Window app(engine, window, renderer);
+        app.run();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::string& error)
+{
+    if (!stage.started()) {
+        error = "the app has not started, there is nothing to draw";
+        return false;
+    }
+    SurfacePtr picture = renderStage(stage, static_cast<int>(std::lround(stage.width())),
+                                     static_cast<int>(std::lround(stage.height())), error, printLine);
+    if (!picture)
+        return false;
+    if (IMG_SavePNG(picture.get(), out.string().c_str()) != 0) {
+        error = "cannot write " + out.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace bs

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Writes assets/library/menu.json: the buckle menu popup, its nine pages and every item.
+
+The menu is regular (a grid of labelled items per page, a row of tabs), so its library entry is
+generated here from the page tables below. Run it after changing a page:
+
+    python3 scripts/gen_menu.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "menu.json")
+
+# Pages in frame order: label, tab instance (None for the gigant page), caption, colour of its items.
+PAGES = [
+    ("main", "menuSelectMain", "MAIN BUCKLES", "#2f4f8f"),
+    ("other", "menuSelectOther", "SMALL BUCKLES", "#3f6a3a"),
+    ("upgrade", "menuSelectUpgrade", "UPGRADE BUCKLES", "#8a5a1c"),
+    ("super", "menuSelectSuper", "SUPER BUCKLES", "#7f2f3f"),
+    ("special", "menuSelectSpecial", "SPECIAL BUCKLES", "#5f3f7f"),
+    ("legend", "menuSelectLegend", "LEGEND BUCKLES 1/2", "#2f6a6a"),
+    ("legend1", "menuSelectLegend", "LEGEND BUCKLES 2/2", "#2f6a6a"),
+    ("fanmade", "menuSelectFanmade", "FAN-MADE BUCKLES", "#66662a"),
+    ("gigant", None, "GIGANT ITEMS", "#7f4a2a"),
+]
+
+TABS = [
+    ("menuSelectMain", "MenuTabMain", "MAIN"),
+    ("menuSelectOther", "MenuTabOther", "OTHER"),
+    ("menuSelectUpgrade", "MenuTabUpgrade", "UPGRADE"),
+    ("menuSelectSuper", "MenuTabSuper", "SUPER"),
+    ("menuSelectSpecial", "MenuTabSpecial", "SPECIAL"),
+    ("menuSelectLegend", "MenuTabLegend", "LEGEND"),
+    ("menuSelectFanmade", "MenuTabFanmade", "FAN-MADE"),
+]
+
+# Items of each page in their order: (instance name, caption). The menu key each instance
+# carries lives with the pick handler (src/desire/buckle_menu.cpp).
+ITEMS = {
+    "main": [
+        ("menuItemMagnum", "Magnum"),
+        ("menuItemZombie", "Zombie"),
+        ("menuItemNinja", "Ninja"),
+        ("menuItemBeat", "Beat"),
+        ("menuItemMonster", "Monster"),
+        ("menuItemBoost", "Boost"),
+        ("menuItemFantasy", "Fantasy"),
+        ("menuItemJyamato", "Jyamato"),
+        ("menuItemMagnumSP", "Magnum SP"),
+        ("menuItemZombieSP", "Zombie SP"),
+    ],
+    "other": [
+        ("menuItemArrow", "Arrow"),
+        ("menuItemWater", "Water"),
+        ("menuItemHammer", "Hammer"),
+        ("menuItemShield", "Shield"),
+        ("menuItemChainarray", "Chain Array"),
+        ("menuItemClaw", "Claw"),
+        ("menuItemDrill", "Drill"),
+        ("menuItemPropeller", "Propeller"),
+    ],
+    "upgrade": [
+        ("menuItemPoweredbuilder", "Powered Builder"),
+        ("menuItemFeverslot", "Fever Slot"),
+        ("menuItemFeverslotMagnum", "Fever Magnum"),
+        ("menuItemFeverslotZombie", "Fever Zombie"),
+        ("menuItemFeverslotNinja", "Fever Ninja"),
+        ("menuItemFeverslotBeat", "Fever Beat"),
+        ("menuItemFeverslotMonster", "Fever Monster"),
+        ("menuItemFeverslotFantasy", "Fever Fantasy"),
+        ("menuItemFeverslotBoost", "Fever Boost"),
+        ("menuItemFeverslotGolden", "Fever Golden"),
+    ],
+    "super": [
+        ("menuItemBoost3", "Boost Mk III"),
+        ("menuItemXTorvis", "Boost Mk III X"),
+        ("menuItemOneness", "Oneness"),
+        ("menuItemBoost2", "Boost Mk II"),
+        ("menuItemLaser", "Lazer"),
+        ("menuItemDoomTorvis", "Boost Mk III Gold"),
+        ("menuItemPlosionrage", "Plosion Rage"),
+        ("menuItemJet", "Jet"),
+        ("menuItemBujin2", "Bujin Pair"),
+        ("menuItemBujjin", "Bujin"),
+    ],
+    "special": [
+        ("menuItemShinobi", "Shinobi"),
+        ("menuItemGigantShooter", "Gigant Shooter"),
+        ("menuItemGigantDueler", "Gigant Dueler"),
+        ("menuItemGigantBreaker", "Gigant Breaker"),
+        ("menuItemGigantBeataxe", "Gigant Beat Axe"),
+        ("menuItemBoost3SP", "Boost Mk III SP"),
+        ("menuItemDemon", "Demon"),
+        ("menuItemLibera", "Libera"),
+        ("menuItemLive", "Live"),
+        ("menuItemOujia", "Ouja"),
+    ],
+    "legend": [
+        ("menuItemGotchard", "Gotchard"),
+        ("menuItemRevice", "Revice"),
+        ("menuItemSaber", "Saber"),
+        ("menuItemZeroOne", "Zero-One"),
+        ("menuItemZio", "Zi-O"),
+        ("menuItemBuild", "Build"),
+        ("menuItemExaid", "Ex-Aid"),
+        ("menuItemGhost", "Ghost"),
+        ("menuItemDrive", "Drive"),
+        ("menuItemGaim", "Gaim"),
+        ("menuItemWizard", "Wizard"),
+        ("menuItemFourze", "Fourze"),
+        ("menuItemOzu", "OOO"),
+    ],
+    "legend1": [
+        ("menuItemDouble", "Double"),
+        ("menuItemDecade", "Decade"),
+        ("menuItemKiva", "Kiva"),
+        ("menuItemDeno", "Den-O"),
+        ("menuItemKabuto", "Kabuto"),
+        ("menuItemHibiki", "Hibiki"),
+        ("menuItemBlade", "Blade"),
+        ("menuItemFaiz", "Faiz"),
+        ("menuItemRyuki", "Ryuki"),
+        ("menuItemAgito", "Agito"),
+        ("menuItemKuuga", "Kuuga"),
+    ],
+    "fanmade": [("menuItemFanmade%d" % n, "Fan-made %d" % n) for n in range(1, 13)],
+    "gigant": [
+        ("menuItemGigantSword", "Sword"),
+        ("menuItemGigantHammer", "Hammer"),
+        ("menuItemGigantBlaster", "Blaster"),
+        ("menuItemGigantShooter", "Shooter"),
+        ("menuItemGigantDueler", "Dueler"),
+        ("menuItemGigantBreaker", "Breaker"),
+    ],
+}
+
+# Geometry, in the boxes of the popup (1000x620) and of the menu inside it (920x596).
+POPUP_SIZE = [1000, 620]
+MENU_RECT = [12, 12, 920, 596]
+CLOSE_RECT = [946, 8, 46, 46]
+TAB_W, TAB_H, TAB_GAP, TAB_X0 = 124, 48, 8, 2
+COLS, ITEM_W, ITEM_H, GAP_X, GAP_Y, GRID_X0, GRID_Y0 = 5, 168, 100, 10, 12, 20, 72
+CAPTION_RECT = [20, 530, 560, 48]
+PAGE_BUTTON_RECT = [740, 526, 160, 52]
+
+ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
+
+
+def upper_first(s):
+    return s[0].upper() + s[1:]
+
+
+def item_class(page, instance):
+    # The gigant page's items share instance names with clips of the special page.
+    suffix = instance[len("menuItem"):]
+    return ("GigantItem" + suffix[len("Gigant"):]) if page == "gigant" else "MenuItem" + suffix
+
+
+def grid_rect(i):
+    row, col = divmod(i, COLS)
+    return [GRID_X0 + col * (ITEM_W + GAP_X), GRID_Y0 + row * (ITEM_H + GAP_Y), ITEM_W, ITEM_H]
+
+
+def main():
+    classes = []
+    frame_of = {page: i + 1 for i, (page, _, _, _) in enumerate(PAGES)}
+    last = len(PAGES)
+
+    classes.append({
+        "class": "MenuListArea",
+        "size": POPUP_SIZE,
+        "frames": 2,
+        "labels": {"none": 1, "active": 2},
+        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#1d2030f0", "stroke": "#8890b0"}}},
+        "children": [
+            {"name": "areaBuckle", "class": "BuckleMenu", "frames": [2, 2], "rect": MENU_RECT},
+            {"name": "closeAreaBuckle", "class": "MenuCloseButton", "frames": [2, 2], "rect": CLOSE_RECT},
+        ],
+    })
+
+    children = []
+    for i, (instance, cls, _) in enumerate(TABS):
+        children.append({"name": instance, "class": cls, "frames": [1, last],
+                         "rect": [TAB_X0 + i * (TAB_W + TAB_GAP), 0, TAB_W, TAB_H]})
+    for page, _, caption, _ in PAGES:
+        f = frame_of[page]
+        children.append({"name": "pageCaption", "class": "MenuCaption" + upper_first(page), "frames": [f, f],
+                         "rect": CAPTION_RECT})
+        for i, (instance, _) in enumerate(ITEMS[page]):
+            children.append({"name": instance, "class": item_class(page, instance), "frames": [f, f],
+                             "rect": grid_rect(i)})
+    children.append({"name": "nextLegend1", "class": "MenuPageButtonNext", "frames": [frame_of["legend"]] * 2,
+                     "rect": PAGE_BUTTON_RECT})
+    children.append({"name": "prevLegend", "class": "MenuPageButtonPrev", "frames": [frame_of["legend1"]] * 2,
+                     "rect": PAGE_BUTTON_RECT})
+
+    classes.append({
+        "class": "BuckleMenu",
+        "size": MENU_RECT[2:],
+        "frames": last,
+        "labels": {page: frame_of[page] for page, _, _, _ in PAGES},
+        "look": {"shape": "rect", "fill": "#161925", "stroke": "#4c5474"},
+        "children": children,
+    })
+
+    for _, cls, text in TABS:
+        classes.append({
+            "class": cls,
+            "frames": 2,
+            "labels": {"none": 1, "active": 2},
+            "look": {"shape": "round", "fill": "#30344a", "stroke": "#5a6080", "text": text, "textColor": "#a0a8c0",
+                     "textSize": 18,
+                     "labels": {"active": {"fill": "#e0b040", "stroke": "#fff0c0", "textColor": "#1a1a1a"}}},
+        })
+
+    for page, _, caption, colour in PAGES:
+        classes.append({
+            "class": "MenuCaption" + upper_first(page),
+            "look": {"shape": "rect", "fill": "#00000000", "text": caption, "textColor": "#8890b0", "textSize": 20},
+        })
+        for instance, text in ITEMS[page]:
+            classes.append({
+                "class": item_class(page, instance),
+                "frames": 6,
+                "labels": {"none": 1, "active": 2},
+                "stops": [1, 6],
+                "look": {"shape": "rect", "fill": colour, "stroke": "#c8cce0", "text": text, "textColor": "#ffffff",
+                         "textSize": 18, "labels": {"active": ITEM_ACTIVE}},
+            })
+
+    for cls, text in (("MenuPageButtonNext", "NEXT >"), ("MenuPageButtonPrev", "< BACK")):
+        classes.append({
+            "class": cls,
+            "look": {"shape": "round", "fill": "#3a4060", "stroke": "#a0a8d0", "text": text, "textColor": "#ffffff",
+                     "textSize": 20},
+        })
+    classes.append({
+        "class": "MenuCloseButton",
+        "look": {"shape": "circle", "fill": "#c03030", "stroke": "#ffd0d0", "text": "X", "textColor": "#ffffff",
+                 "textSize": 24},
+    })
+
+    names = [c["class"] for c in classes]
+    assert len(names) == len(set(names)), "two library classes share a name"
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump({"classes": classes}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

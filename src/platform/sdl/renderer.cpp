@@ -1,0 +1,338 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bs {
+
+namespace {
+
+constexpr double kDefaultTextSize = 24;
+constexpr double kStrokeWidth = 2;
+constexpr int kCornerSteps = 8;
+constexpr double kCornerRadius = 24;
+constexpr int kEllipseSteps = 64;
+constexpr std::size_t kTextCacheLimit = 512;
+constexpr SDL_Color kLetterbox{0, 0, 0, 255};
+constexpr SDL_Color kBannerFill{236, 236, 240, 255};
+constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
+constexpr SDL_Color kBannerText{90, 90, 100, 255};
+
+int hexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+StageView StageView::fit(double stageW, double stageH, int outW, int outH)
+{
+    StageView v;
+    if (stageW <= 0 || stageH <= 0 || outW <= 0 || outH <= 0)
+        return v;
+    v.scale = std::min(outW / stageW, outH / stageH);
+    v.offsetX = (outW - stageW * v.scale) / 2;
+    v.offsetY = (outH - stageH * v.scale) / 2;
+    return v;
+}
+
+std::optional<SDL_Color> parseColor(const std::string& text)
+{
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return std::nullopt;
+    Uint8 parts[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int hi = hexDigit(text[1 + i * 2]), lo = hexDigit(text[2 + i * 2]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        parts[i] = static_cast<Uint8>(hi * 16 + lo);
+    }
+    return SDL_Color{parts[0], parts[1], parts[2], parts[3]};
+}
+
+std::vector<Point> shapeOutline(const std::string& shape, double w, double h, double inset)
+{
+    std::vector<Point> pts;
+    double x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+    if (shape == "circle") {
+        double cx = w / 2, cy = h / 2, rx = std::max(0.0, w / 2 - inset), ry = std::max(0.0, h / 2 - inset);
+        for (int i = 0; i < kEllipseSteps; ++i) {
+            double t = 2 * M_PI * i / kEllipseSteps;
+            pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+        }
+    } else if (shape == "round") {
+        double r = std::min(kCornerRadius, std::min(w, h) * 0.2);
+        double ri = std::max(0.0, r - inset);
+        // Corner centres, clockwise from the top left; each quarter arc runs outward-clockwise.
+        const Point centres[4] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
+        for (int corner = 0; corner < 4; ++corner)
+            for (int i = 0; i <= kCornerSteps; ++i) {
+                double t = M_PI * (1.0 + 0.5 * corner + 0.5 * i / kCornerSteps);
+                pts.push_back({centres[corner].x + ri * std::cos(t), centres[corner].y + ri * std::sin(t)});
+            }
+    } else {
+        pts = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    }
+    return pts;
+}
+
+TtfSession::TtfSession() : m_ok(TTF_Init() == 0) {}
+
+TtfSession::~TtfSession()
+{
+    if (m_ok)
+        TTF_Quit();
+}
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(renderer), m_warn(std::move(warn))
+{
+    if (!m_ttf.ok() && m_warn)
+        m_warn(std::string("captions are not drawn: ") + TTF_GetError());
+}
+
+StageRenderer::~StageRenderer()
+{
+    for (auto& [key, t] : m_texts)
+        SDL_DestroyTexture(t.texture);
+    for (auto& [px, f] : m_fonts)
+        TTF_CloseFont(f);
+}
+
+StageRenderer::Affine StageRenderer::Affine::then(const Affine& in) const
+{
+    Affine r;
+    r.a = a * in.a + c * in.b;
+    r.b = b * in.a + d * in.b;
+    r.c = a * in.c + c * in.d;
+    r.d = b * in.c + d * in.d;
+    r.tx = a * in.tx + c * in.ty + tx;
+    r.ty = b * in.tx + d * in.ty + ty;
+    return r;
+}
+
+double StageRenderer::Affine::scale() const { return std::sqrt(std::abs(a * d - b * c)); }
+
+StageView StageRenderer::draw(Stage& stage, int outW, int outH)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(m_renderer);
+    if (!stage.started())
+        return {};
+    StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
+    // Nothing may spill into the bars.
+    SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
+                  static_cast<int>(std::lround(stage.width() * view.scale)),
+                  static_cast<int>(std::lround(stage.height() * view.scale))};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    drawClip(stage.root(), root);
+    if (stage.ads().bannerShown())
+        drawBanner(view, stage.width());
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return view;
+}
+
+void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
+{
+    if (!clip.visible() || !clip.alive())
+        return;
+    Affine m = toOutput;
+    if (clip.parent()) {
+        // Same mapping as toParent: about the box centre, then into the parent's box.
+        const Rect& box = clip.box();
+        double r = clip.rotation() * M_PI / 180.0;
+        double cs = std::cos(r), sn = std::sin(r);
+        double hw = box.w / 2, hh = box.h / 2;
+        Affine local{cs, sn, -sn, cs, -hw * cs + hh * sn + box.x + hw, -hw * sn - hh * cs + box.y + hh};
+        m = toOutput.then(local);
+    }
+    drawLook(clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
+    for (const auto& child : clip.children())
+        drawClip(*child, m);
+}
+
+void StageRenderer::drawLook(const LookStyle& style, double w, double h, const Affine& m)
+{
+    std::string shape = style.shape.value_or("none");
+    if (shape != "none" && w > 0 && h > 0) {
+        auto fill = style.fill ? parseColor(*style.fill) : std::nullopt;
+        auto stroke = style.stroke ? parseColor(*style.stroke) : std::nullopt;
+        if (stroke && stroke->a == 0)
+            stroke.reset();
+        double sw = std::min(kStrokeWidth, std::min(w, h) / 4);
+        std::vector<Point> outer = shapeOutline(shape, w, h, 0);
+        if (stroke) {
+            std::vector<Point> inner = shapeOutline(shape, w, h, sw);
+            if (fill && fill->a > 0)
+                fillPolygon(inner, *fill, m);
+            fillRing(outer, inner, *stroke, m);
+        } else if (fill && fill->a > 0) {
+            fillPolygon(outer, *fill, m);
+        }
+    }
+    // A caption shows even on a clip with no shape (a plain label).
+    if (style.text && !style.text->empty()) {
+        SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
+                                          : SDL_Color{255, 255, 255, 255};
+        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), w, h, m);
+    }
+}
+
+void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
+{
+    if (outline.size() < 3)
+        return;
+    m_vertices.clear();
+    m_indices.clear();
+    Point centre{0, 0};
+    for (const Point& p : outline) {
+        centre.x += p.x / static_cast<double>(outline.size());
+        centre.y += p.y / static_cast<double>(outline.size());
+    }
+    m_vertices.push_back({m.apply(centre), color, {0, 0}});
+    for (const Point& p : outline)
+        m_vertices.push_back({m.apply(p), color, {0, 0}});
+    int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        m_indices.push_back(0);
+        m_indices.push_back(1 + i);
+        m_indices.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
+                             const Affine& m)
+{
+    if (outer.size() != inner.size() || outer.size() < 3)
+        return;
+    m_vertices.clear();
+    m_indices.clear();
+    int n = static_cast<int>(outer.size());
+    for (int i = 0; i < n; ++i) {
+        m_vertices.push_back({m.apply(outer[i]), color, {0, 0}});
+        m_vertices.push_back({m.apply(inner[i]), color, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+        int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+        m_indices.insert(m_indices.end(), {o0, o1, i0, i0, o1, i1});
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+TTF_Font* StageRenderer::font(int pixels)
+{
+    if (!m_ttf.ok() || m_fontMissing)
+        return nullptr;
+    if (auto it = m_fonts.find(pixels); it != m_fonts.end())
+        return it->second;
+    TTF_Font* f = TTF_OpenFont(kCaptionFont, pixels);
+    if (!f) {
+        m_fontMissing = true;
+        if (m_warn)
+            m_warn(std::string("captions are not drawn: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+    m_fonts[pixels] = f;
+    return f;
+}
+
+const StageRenderer::Text* StageRenderer::text(const std::string& caption, int pixels)
+{
+    std::string key = std::to_string(pixels) + '\x1f' + caption;
+    if (auto it = m_texts.find(key); it != m_texts.end())
+        return it->second.texture ? &it->second : nullptr;
+    TTF_Font* f = font(pixels);
+    if (!f)
+        return nullptr;
+    if (m_texts.size() >= kTextCacheLimit) {
+        for (auto& [k, t] : m_texts)
+            SDL_DestroyTexture(t.texture);
+        m_texts.clear();
+    }
+    Text t;
+    // White, so one texture serves every caption colour through the vertex tint.
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+        t.texture = SDL_CreateTextureFromSurface(m_renderer, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        if (t.texture)
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto& stored = m_texts[key] = t;
+    return stored.texture ? &stored : nullptr;
+}
+
+void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, double size, double w, double h,
+                                const Affine& m)
+{
+    double scale = m.scale();
+    int pixels = static_cast<int>(std::lround(size * scale));
+    if (pixels < 1 || color.a == 0)
+        return;
+    const Text* t = text(caption, pixels);
+    if (!t)
+        return;
+    // The texture's size back in local units; a caption wider than its box is shrunk to fit.
+    double tw = t->w / scale, th = t->h / scale;
+    if (w > 0 && tw > w) {
+        th *= w / tw;
+        tw = w;
+    }
+    double x0 = (w - tw) / 2, y0 = (h - th) / 2;
+    SDL_Vertex v[4] = {
+        {m.apply({x0, y0}), color, {0, 0}},
+        {m.apply({x0 + tw, y0}), color, {1, 0}},
+        {m.apply({x0 + tw, y0 + th}), color, {1, 1}},
+        {m.apply({x0, y0 + th}), color, {0, 1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, t->texture, v, 4, idx, 6);
+}
+
+void StageRenderer::drawBanner(const StageView& view, double stageW)
+{
+    Affine m{view.scale, 0, 0, view.scale, view.offsetX + (stageW - kBannerWidth) * view.scale, view.offsetY};
+    fillPolygon(shapeOutline("rect", kBannerWidth, kBannerHeight, 1), kBannerFill, m);
+    fillRing(shapeOutline("rect", kBannerWidth, kBannerHeight, 0), shapeOutline("rect", kBannerWidth, kBannerHeight, 1),
+             kBannerStroke, m);
+    drawCaption("Advertisement", kBannerText, 18, kBannerWidth, kBannerHeight, m);
+}
+
+SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const StageRenderer::Warn& warn)
+{
+    if (w <= 0 || h <= 0) {
+        error = "nothing to draw on a " + std::to_string(w) + "x" + std::to_string(h) + " picture";
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = std::string("cannot make a picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!renderer) {
+        error = std::string("cannot draw into a picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    {
+        StageRenderer drawer(renderer, warn);
+        drawer.draw(stage, w, h);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    return surface;
+}
+
+}  // namespace bs

@@ -1,0 +1,114 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/stage.h"
+
+namespace bs {
+
+inline constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr double kBannerWidth = 320;
+inline constexpr double kBannerHeight = 50;
+
+// Where the stage lands in an output of some pixel size: scaled to fit, keeping its aspect,
+// centred between bars.
+struct StageView {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+
+    static StageView fit(double stageW, double stageH, int outW, int outH);
+    Point toStage(Point out) const { return {(out.x - offsetX) / scale, (out.y - offsetY) / scale}; }
+    Point toOutput(Point stage) const { return {stage.x * scale + offsetX, stage.y * scale + offsetY}; }
+};
+
+// "#rrggbb" or "#rrggbbaa"; nothing for anything else.
+std::optional<SDL_Color> parseColor(const std::string& text);
+
+// Keeps TTF initialised while it lives (TTF counts nested sessions).
+class TtfSession {
+public:
+    TtfSession();
+    ~TtfSession();
+    TtfSession(const TtfSession&) = delete;
+    TtfSession& operator=(const TtfSession&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// Draws the clip tree of a stage, then the advertising banner, onto an SDL renderer. Every
+// shape is a triangle list in output pixels, so turned clips (at any depth) come out turned.
+// Captions are cached as white textures and tinted by the vertex colour.
+class StageRenderer {
+public:
+    using Warn = std::function<void(const std::string&)>;
+
+    StageRenderer(SDL_Renderer* renderer, Warn warn);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Clears the whole output and draws the stage fitted into it; returns where it went.
+    StageView draw(Stage& stage, int outW, int outH);
+
+private:
+    // Local clip coordinates to output pixels: x' = a x + c y + tx, y' = b x + d y + ty.
+    struct Affine {
+        double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        SDL_FPoint apply(Point p) const
+        {
+            return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty)};
+        }
+        Affine then(const Affine& inner) const;  // this after inner
+        double scale() const;
+    };
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+
+    void drawClip(const Clip& clip, const Affine& toOutput);
+    void drawLook(const LookStyle& style, double w, double h, const Affine& m);
+    void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
+    void drawBanner(const StageView& view, double stageW);
+    void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
+    void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
+                  const Affine& m);
+    TTF_Font* font(int pixels);
+    const Text* text(const std::string& caption, int pixels);
+
+    SDL_Renderer* m_renderer;
+    Warn m_warn;
+    TtfSession m_ttf;
+    bool m_fontMissing = false;
+    std::map<int, TTF_Font*> m_fonts;
+    std::map<std::string, Text> m_texts;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The stage drawn by the software renderer into a new RGBA surface of w x h pixels; needs no
+// display. Nothing (and error set) when the surface cannot be made.
+SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const StageRenderer::Warn& warn = {});
+
+// The outline of a look's shape in a w x h box, shrunk by `inset` on every side.
+std::vector<Point> shapeOutline(const std::string& shape, double w, double h, double inset);
+
+}  // namespace bs

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "harness.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window_app.h"
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch directory of its own per test, removed afterwards.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("beltsim_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    fs::path operator/(const std::string& name) const { return m_dir / name; }
+
+private:
+    fs::path m_dir;
+};
+
+struct Picture {
+    SurfacePtr surface;
+    Uint32 at(int x, int y) const
+    {
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | p[2];
+    }
+};
+
+// Loads a PNG back as RGB in byte order, so pixels read the same whatever the file's format.
+Picture loadPng(const fs::path& file)
+{
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    if (!loaded)
+        return {};
+    return {SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0))};
+}
+
+constexpr Uint32 kPlayReady = 0xd23a3a;
+constexpr Uint32 kShellBackground = 0x14161f;
+
+void expectStartScreen(const Picture& pic)
+{
+    ASSERT_TRUE(pic.surface) << IMG_GetError();
+    EXPECT_EQ(pic.surface->w, 1280);
+    EXPECT_EQ(pic.surface->h, 720);
+    std::set<Uint32> colours;
+    for (int y = 0; y < pic.surface->h; y += 2)
+        for (int x = 0; x < pic.surface->w; x += 2)
+            colours.insert(pic.at(x, y));
+    EXPECT_GE(colours.size(), 4u) << "background, button, its outline and its caption";
+    EXPECT_EQ(pic.at(10, 10), kShellBackground);
+    EXPECT_EQ(pic.at(560, 480), kPlayReady) << "the play button, ready";
+    EXPECT_TRUE(colours.count(0xffffff)) << "the white PLAY caption";
+}
+
+TEST(Screenshot, StartScreenOfTheHeadlessApp)
+{
+    test::Harness app;
+    app.run("wait 3000");
+    ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(renderScreenshot(app.stage(), dir / "start.png", error)) << error;
+    expectStartScreen(loadPng(dir / "start.png"));
+}
+
+TEST(Screenshot, UnwritablePathFailsWithAReason)
+{
+    test::Harness app;
+    std::string error;
+    EXPECT_FALSE(renderScreenshot(app.stage(), "/nonexistent-dir/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+int runShell(const std::string& command)
+{
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
+{
+    ScratchDir dir;
+    fs::path shot = dir / "cli.png";
+    int rc = runShell("printf 'wait 3000\\n' | env -u DISPLAY -u WAYLAND_DISPLAY '" BELTSIM_BINARY
+                      "' --headless --script - --screenshot '" +
+                      shot.string() + "' > '" + (dir / "trace.txt").string() + "'");
+    ASSERT_EQ(rc, 0);
+    expectStartScreen(loadPng(shot));
+
+    // A picture that cannot be written fails the run.
+    rc = runShell("printf 'wait 100\\n' | '" BELTSIM_BINARY
+                  "' --headless --script - --screenshot /nonexistent-dir/x.png > /dev/null 2>&1");
+    EXPECT_EQ(rc, 1);
+}
+
+// Pushes a quit once the window's event queue takes it.
+Uint32 quitSoon(Uint32 interval, void*)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    return SDL_PushEvent(&quit) == 1 ? 0 : interval;
+}
+
+TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    Engine engine;
+    SDL_TimerID timer = SDL_AddTimer(700, quitSoon, nullptr);
+    int rc = runWindow(engine);
+    SDL_RemoveTimer(timer);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+    EXPECT_EQ(rc, 0);
+    EXPECT_GE(engine.loop.now(), 600) << "the clock follows the wall clock";
+}
+
+TEST(Window, WithoutADisplayExplainsAndFails)
+{
+    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    Engine engine;
+    ::testing::internal::CaptureStderr();
+    int rc = runWindow(engine);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace bs
