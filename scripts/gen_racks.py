@@ -55,10 +55,11 @@ RIGHT_PAGES = (
 )
 
 # Where a buckle stands: beside the belt on its page, moved toward the belt's centre once it is
-# in. The left rack's inner edge is its right side, the right rack's its left side.
+# in. The left rack's inner edge is its right side, the right rack's its left side; the belt
+# keeps its own middle strip (x 405 to 495 of the belt) for its lights and ID core.
 BODY = 240
 PAGE_RECT = {"left": [40, 90, BODY, BODY], "right": [140, 90, BODY, BODY]}
-INDRIVER_RECT = {"left": [170, 90, BODY, BODY], "right": [10, 90, BODY, BODY]}
+INDRIVER_RECT = {"left": [160, 90, BODY, BODY], "right": [20, 90, BODY, BODY]}
 
 # ---------------------------------------------------------------------------------------------
 # Controls. Sizes are the placement's; each class only says frames, labels and look.
@@ -467,7 +468,7 @@ def rack_class(class_name, side, pages):
                              "rect": [x0, pr[1], HALF_W, BODY]})
             children.append({"name": "plosionrageRightRB", "class": PLOSION_HALF_RIGHT, "frames": [frame, frame],
                              "rect": [x0 + HALF_W + 10, pr[1], HALF_W, BODY]})
-            sx = 60 if side == "left" else 10
+            sx = 50 if side == "left" else 20
             children.append({"name": "plosionrageSuperRB", "class": "PlosionRageSuperFace",
                              "frames": [frame + 1, frame + 1], "rect": [sx, 60, SUPER_W, SUPER_H]})
             continue
