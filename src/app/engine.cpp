@@ -1,6 +1,7 @@
 #include "app/engine.h"
 
 #include "desire/buckle_menu.h"
+#include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "platform/sound_manifest.h"
 
@@ -11,6 +12,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerShellClasses(factory);
     registerDesireBeltClasses(factory);
     registerBuckleMenuClasses(factory);
+    registerDesireRackClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)

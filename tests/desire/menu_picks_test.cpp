@@ -270,7 +270,8 @@ TEST(MenuPicks, BujinPairFillsLeftAndRightWhateverTheSide)
         EXPECT_TRUE(t.has("goto areaDesireDriver.buckleListLeft bujin")) << t.str();
         EXPECT_FALSE(t.has("goto areaDesireDriver.buckleListRight ")) << t.str();
         EXPECT_TRUE(t.soundsStarted().empty()) << t.str();
-        if (app.racksHavePages()) {
+        // The right half's page comes with the over-rack.
+        if (app.stage().library().find("BuckleListRightOver")->frameOf("bujin2") != 0) {
             EXPECT_EQ(app.label("areaDesireDriver.buckleListRightOver"), "bujin2");
             EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "none");
             EXPECT_FALSE(m.isHenshin);

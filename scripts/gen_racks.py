@@ -1,0 +1,504 @@
+#!/usr/bin/env python3
+"""Writes assets/library/racks.json: the two Desire racks, every buckle clip they show and the
+controls inside them.
+
+Each rack has the frame "none", a page frame per page label on the even frames 2 to 148 and
+that page's in-driver frame on the odd frame right after it. A page's buckle clip is placed
+once, with two spans (the page and its in-driver frame), so the rack keeps the same clip object,
+with its look and wiring, when the buckle is pushed into the belt.
+
+Run from anywhere: python3 scripts/gen_racks.py
+"""
+import json
+import os
+
+RACK_SIZE = 420
+RACK_FRAMES = 149
+
+LEGENDS_LEFT = [
+    "ryuki", "kuuga", "agito", "ouja", "faiz", "blade", "hibiki", "kabuto", "deno", "kiva",
+    "decade", "double", "ozu", "fourze", "wizard", "gaim", "drive", "ghost", "exaid", "build",
+    "zio", "zeroone", "saber", "revice", "live", "libera", "demon", "gotchard",
+]
+LEGENDS_RIGHT = [
+    "ryuki", "kuuga", "agito", "faiz", "blade", "hibiki", "kabuto", "deno", "kiva", "decade",
+    "double", "ozu", "fourze", "wizard", "gaim", "drive", "ghost", "exaid", "build", "zio",
+    "zeroone", "saber", "revice", "demon", "live", "libera", "gotchard", "ouja",
+]
+SMALL_AND_GIGANT = [
+    "arrow", "hammer", "water", "shield", "gigantMagnum", "gigantBreaker", "gigantDueler",
+    "gigantBeataxe", "chainArray", "claw", "drill", "propeller",
+]
+
+
+def run(first, labels):
+    """Page labels on consecutive even frames from `first`."""
+    return [(first + 2 * i, label) for i, label in enumerate(labels)]
+
+
+# Page frames of each rack, in timeline order. Frames left out hold no page anyone sends.
+LEFT_PAGES = (
+    run(2, ["magnum", "boost", "boost3", "boostX3", "boostGold3", "boost9", "boostX9", "boostGold9",
+            "boost2", "lazer", "zombie", "plosionrage", "ninja", "shinobi", "fantasy", "beat"])
+    + run(36, ["monster", "jyamato", "feverslot", "poweredBuilder"] + SMALL_AND_GIGANT)
+    + run(70, ["jet", "cannon"])
+    + run(86, ["bujin", "oneness"])
+    + run(94, LEGENDS_LEFT)
+)
+RIGHT_PAGES = (
+    run(2, ["magnum", "boost", "boost3", "boostX3", "boostGold3", "boost9", "boostX9", "boostGold9",
+            "boost2", "zombie", "plosionrage", "ninja", "shinobi", "beat"])
+    + run(32, ["monster", "jyamato", "fantasy", "feverslot", "poweredBuilder"] + SMALL_AND_GIGANT
+          + ["jet", "cannon"])
+    + run(76, LEGENDS_RIGHT + ["bujin", "oneness"])
+    + run(148, ["lazer"])
+)
+
+# Where a buckle stands: beside the belt on its page, moved toward the belt's centre once it is
+# in. The left rack's inner edge is its right side, the right rack's its left side; the belt
+# keeps its own middle strip (x 405 to 495 of the belt) for its lights and ID core.
+BODY = 240
+PAGE_RECT = {"left": [40, 90, BODY, BODY], "right": [140, 90, BODY, BODY]}
+INDRIVER_RECT = {"left": [160, 90, BODY, BODY], "right": [20, 90, BODY, BODY]}
+
+# ---------------------------------------------------------------------------------------------
+# Controls. Sizes are the placement's; each class only says frames, labels and look.
+
+CLASSES = []
+
+
+def add(cls):
+    CLASSES.append(cls)
+    return cls["class"]
+
+
+def button_class(name, caption, fill, active_fill, shape="round", text_size=15, frames=6, rest_stop=True):
+    """A pressable control: rests on "none", plays its short "active" flash and comes back."""
+    return add({
+        "class": name,
+        "frames": frames,
+        "labels": {"none": 1, "active": 2},
+        "stops": [1] if rest_stop else [],
+        "look": {
+            "shape": shape, "fill": fill, "stroke": "#202020", "text": caption,
+            "textColor": "#101010", "textSize": text_size,
+            "labels": {"active": {"fill": active_fill}},
+        },
+    })
+
+
+def effect_class(name, caption, fill, frames=6, stops=None):
+    """An animation shown only while it plays from "active"; invisible and not hit at rest."""
+    return add({
+        "class": name,
+        "frames": frames,
+        "labels": {"none": 1, "active": 2},
+        "stops": stops if stops is not None else [1],
+        "look": {
+            "shape": "none",
+            "labels": {"active": {"shape": "circle", "fill": fill, "stroke": "#ffffff", "text": caption,
+                                  "textColor": "#101010", "textSize": 11}},
+        },
+    })
+
+
+def two_state_class(name, rest, active, fill, active_fill, shape="round", text_size=13, active_look=None):
+    """A part that is sent to "active" and stays there (a lever pulled, an eye lit, a mask open)."""
+    return add({
+        "class": name,
+        "frames": 2,
+        "labels": {"none": 1, "active": 2},
+        "look": {
+            "shape": shape, "fill": fill, "stroke": "#202020", "text": rest, "textColor": "#101010",
+            "textSize": text_size,
+            "labels": {"active": active_look or {"fill": active_fill, "text": active}},
+        },
+    })
+
+
+TAP_TARGET = add({"class": "RackTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+PUSH = button_class("RackPushButton", "PUSH", "#e8c020", "#fff4a0")
+ROTATE_ANIM = button_class("RackRotateButton", "ROTATE", "#9ac8e8", "#e0f4ff", shape="circle", text_size=13)
+SPECIAL = button_class("RackSpecialButton", "SPECIAL", "#d080e0", "#f4d8ff", text_size=13)
+SUMMON = button_class("RackSummonButton", "SUMMON", "#60c0a0", "#c8fff0", text_size=13)
+LEVER_BUTTON = button_class("RackLeverButton", "LEVER", "#c0c0c0", "#ffffff", text_size=14)
+LOCK = button_class("RackLockButton", "LOCK", "#e07040", "#ffd0b8", text_size=14)
+ITEM = button_class("RackGigantItemButton", "ITEM", "#80a0e0", "#d8e4ff", text_size=12)
+FIRE = effect_class("RackFireAnimation", "FIRE", "#ff8020")
+PRESS_ANIM = effect_class("RackPressAnimation", "PRESS", "#ffe080")
+LAMP = add({
+    "class": "RackLamp",
+    "frames": 3,
+    "labels": {"none": 1, "green": 2, "red": 3},
+    "look": {
+        "shape": "circle", "fill": "#404040", "stroke": "#d0d0d0", "text": "LED", "textColor": "#e0e0e0",
+        "textSize": 10,
+        "labels": {"green": {"fill": "#20d040", "textColor": "#0a0a0a"},
+                   "red": {"fill": "#e02020"}},
+    },
+})
+LED_FLASH = two_state_class("RackLedFlash", "LED", "LED", "#404040", "#ff4040", shape="circle", text_size=10)
+EYE = two_state_class("MonsterEye", "EYE", "EYE", "#606060", "#ff3030", shape="circle")
+# The mask covers the emblem until revolve-on opens it; open, it is neither drawn nor hit.
+MASK = two_state_class("MarkIIIMask", "MASK", "OPEN", "#b0b0b8", "#b0b0b8", shape="rect", text_size=14,
+                       active_look={"shape": "none"})
+LEVER_PART = two_state_class("BoostTwoLever", "LEVER", "PULLED", "#c0c0c0", "#ffffff", shape="rect")
+ARM = add({
+    "class": "PlosionRageArm",
+    "frames": 6,
+    "labels": {"none": 1, "active": 2},
+    "stops": [1, 6],
+    "look": {"shape": "rect", "fill": "#505058", "stroke": "#d0d0d0", "text": "ARM", "textColor": "#e0e0e0",
+             "textSize": 12, "labels": {"active": {"fill": "#e04020", "text": "ARM OPEN"}}},
+})
+SYMBOL = add({
+    "class": "PlosionRageSymbol",
+    "frames": 6,
+    "labels": {"none": 1, "active": 2},
+    "stops": [1, 6],
+    "look": {"shape": "circle", "fill": "#505058", "stroke": "#d0d0d0", "text": "BUFFA", "textColor": "#e0e0e0",
+             "textSize": 12, "labels": {"active": {"fill": "#f0c020", "textColor": "#101010"}}},
+})
+
+
+def look_class(name, caption, fill):
+    return add({"class": name, "look": {"shape": "rect", "fill": fill, "stroke": "#202020", "text": caption,
+                                        "textColor": "#101010", "textSize": 12}})
+
+
+ZOMBIE_OPEN = look_class("ZombieOpenLook", "OPEN", "#a0e080")
+ZOMBIE_CLOSE = look_class("ZombieClosedLook", "CLOSED", "#708060")
+ZOMBIE_HAND_OPEN = look_class("ZombieHandOpenLook", "HAND OPEN", "#a0e080")
+ZOMBIE_HAND_CLOSE = look_class("ZombieHandClosedLook", "HAND SHUT", "#708060")
+
+EMBLEMS = {
+    "boost9": look_class("EmblemBoost9", "IX", "#ff6060"),
+    "cross9": look_class("EmblemCross9", "X IX", "#6090ff"),
+    "doom9": look_class("EmblemDoom9", "GOLD IX", "#f0c030"),
+}
+
+WINDOW_RESULTS = ["golden", "beat", "monster", "ninja", "zombie", "magnum", "fantasy", "boost"]
+FEVER_WINDOW = add({
+    "class": "FeverslotWindow",
+    "frames": 8,
+    "labels": {r: i + 1 for i, r in enumerate(WINDOW_RESULTS)},
+    "look": {"shape": "rect", "fill": "#fff8e0", "stroke": "#202020", "text": "GOLDEN", "textColor": "#101010",
+             "textSize": 13, "labels": {r: {"text": r.upper()} for r in WINDOW_RESULTS}},
+})
+FEVER_LEVER = add({
+    "class": "FeverslotLeverLook",
+    "frames": 11,
+    "labels": {"rest": 1, "held": 11},
+    "look": {"shape": "round", "fill": "#c0c0c0", "stroke": "#202020", "text": "LEVER", "textColor": "#101010",
+             "textSize": 14, "labels": {"held": {"fill": "#ffffff", "text": "HOLD"}}},
+})
+GIGANT_ITEMS = ["sword", "hammer", "blaster", "shooter", "dueler", "breaker"]
+GIGANT_AREA = add({
+    "class": "RackGigantItemArea",
+    "frames": 1 + len(GIGANT_ITEMS),
+    "labels": dict({"none": 1}, **{item: i + 2 for i, item in enumerate(GIGANT_ITEMS)}),
+    "look": {"shape": "rect", "fill": "#303848", "stroke": "#a0a8c0", "text": "NO ITEM", "textColor": "#c0c8e0",
+             "textSize": 12,
+             "labels": {item: {"fill": "#80a0e0", "text": item.upper(), "textColor": "#101010"}
+                        for item in GIGANT_ITEMS}},
+})
+ROTATE_PART = two_state_class("PoweredBuilderRotate", "GEAR", "SPIN", "#9ac8e8", "#e0f4ff", shape="circle")
+
+# ---------------------------------------------------------------------------------------------
+# Buckle bodies. The body's caption is its name, centred; controls keep clear of the centre.
+
+# Bands of a 240 x 240 body.
+TOP = [70, 18, 100, 56]
+TOP_LEFT = [14, 18, 96, 56]
+TOP_RIGHT = [130, 18, 96, 56]
+BOTTOM = [70, 164, 100, 58]
+BOTTOM_LEFT = [14, 164, 96, 58]
+BOTTOM_RIGHT = [130, 164, 96, 58]
+CORNER_LAMP = [196, 100, 36, 36]
+SIDE_LEFT = [8, 96, 44, 44]
+
+
+def child(name, cls, rect):
+    return {"name": name, "class": cls, "frames": [1, 1], "rect": rect}
+
+
+def body_class(name, caption, fill, children, frames=1, labels=None, text_size=24, size=(BODY, BODY)):
+    cls = {
+        "class": name,
+        "size": list(size),
+        "look": {"shape": "round", "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
+                 "textSize": text_size},
+        "children": children,
+    }
+    if frames != 1:
+        cls["frames"] = frames
+        for c in children:
+            c["frames"] = [1, frames]
+    if labels:
+        cls["labels"] = labels
+    return add(cls)
+
+
+FAMILY_COLOURS = {
+    "magnum": "#3a5fb0", "zombie": "#5a8a3a", "ninja": "#2a6a6a", "fantasy": "#7a3aa0",
+    "monster": "#a05a20", "beat": "#b03a7a", "boost": "#c03030", "lazer": "#3a8ac0",
+    "plosionrage": "#b06a20", "shinobi": "#305070", "jyamato": "#4a7a3a", "feverslot": "#c0a020",
+    "poweredBuilder": "#c07a20", "jet": "#5a6a8a", "cannon": "#6a6a6a", "bujin": "#6a2a2a",
+    "oneness": "#8a8aa0", "small": "#607080", "gigant": "#806040", "legend": "#505a78",
+}
+
+
+def caption_of(label):
+    words = {"boost2": "BOOST MkII", "boost3": "BOOST MkIII", "boostX3": "X MkIII", "boostGold3": "GOLD MkIII",
+             "boost9": "BOOST MkIX", "boostX9": "X MkIX", "boostGold9": "GOLD MkIX",
+             "poweredBuilder": "POWERED BUILDER", "feverslot": "FEVER SLOT", "chainArray": "CHAIN ARRAY",
+             "gigantMagnum": "GIGANT MAGNUM", "gigantBreaker": "GIGANT BREAKER",
+             "gigantDueler": "GIGANT DUELER", "gigantBeataxe": "GIGANT BEATAXE", "zeroone": "ZERO-ONE",
+             "exaid": "EX-AID", "deno": "DEN-O", "ozu": "OOO", "plosionrage": "PLOSION RAGE"}
+    return words.get(label, label.upper())
+
+
+def pascal(label):
+    return label[0].upper() + label[1:]
+
+
+def plain_buckle(label, colour):
+    """The plain members: one PUSH button."""
+    return body_class(pascal(label) + "Buckle", caption_of(label), colour, [child("activeButton", PUSH, BOTTOM)],
+                      text_size=20 if len(caption_of(label)) > 10 else 24)
+
+
+def fire_children(names, y=0):
+    """Fire animations in a row along the body's middle band, clear of the caption."""
+    kids = []
+    for i, n in enumerate(names):
+        kids.append(child(n, FIRE, [8 + i * (224 // max(len(names), 1)), 132 + y, 30, 30]))
+    return kids
+
+
+BUCKLE_CLASS = {}
+
+BUCKLE_CLASS["magnum"] = body_class("MagnumBuckle", "MAGNUM", FAMILY_COLOURS["magnum"], [
+    child("lightBuckle", LAMP, CORNER_LAMP),
+    child("magnumRotateButton", ROTATE_ANIM, TOP),
+    child("magnumRotateActiveButton", TAP_TARGET, TOP),
+    child("magnumActiveButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["zombie"] = body_class("ZombieBuckleFace", "ZOMBIE", FAMILY_COLOURS["zombie"], [
+    child("openZombieBuckle", ZOMBIE_OPEN, TOP_LEFT),
+    child("closeZombieBuckle", ZOMBIE_CLOSE, TOP_LEFT),
+    child("openHandZombieBuckle", ZOMBIE_HAND_OPEN, TOP_RIGHT),
+    child("closeHandZombieBuckle", ZOMBIE_HAND_CLOSE, TOP_RIGHT),
+    child("activeZombieButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["ninja"] = body_class("NinjaBuckleFace", "NINJA", FAMILY_COLOURS["ninja"], [
+    child("ninjaRotateMc", ROTATE_ANIM, TOP),
+    child("ninjaActiveButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["fantasy"] = body_class("FantasyBuckle", "FANTASY", FAMILY_COLOURS["fantasy"], [
+    child("rotateButton", ROTATE_ANIM, TOP),
+    child("activeButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["monster"] = body_class("MonsterBuckle", "MONSTER", FAMILY_COLOURS["monster"], [
+    child("eyeAnimation", EYE, [90, 18, 60, 56]),
+    child("pressAnimation", PRESS_ANIM, [14, 170, 46, 46]),
+    child("monsterActiveButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["beat"] = body_class("BeatBuckleFace", "BEAT", FAMILY_COLOURS["beat"], [
+    child("beatSpecialButton", SPECIAL, TOP),
+    child("beatActiveButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["boost"] = body_class("BoostBuckleFace", "BOOST", FAMILY_COLOURS["boost"], [
+    child("led", LAMP, CORNER_LAMP),
+    child("fireAnimation", FIRE, [14, 18, 60, 56]),
+    child("boostActiveButton", PUSH, BOTTOM),
+], frames=2, labels={"none": 1, "active": 2})
+BUCKLE_CLASS["boost2"] = body_class("BoostTwoBuckleFace", caption_of("boost2"), FAMILY_COLOURS["boost"], [
+    child("ledgreen", LAMP, CORNER_LAMP),
+    child("lever", LEVER_PART, TOP),
+    *fire_children(["fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation4"]),
+    child("activeButton", PUSH, BOTTOM),
+], text_size=20)
+
+OVERLAY_OF = {"boost3": "Boost3FaceOverlay", "boostX3": "BoostX3FaceOverlay", "boostGold3": "BoostGold3FaceOverlay"}
+for label, overlay in OVERLAY_OF.items():
+    add({"class": overlay, "size": [100, 56], "look": {"shape": "none"},
+         "children": [child(n, cls, [0, 0, 100, 56]) for n, cls in EMBLEMS.items()]})
+    BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
+        child("faceOverlay", overlay, TOP),
+        child("face", MASK, TOP),
+        *fire_children(["fireAnimation1", "fireAnimation2", "fireAnimation3"]),
+        *[child(n, FIRE, [8 + i * 40, 92, 30, 30]) for i, n in
+          enumerate(["fireAnimation5", "fireAnimation6", "fireAnimation7"])],
+        child("summon", SUMMON, BOTTOM_LEFT),
+        child("activeButton", PUSH, BOTTOM_RIGHT),
+    ], text_size=20)
+
+# The IX active button: rests on frame 1; "ready" (revolve-on) and "active" (a press) both run
+# to frame 7, where it stops with its special control out.
+IX_SPECIAL = button_class("Boost9ActiveSpecial", "SP", "#ffffff", "#ffd0f0", shape="circle", text_size=11)
+IX_BUTTON = add({
+    "class": "Boost9ActiveButton",
+    "frames": 7,
+    "labels": {"none": 1, "ready": 2, "active": 4, "open": 7},
+    "stops": [],
+    "look": {"shape": "round", "fill": "#e8c020", "stroke": "#202020", "text": "PUSH", "textColor": "#101010",
+             "textSize": 15,
+             "labels": {"ready": {"fill": "#fff4a0", "text": "READY"}, "active": {"fill": "#fff4a0"},
+                        "open": {"fill": "#40e060"}}},
+    "children": [{"name": "activeSpecial", "class": IX_SPECIAL, "frames": [7, 7], "rect": [70, 16, 26, 26]}],
+})
+
+
+def wing_class(name, with_special):
+    kids = [child("fireAnimation%d" % (i + 1), FIRE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
+    if with_special:
+        kids.insert(0, child("boostActiveSpecial", look_class("Boost9WingSpecialArt", "SP", "#ffd0f0"),
+                             [180, 4, 34, 30]))
+    return add({
+        "class": name,
+        "frames": 4,
+        "labels": {"none": 1, "active": 2, "open": 4},
+        "stops": [],
+        "size": [224, 80],
+        "look": {"shape": "rect", "fill": "#702020", "stroke": "#f0a0a0", "text": "WINGS", "textColor": "#ffe0e0",
+                 "textSize": 13, "labels": {"active": {"fill": "#b03030"},
+                                            "open": {"fill": "#e04040", "text": "WINGS OPEN"}}},
+        "children": [dict(k, frames=[1, 4]) for k in kids],
+    })
+
+
+BOOST9_WING = wing_class("Boost9Wing", True)
+GOLD9_WING = wing_class("BoostGold9Wing", False)
+for label, wing in (("boost9", BOOST9_WING), ("boostX9", BOOST9_WING), ("boostGold9", GOLD9_WING)):
+    BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
+        child("wing", wing, [8, 8, 224, 80]),
+        child("activeButton", IX_BUTTON, [60, 160, 120, 62]),
+    ], text_size=20)
+
+BUCKLE_CLASS["lazer"] = body_class("LazerBuckle", "LAZER", FAMILY_COLOURS["lazer"], [
+    child("leverButton", LEVER_BUTTON, TOP),
+    child("activeButton", PUSH, BOTTOM),
+    child("activeButtonOver", TAP_TARGET, BOTTOM),
+])
+
+HALF_W = 160
+PLOSION_HALF_LEFT = body_class("PlosionRageLeftBuckle", "PLOSION", FAMILY_COLOURS["plosionrage"], [],
+                               text_size=20, size=(HALF_W, BODY))
+PLOSION_HALF_RIGHT = body_class("PlosionRageRightBuckle", "RAGE", FAMILY_COLOURS["plosionrage"], [],
+                                text_size=20, size=(HALF_W, BODY))
+
+
+def super_half(name, caption):
+    return add({"class": name, "size": [150, 220],
+                "look": {"shape": "round", "fill": FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
+                         "text": caption, "textColor": "#ffffff", "textSize": 18},
+                "children": [child("activeButton", PUSH, [25, 150, 100, 56])]})
+
+
+SUPER_LEFT = super_half("PlosionRageSuperLeftHalf", "PLOSION")
+SUPER_RIGHT = super_half("PlosionRageSuperRightHalf", "RAGE")
+SUPER_W, SUPER_H = 350, 300
+add({
+    "class": "PlosionRageSuperFace",
+    "size": [SUPER_W, SUPER_H],
+    "look": {"shape": "round", "fill": "#402810", "stroke": "#f0c080", "text": "", "textColor": "#ffffff"},
+    "children": [
+        child("buckleLeft", SUPER_LEFT, [20, 60, 150, 220]),
+        child("buckleRight", SUPER_RIGHT, [180, 60, 150, 220]),
+        child("armLeft", ARM, [20, 10, 90, 44]),
+        child("armRight", ARM, [240, 10, 90, 44]),
+        child("buffaSymbol", SYMBOL, [135, 6, 80, 52]),
+        child("buttonLeftOver", TAP_TARGET, [45, 210, 100, 56]),
+        child("buttonRightOver", TAP_TARGET, [205, 210, 100, 56]),
+    ],
+})
+
+BUCKLE_CLASS["shinobi"] = body_class("ShinobiBuckle", "SHINOBI", FAMILY_COLOURS["shinobi"], [
+    child("shinobiRotateMc", ROTATE_ANIM, TOP),
+    child("shinobiActiveButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["jyamato"] = body_class("JyamatoBuckle", "JYAMATO", FAMILY_COLOURS["jyamato"], [
+    child("jyamatoLed", LED_FLASH, CORNER_LAMP),
+    child("buttonAnimation", PUSH, BOTTOM),
+    child("jyamatoActiveButton", TAP_TARGET, BOTTOM),
+])
+BUCKLE_CLASS["feverslot"] = body_class("FeverslotBuckle", caption_of("feverslot"), FAMILY_COLOURS["feverslot"], [
+    child("selectedAnimation", FEVER_WINDOW, TOP),
+    child("buttonAnimation", FEVER_LEVER, BOTTOM),
+    child("feverslotActiveButton", TAP_TARGET, BOTTOM),
+], text_size=20)
+BUCKLE_CLASS["poweredBuilder"] = body_class(
+    "PoweredBuilderBuckle", caption_of("poweredBuilder"), FAMILY_COLOURS["poweredBuilder"], [
+        child("areaGigantItem", GIGANT_AREA, TOP_LEFT),
+        child("rotateAnimation", ROTATE_PART, [150, 18, 56, 56]),
+        child("gigantSelectItem1", ITEM, [10, 164, 70, 58]),
+        child("gigantSelectItem2", ITEM, [85, 164, 70, 58]),
+        child("gigantSelectItem3", ITEM, [160, 164, 70, 58]),
+        child("leverButton", LEVER_BUTTON, SIDE_LEFT),
+    ], text_size=17)
+BUCKLE_CLASS["jet"] = body_class("JetBuckle", "JET", FAMILY_COLOURS["jet"], [child("activeButton", PUSH, BOTTOM)])
+BUCKLE_CLASS["cannon"] = body_class("CannonBuckle", "CANNON", FAMILY_COLOURS["cannon"], [
+    child("lockButton", LOCK, TOP),
+    child("activeButton", PUSH, BOTTOM),
+])
+BUCKLE_CLASS["bujin"] = body_class("BujinBuckle", "BUJIN", FAMILY_COLOURS["bujin"], [])
+BUCKLE_CLASS["oneness"] = plain_buckle("oneness", FAMILY_COLOURS["oneness"])
+for label in SMALL_AND_GIGANT:
+    BUCKLE_CLASS[label] = plain_buckle(label, FAMILY_COLOURS["gigant" if label.startswith("gigant") else "small"])
+for label in LEGENDS_LEFT:
+    BUCKLE_CLASS[label] = plain_buckle(label, FAMILY_COLOURS["legend"])
+
+
+def clip_name(label):
+    return "boostTwoRB" if label == "boost2" else label + "RB"
+
+
+def rack_class(class_name, side, pages):
+    labels = {"none": 1}
+    children = []
+    pr, ir = PAGE_RECT[side], INDRIVER_RECT[side]
+    for frame, label in pages:
+        labels[label] = frame
+        labels[label + "Indriver"] = frame + 1
+        if label == "plosionrage":
+            # Two halves side by side beside the belt; one joined face across the belt once in.
+            x0 = 20 if side == "left" else 60
+            children.append({"name": "plosionrageLeftRB", "class": PLOSION_HALF_LEFT, "frames": [frame, frame],
+                             "rect": [x0, pr[1], HALF_W, BODY]})
+            children.append({"name": "plosionrageRightRB", "class": PLOSION_HALF_RIGHT, "frames": [frame, frame],
+                             "rect": [x0 + HALF_W + 10, pr[1], HALF_W, BODY]})
+            sx = 50 if side == "left" else 20
+            children.append({"name": "plosionrageSuperRB", "class": "PlosionRageSuperFace",
+                             "frames": [frame + 1, frame + 1], "rect": [sx, 60, SUPER_W, SUPER_H]})
+            continue
+        children.append({"name": clip_name(label), "class": BUCKLE_CLASS[label],
+                         "spans": [{"frames": [frame, frame], "rect": pr},
+                                   {"frames": [frame + 1, frame + 1], "rect": ir}]})
+    return {
+        "class": class_name,
+        "size": [RACK_SIZE, RACK_SIZE],
+        "frames": RACK_FRAMES,
+        "labels": labels,
+        "look": {"shape": "none"},
+        "children": children,
+    }
+
+
+def main():
+    for pages in (LEFT_PAGES, RIGHT_PAGES):
+        assert len(pages) == 64 and len({label for _, label in pages}) == 64, "every rack shows the 64 pages"
+        assert all(f % 2 == 0 and 2 <= f <= 148 for f, _ in pages)
+    assert {l for _, l in LEFT_PAGES} == {l for _, l in RIGHT_PAGES}
+    racks = [rack_class("buckleLeft", "left", LEFT_PAGES), rack_class("buckleRight", "right", RIGHT_PAGES)]
+    # The right over-rack shows only the Bujin pair's right half, which comes with that pair.
+    over = {"class": "BuckleListRightOver", "frames": 1, "labels": {"none": 1}, "look": {"shape": "none"}}
+    doc = {"classes": racks + [over] + CLASSES}
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "racks.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

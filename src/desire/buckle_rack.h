@@ -1,0 +1,156 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "desire/buckle_menu.h"
+#include "platform/clip.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "shell/shared_state.h"
+
+namespace bs {
+
+class AppShell;
+class DesireDriverArea;
+
+// What a page's buckle does beyond standing on the rack and going into the belt.
+enum class RackPageKind {
+    Plain,  // one `activeButton`: the plain press
+    Magnum,
+    Zombie,
+    Ninja,
+    Fantasy,
+    Monster,
+    Beat,
+    Boost,
+    BoostTwo,
+    MarkIII,
+    IX,
+    Lazer,
+    PlosionRage,
+    Shinobi,
+    Jyamato,
+    Feverslot,
+    PoweredBuilder,
+    Jet,
+    Cannon,
+    Bujin,
+};
+
+// Where the text in front of "Indriver" comes from when the buckle is pushed in.
+enum class IndriverSource {
+    Fixed,       // the page label: a page that also shows SP twins, whose keys are their own
+    Name,        // the slot's `name`: a page that shows one key only
+    OriginName,  // the slot's `originName`: the Mark III and IX pages, shared by variants
+};
+
+// One page of a Desire rack. Both racks show the same 64 pages (in a different timeline order,
+// which the clip library holds).
+struct RackPage {
+    std::string_view label;
+    std::string_view clip;  // the buckle clip; the Plosion Rage page shows two halves instead
+    RackPageKind kind;
+    IndriverSource source;
+};
+
+std::span<const RackPage> rackPages();
+const RackPage* findRackPage(std::string_view label);
+
+// A Desire rack beside one buckle slot: shows the buckle named in its own slot record on the
+// buckle's page, pushes it into the belt on the first tap, and wires its buttons to the belt.
+// The left and the right rack are the same code bound to a side; each always serves its own
+// slot record, also while the belt is turned.
+class BuckleRack : public Clip, public BuckleMenuRack {
+public:
+    bool isRightRack() const { return m_isRight; }
+    BuckleSlot& slot() const;
+    BuckleSlot& otherSlot() const;
+
+    // Fever page: the forced result, a fever item key the menu stores right after showing the
+    // page; empty while the reel decides.
+    std::string specialText;
+    void setSpecialText(std::string_view itemKey) override;
+
+    // Powered Builder page, set again on each entry to it.
+    bool isAttachSound = false;  // the item was (or is about to be) attached while transformed
+    std::string itemGigantName;  // the item held, "" for none
+    int itemSetNumber = 0;       // items attached on this visit, at most 3
+    // Attaches a gigant item chosen on the menu's gigant page; un-transforms the belt.
+    void displayGigantItem(std::string_view item) override;
+
+    // The Bujin pair's left half into the belt without a sound of its own (the pair's set sound
+    // and standby loop come from the right half).
+    void pushBujinToDriver();
+
+protected:
+    explicit BuckleRack(bool isRight) : m_isRight(isRight) {}
+    void setup() override;
+
+private:
+    AppShell& shell() const;
+    DesireDriverArea& belt() const;
+
+    void enterPage(const RackPage& page);
+    void wireControls(const RackPage& page, Clip& rb);
+    void wireInsert(const RackPage& page, Clip& rb);
+
+    // The page's insert handler (`magnumRBClickHandler`, `kuugaRBClickHandler`, ...): the
+    // ordinary insert, with the lamp of the magnum and boost pages.
+    void insertClickHandler(const RackPage& page, Clip& rb);
+    // Inserts of their own.
+    void lazerRBClickHandler(Clip& rb);
+    void plosionrageRBClickHandler();
+    void jyamatoRBClickHandler(Clip& rb);
+    void poweredBuilderRBClickHandler(Clip& rb);
+    void bujinRBClickHandler(Clip& rb);
+
+    bool insertRefused() const;
+    void stopForInsert(const RackPage& page);
+    std::string indriverLabel(const RackPage& page) const;
+
+    // Presses of the ordinary pages.
+    void plainPress(Clip& button);
+    void zombiePress(Clip& rb);
+    void ninjaPress(Clip& rb);
+    void fantasyPress(Clip& rb);
+    void monsterPress(Clip& rb);
+    void magnumPress(Clip& rb);
+    void magnumRotate(Clip& rb);
+
+    bool m_isRight;
+    // The buckle clip wired by the last page set-up, to tell a fresh clip from one kept when
+    // the rack comes back from that page's in-driver frame.
+    const Clip* m_wiredClip = nullptr;
+    std::weak_ptr<void> m_wiredLife;
+
+    // Page sounds of the special inserts, looked up on entering their page.
+    Sound m_lazerNoneItemSetSound;
+    Sound m_poweredBuilderSetSound;
+    Sound m_poweredBuilderSetCreationSound;
+    Sound m_poweredBuilderLoopSound;
+    Sound m_poweredBuilderLoopCreationSound;
+    Sound m_poweredBuilderInsertItemSound;
+    Sound m_poweredBuilderHybridSound;
+    Sound m_poweredBuilderAlmightySound;
+    std::map<std::string, Sound, std::less<>> m_gigantAttachSounds;  // by item key
+    void enterPoweredBuilder(Clip& rb);
+};
+
+// The rack beside the left slot (`buckleListLeft`), bound to `desireMember.buckleLeft`.
+class buckleLeft final : public BuckleRack {
+public:
+    buckleLeft() : BuckleRack(false) {}
+};
+
+// The rack beside the right slot (`buckleListRight`), bound to `desireMember.buckleRight`.
+class buckleRight final : public BuckleRack {
+public:
+    buckleRight() : BuckleRack(true) {}
+};
+
+void registerDesireRackClasses(ClipFactory& factory);
+
+}  // namespace bs

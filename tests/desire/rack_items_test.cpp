@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rack_fixture.h"
+
+namespace bs::test {
+namespace {
+
+BuckleRack& rackCode(RackApp& app, bool left) { return dynamic_cast<BuckleRack&>(app.rack(left)); }
+
+TEST(RackFeverText, TheMenuStoresTheForcedResultAndANewVisitClearsIt)
+{
+    RackApp app;
+    app.show(true, "feverslot");
+    BuckleRack& rack = rackCode(app, true);
+    EXPECT_EQ(rack.specialText, "");
+    rack.setSpecialText("feverGolden");
+    EXPECT_EQ(rack.specialText, "feverGolden");
+    // Going in keeps it; only a new visit of the page clears it.
+    app.tap(true, "feverslotRB");
+    EXPECT_EQ(app.label(true), "feverslotIndriver");
+    EXPECT_EQ(rack.specialText, "feverGolden");
+    app.gotoRack(true, "none");
+    app.show(true, "feverslot");
+    EXPECT_EQ(rack.specialText, "");
+    EXPECT_EQ(rackCode(app, false).specialText, "");
+}
+
+// A Powered Builder in the belt on the right, ready for items.
+class GigantItems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.insert(false, "poweredBuilder", "poweredBuilder", "poweredBuilderRB");
+        app.run("settle");
+    }
+    void attach(const char* item, bool settle = true)
+    {
+        app.clearTrace();
+        app.event([&] { rackCode(app, false).displayGigantItem(item); });
+        if (settle)
+            app.run("settle");
+    }
+    std::vector<std::string> sounds() { return app.trace().soundsStarted(); }
+    RackApp app;
+};
+
+TEST_F(GigantItems, AnItemPlaysItsCallThenTheLoopAndUntransformsTheBelt)
+{
+    app.shell().desireMember.isHenshin = true;
+    attach("sword");
+    EXPECT_TRUE(app.trace().has("stopall"));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"sound poweredBuilderInsertItemSound",
+                                                  "sound poweredBuilderGigantSwordSound",
+                                                  "loop poweredBuilderLoopSound"}));
+    BuckleRack& rack = rackCode(app, false);
+    EXPECT_EQ(rack.itemSetNumber, 1);
+    EXPECT_EQ(rack.itemGigantName, "sword");
+    EXPECT_EQ(app.find(false, "areaGigantItem")->frameLabel(), "sword");
+    EXPECT_FALSE(app.shell().desireMember.isHenshin);
+}
+
+TEST_F(GigantItems, BesideABoostBuckleTheItemLoopIsTheCreationLoop)
+{
+    ASSERT_TRUE(app.shell().findInArray("boost", true));
+    attach("breaker");
+    EXPECT_EQ(sounds().back(), "loop poweredBuilderLoopCreationSound");
+}
+
+TEST_F(GigantItems, AttachedWhileTransformedTheSecondAndThirdCallHybridAndAlmighty)
+{
+    BuckleRack& rack = rackCode(app, false);
+    rack.isAttachSound = true;  // as the item button sets it while the belt is transformed
+    attach("hammer");
+    EXPECT_EQ(sounds()[1], "sound poweredBuilderGigantHammerSound");
+    attach("blaster");
+    EXPECT_EQ(sounds()[1], "sound poweredBuilderHybridSound");
+    EXPECT_EQ(sounds()[2], "sound poweredBuilderGigantBlasterSound");
+    attach("shooter");
+    EXPECT_EQ(sounds()[1], "sound poweredBuilderAlmightySound");
+    attach("dueler");
+    EXPECT_EQ(rack.itemSetNumber, 3);
+    EXPECT_EQ(sounds()[1], "sound poweredBuilderAlmightySound");
+}
+
+TEST_F(GigantItems, AStopDuringTheInsertSoundLeavesTheItemHeldAndUncounted)
+{
+    attach("sword", false);
+    app.run("wait 50");
+    app.shell().stopAllSounds();
+    app.run("settle");
+    BuckleRack& rack = rackCode(app, false);
+    EXPECT_EQ(rack.itemSetNumber, 0);
+    EXPECT_EQ(rack.itemGigantName, "sword");
+    EXPECT_FALSE(app.trace().has("sound poweredBuilderGigantSwordSound"));
+}
+
+TEST_F(GigantItems, ANewVisitStartsWithNoItems)
+{
+    attach("sword");
+    app.gotoRack(false, "none");
+    app.show(false, "poweredBuilder");
+    BuckleRack& rack = rackCode(app, false);
+    EXPECT_EQ(rack.itemSetNumber, 0);
+    EXPECT_EQ(rack.itemGigantName, "");
+    EXPECT_FALSE(rack.isAttachSound);
+    EXPECT_EQ(app.find(false, "areaGigantItem")->frameLabel(), "none");
+}
+
+}  // namespace
+}  // namespace bs::test
