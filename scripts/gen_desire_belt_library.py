@@ -80,9 +80,10 @@ def belt():
     return {
         "class": "DesireDriverArea",
         "size": [900, 480],
-        "look": {"shape": "round", "fill": "#2a2e3a", "stroke": "#9aa0b8", "text": "DESIRE DRIVER",
-                 "textColor": "#e0e4f0"},
+        "look": {"shape": "round", "fill": "#2a2e3a", "stroke": "#9aa0b8"},
         "children": [
+            # The nameplate sits below the buckles so it never hides behind them.
+            child("beltName", "BeltNameplate", (1, 1), (300, 444, 300, 30)),
             child("buckleListLeft", "buckleLeft", (1, 1), (0, 30, 420, 420)),
             child("buckleListRight", "buckleRight", (1, 1), (480, 30, 420, 420)),
             child("buckleListRightOver", "BuckleListRightOver", (1, 1), (480, 30, 420, 420)),
@@ -97,6 +98,8 @@ def belt():
 
 CLASSES = [
     belt(),
+    {"class": "BeltNameplate", "size": [300, 30],
+     "look": {"shape": "none", "text": "DESIRE DRIVER", "textColor": "#a0a6c0", "textSize": 20}},
     led("DesireLedLeft", LED_LEFT),
     led("DesireLedRight", LED_RIGHT),
     *[light(c) for c in LIGHTS],
