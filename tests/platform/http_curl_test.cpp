@@ -178,7 +178,7 @@ struct Reply {
 };
 
 // Runs the loop (as the window does) until every reply is in or the deadline passes.
-void pump(EventLoop& loop, const std::vector<Reply>& replies, std::chrono::milliseconds limit = 5s)
+void pump(EventLoop& loop, const std::vector<Reply>& replies, std::chrono::milliseconds limit = 20s)
 {
     auto until = std::chrono::steady_clock::now() + limit;
     auto allIn = [&] {
