@@ -100,14 +100,14 @@ def notices():
     return [
         {"class": "NotiArea", "size": [w, h], "frames": 2, "labels": {"none": 1, "active": 2},
          "look": {"shape": "none", "labels": {"active": PANEL}},
-         "children": [child("title", "NotiTitle", (2, 2), (30, 20, 400, 50)), *lines,
+         "children": [child("title", "NotiTitle", (2, 2), (100, 20, 400, 50)), *lines,
                       child("buttonClose", "NotiCloseButton", (2, 2), (w - 150, h - 80, 130, 50))]},
         caption("NotiTitle", (400, 50), "NOTICE"),
         *[caption("NotiLine%d" % (i + 1), (w - 60, 40), text, 18) for i, text in enumerate(NOTICE_LINES)],
         button("NotiCloseButton", (130, 50), "CLOSE", "#50546a"),
-        {"class": "NotiButton", "size": [120, 48], "look": {"shape": "none"},
-         "children": [child("activeButton", "NotiActiveButton", (1, 1), (0, 0, 120, 48))]},
-        button("NotiActiveButton", (120, 48), "NOTICE", "#4a6a8a", 16),
+        {"class": "NotiButton", "size": [100, 48], "look": {"shape": "none"},
+         "children": [child("activeButton", "NotiActiveButton", (1, 1), (0, 0, 100, 48))]},
+        button("NotiActiveButton", (100, 48), "NOTICE", "#4a6a8a", 16),
     ]
 
 

@@ -164,6 +164,8 @@ TEST_F(Popups, WeaponItemsShowTheirWeaponStoppedAndStopNothing)
     for (const WeaponCase& c : cases) {
         // Each pick replaces the weapon shown before.
         openWeaponPage();
+        app.run("wait 500");
+        ASSERT_TRUE(reachable(std::string("areaMenuOther.") + c.item));
         app.clearTrace();
         app.run(std::string("tap areaMenuOther.") + c.item);
         EXPECT_TRUE(app.trace().hasInOrder({"goto displayHenshinWeapon remove",

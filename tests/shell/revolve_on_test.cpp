@@ -205,6 +205,19 @@ TEST_F(RevolveOn, FlagsRecordWhatIsOpen)
     EXPECT_EQ(app.rack(false).at({"boost9RB", "wing"}).frameLabel(), "open");
 }
 
+TEST_F(RevolveOn, ANewShowingOfTheIxBuckleNeedsANewTurn)
+{
+    insert(false, "fanmade8", "boost9", "boost9RB");
+    turn();
+    app.run("tap selectBuckleLeft");  // turned: the left selector ejects the right slot
+    ASSERT_TRUE(app.slot(false).empty());
+    insert(false, "fanmade8", "boost9", "boost9RB");
+    EXPECT_FALSE(dynamic_cast<Boost9BuckleFace&>(app.rack(false).at("boost9RB")).isOpenBoost9);
+    turn();
+    EXPECT_EQ(app.trace().count(wing(false, "boost9RB")), 2u) << app.trace().str();
+    EXPECT_TRUE(dynamic_cast<Boost9BuckleFace&>(app.rack(false).at("boost9RB")).isOpenBoost9);
+}
+
 TEST_F(RevolveOn, LeavingTheScreenMidTurnEndsTheTurnQuietly)
 {
     app.run("tap revolveOn");
