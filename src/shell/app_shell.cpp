@@ -1,6 +1,7 @@
 #include "shell/app_shell.h"
 
 #include "shell/settings.h"
+#include "shell/shell_popups.h"
 
 namespace bs {
 
@@ -53,7 +54,9 @@ void AppShell::enterDesireScreen()
     loopDesireSound = commonSound("loopDesireSound");
     revoleOnSound = commonSound("revoleOnSound");
     revoleOnBlankSound = commonSound("revoleOnBlankSound");
-    // Revolve-on reset and its button's handler are wired here once revolve-on exists.
+    resetRevolveOn();
+    if (Clip* revolve = child("revolveOn"))
+        revolve->onTap([this] { revolveOnClick(); });
     outRBSound = commonSound("buckleOutSound");
     if (Clip* left = child("selectBuckleLeft"))
         left->onTap([this] { selectBuckleLeftClick(); });
@@ -84,6 +87,7 @@ void registerShellClasses(ClipFactory& factory)
 {
     factory.add<AppShell>("AppShell");
     factory.add<PlayButtonSplash>("PlayButtonSplash");
+    registerShellPopupClasses(factory);
 }
 
 }  // namespace bs

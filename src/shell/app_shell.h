@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,25 @@ public:
     void selectBuckleLeftClick();
     void selectBuckleRightClick();
 
+    // Revolve-on: the half-turn of the Desire belt in three steps, reset on every Desire entry.
+    double revolveonRotate = 0;  // the belt's angle after the last step; 360 is stored as 0
+    int totalLoops = 3;
+    int loopIndex = 0;
+    int delayBetweenLoops = 1;
+    std::unique_ptr<Timer> loopTimer;
+    void resetRevolveOn();
+    void revolveOnClick();
+    void onLoopTimeComplete();
+    void openMaskBoost3(bool isLeft);
+    void openMaskBoost3Fanmade(bool isLeft);
+    bool isRevolveOnTurning() const { return m_revolveStepAttached; }
+
+private:
+    bool m_revolveStepAttached = false;  // the step timer runs the step only while a turn is on
+    void openBoost9(bool isLeft);
+    void endRevolveTurn();
+
+public:
     // Tap marker and connectivity probe.
     void onClickStage(Point at);
     void checkConnection();

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Writes assets/library/shell_popups.json: the belt and weapon popup with its two pages, the
+belt button that opens its belt page, and the notice popup with its button."""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "shell_popups.json"
+
+POPUP_W, POPUP_H = 800, 520
+PANEL = {"shape": "round", "fill": "#1c1f2af0", "stroke": "#aab0c8"}
+
+# (instance, class, caption, fill) in the order of the page's grid.
+WEAPON_ITEMS = [
+    ("menuItemRaisingsword", "MenuOtherItemRaisingsword", "RAISING SWORD", "#b04a2a"),
+    ("menuItemBujinsword", "MenuOtherItemBujinsword", "BUJIN SWORD", "#5a3a8a"),
+    ("menuItemBeatAxe", "MenuOtherItemBeatAxe", "BEAT AXE", "#2a7ab0"),
+    ("menuItemNinjaDueler", "MenuOtherItemNinjaDueler", "NINJA DUELER", "#3a5a3a"),
+    ("menuItemZombieBreaker", "MenuOtherItemZombieBreaker", "ZOMBIE BREAKER", "#6a7a2a"),
+    ("menuItemBusterQB9", "MenuOtherItemBusterQB9", "BUSTER QB9", "#b08a2a"),
+    ("menuItemMagnum40x", "MenuOtherItemMagnum40x", "MAGNUM 40X", "#8a2a4a"),
+]
+BELT_ITEMS = [
+    ("menuItemDesire", "MenuOtherItemDesire", "DESIRE DRIVER", "#c03a3a"),
+    ("menuItemLaser", "MenuOtherItemLaser", "LASER BELT", "#2a8ab0"),
+    ("menuItemVision", "MenuOtherItemVision", "VISION DRIVER", "#4a4ab0"),
+    ("menuItemZillion", "MenuOtherItemZillion", "ZILLION DRIVER", "#3a9a5a"),
+]
+
+
+def child(name, cls, frames, rect):
+    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
+
+
+def button(cls, size, text, fill, text_size=18):
+    return {"class": cls, "size": list(size),
+            "look": {"shape": "round", "fill": fill, "stroke": "#f0f0f8", "text": text, "textColor": "#ffffff",
+                     "textSize": text_size}}
+
+
+def caption(cls, size, text, text_size=24, color="#e0e4f0"):
+    return {"class": cls, "size": list(size),
+            "look": {"shape": "none", "text": text, "textColor": color, "textSize": text_size}}
+
+
+def grid(items, frame, columns, top):
+    """A page's items as a grid of labelled buttons, centred in the popup."""
+    cell_w, cell_h, gap = 220, 90, 24
+    children, classes = [], []
+    for i, (name, cls, text, fill) in enumerate(items):
+        row, col = divmod(i, columns)
+        in_row = min(columns, len(items) - row * columns)
+        left = (POPUP_W - (in_row * cell_w + (in_row - 1) * gap)) // 2
+        rect = (left + col * (cell_w + gap), top + row * (cell_h + gap), cell_w, cell_h)
+        children.append(child(name, cls, (frame, frame), rect))
+        classes.append(button(cls, (cell_w, cell_h), text, fill))
+    return children, classes
+
+
+def menu_other():
+    weapon_children, weapon_classes = grid(WEAPON_ITEMS, 2, 3, 90)
+    belt_children, belt_classes = grid(BELT_ITEMS, 3, 2, 110)
+    close_rect = (POPUP_W - 150, 20, 130, 50)
+    area = {
+        "class": "MenuOtherArea",
+        "size": [POPUP_W, POPUP_H],
+        "frames": 3,
+        "labels": {"none": 1, "weapon": 2, "henshinbelt": 3},
+        "look": {"shape": "none", "labels": {"weapon": PANEL, "henshinbelt": PANEL}},
+        "children": [
+            child("title", "MenuOtherWeaponTitle", (2, 2), (30, 20, 500, 50)),
+            *weapon_children,
+            child("buttonClose", "MenuOtherCloseButton", (2, 2), close_rect),
+            child("title", "MenuOtherBeltTitle", (3, 3), (30, 20, 500, 50)),
+            *belt_children,
+            child("buttonDriverClose", "MenuOtherCloseButton", (3, 3), close_rect),
+        ],
+    }
+    return [
+        area,
+        caption("MenuOtherWeaponTitle", (500, 50), "SUMMON A WEAPON"),
+        caption("MenuOtherBeltTitle", (500, 50), "CHOOSE A BELT"),
+        button("MenuOtherCloseButton", (130, 50), "CLOSE", "#50546a"),
+        *weapon_classes,
+        *belt_classes,
+    ]
+
+
+NOTICE_LINES = [
+    "Tap + beside the belt to pick a buckle.",
+    "Tap a buckle to push it in, then press its button.",
+    "REVOLVE turns the belt; BELT switches drivers.",
+    "All art and sound here is made for this simulator.",
+]
+
+
+def notices():
+    w, h = 600, 400
+    lines = [child("line%d" % (i + 1), "NotiLine%d" % (i + 1), (2, 2), (30, 100 + 50 * i, w - 60, 40))
+             for i in range(len(NOTICE_LINES))]
+    return [
+        {"class": "NotiArea", "size": [w, h], "frames": 2, "labels": {"none": 1, "active": 2},
+         "look": {"shape": "none", "labels": {"active": PANEL}},
+         "children": [child("title", "NotiTitle", (2, 2), (100, 20, 400, 50)), *lines,
+                      child("buttonClose", "NotiCloseButton", (2, 2), (w - 150, h - 80, 130, 50))]},
+        caption("NotiTitle", (400, 50), "NOTICE"),
+        *[caption("NotiLine%d" % (i + 1), (w - 60, 40), text, 18) for i, text in enumerate(NOTICE_LINES)],
+        button("NotiCloseButton", (130, 50), "CLOSE", "#50546a"),
+        {"class": "NotiButton", "size": [100, 48], "look": {"shape": "none"},
+         "children": [child("activeButton", "NotiActiveButton", (1, 1), (0, 0, 100, 48))]},
+        button("NotiActiveButton", (100, 48), "NOTICE", "#4a6a8a", 16),
+    ]
+
+
+def belt_button():
+    return [
+        {"class": "HenshinBeltButton", "size": [120, 48], "look": {"shape": "none"},
+         "children": [child("activeButton", "HenshinBeltActiveButton", (1, 1), (0, 0, 120, 48))]},
+        button("HenshinBeltActiveButton", (120, 48), "BELT", "#a05a20", 18),
+    ]
+
+
+CLASSES = [*menu_other(), *belt_button(), *notices()]
+
+OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")

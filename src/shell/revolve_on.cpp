@@ -1,0 +1,179 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "desire/buckle_faces.h"
+#include "desire/desire_driver_area.h"
+#include "shell/app_shell.h"
+
+namespace bs {
+
+namespace {
+
+constexpr double kStepDegrees = 60;
+
+struct FaceRow {
+    std::string_view key;
+    std::string_view clip;
+};
+
+// Mark III family key to the clip its rack shows.
+constexpr std::array<FaceRow, 3> kMarkIIIByFamily = {{
+    {"boost3", "boost3RB"},
+    {"boostX3", "boostX3RB"},
+    {"boostGold3", "boostGold3RB"},
+}};
+
+// The fan-made Mark III buckles whose masks a turn opens on its own, by slot name.
+constexpr std::array<FaceRow, 3> kMaskedFanmade = {{
+    {"fanmade7", "boost3RB"},
+    {"fanmade9", "boostX3RB"},
+    {"fanmade11", "boostGold3RB"},
+}};
+
+constexpr std::array<FaceRow, 3> kIxByFamily = {{
+    {"boost9", "boost9RB"},
+    {"boostX9", "boostX9RB"},
+    {"boostGold9", "boostGold9RB"},
+}};
+
+template <std::size_t N>
+std::string_view clipFor(const std::array<FaceRow, N>& rows, std::string_view key)
+{
+    for (const FaceRow& r : rows)
+        if (r.key == key)
+            return r.clip;
+    return {};
+}
+
+bool namedNotIn(const BuckleSlot& slot) { return !slot.empty() && !slot.indriver; }
+
+// At rest means unturned or half-turned; 360 is the same as 0.
+bool atRest(double degrees)
+{
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0)
+        a += 360.0;
+    return a == 0 || a == 180;
+}
+
+void openMask(Clip& rack, std::string_view clipName)
+{
+    if (clipName.empty())
+        return;
+    // The rack shows the buckle of its slot; a clip that is not there has nothing to open.
+    auto* mark3 = dynamic_cast<BoostMark3BuckleFace*>(rack.child(clipName));
+    if (!mark3 || mark3->isOpenMask)
+        return;
+    mark3->at("face").gotoAndPlay("active");
+    mark3->isOpenMask = true;
+}
+
+}  // namespace
+
+void AppShell::resetRevolveOn()
+{
+    revolveonRotate = 0;
+    loopIndex = 0;
+    totalLoops = 3;
+    delayBetweenLoops = 1;
+    m_revolveStepAttached = false;
+    loopTimer = std::make_unique<Timer>(stage().loop(), delayBetweenLoops, totalLoops);
+    loopTimer->onComplete = [this] {
+        if (m_revolveStepAttached)
+            onLoopTimeComplete();
+    };
+}
+
+void AppShell::revolveOnClick()
+{
+    const BuckleSlot& left = desireMember.buckleLeft;
+    const BuckleSlot& right = desireMember.buckleRight;
+    if (namedNotIn(left) || namedNotIn(right))
+        return;
+    Clip& beltClip = at("areaDesireDriver");
+    // A turn that has begun but not yet made its first step still stands at rest.
+    if (m_revolveStepAttached || !atRest(beltClip.rotation()))
+        return;
+    if (auto* belt = dynamic_cast<DesireDriverArea*>(&beltClip))
+        belt->checkAndRemoveBoostOutBelt();
+    // Over whatever sounds: the standby loops and a running chain go on.
+    if (!left.empty() || !right.empty())
+        revoleOnSound.play();
+    else
+        revoleOnBlankSound.play();
+    desireMember.isRevolveon = !desireMember.isRevolveon;
+    setArrowForSelectBuckleLeftAndRight();
+    m_revolveStepAttached = true;
+    loopTimer->reset();
+    loopTimer->start();
+}
+
+void AppShell::onLoopTimeComplete()
+{
+    Clip* belt = child("areaDesireDriver");
+    if (!belt) {
+        // The screen was left mid-turn; the next Desire entry starts unturned anyway.
+        endRevolveTurn();
+        return;
+    }
+    revolveonRotate += kStepDegrees;
+    belt->setRotation(revolveonRotate);
+    if (revolveonRotate >= 360)
+        revolveonRotate = 0;
+
+    openMaskBoost3Fanmade(false);
+    openMaskBoost3Fanmade(true);
+    openBoost9(false);
+    openBoost9(true);
+
+    ++loopIndex;
+    if (loopIndex < totalLoops) {
+        loopTimer->reset();
+        loopTimer->start();
+    } else {
+        endRevolveTurn();
+    }
+}
+
+void AppShell::endRevolveTurn()
+{
+    loopIndex = 0;
+    m_revolveStepAttached = false;
+    if (loopTimer)
+        loopTimer->reset();
+}
+
+void AppShell::openMaskBoost3(bool isLeft)
+{
+    const BuckleSlot& slot = isLeft ? desireMember.buckleLeft : desireMember.buckleRight;
+    Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
+    openMask(rack, clipFor(kMarkIIIByFamily, slot.originName));
+}
+
+void AppShell::openMaskBoost3Fanmade(bool isLeft)
+{
+    const BuckleSlot& slot = isLeft ? desireMember.buckleLeft : desireMember.buckleRight;
+    Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
+    openMask(rack, clipFor(kMaskedFanmade, slot.name));
+}
+
+// Spreads the wings of the IX buckle in one slot, once per showing of that buckle, and opens
+// the mask of the Mark III it was summoned beside.
+void AppShell::openBoost9(bool isLeft)
+{
+    const BuckleSlot& slot = isLeft ? desireMember.buckleLeft : desireMember.buckleRight;
+    std::string_view clipName = clipFor(kIxByFamily, slot.originName);
+    if (clipName.empty())
+        return;
+    Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
+    auto* ix = dynamic_cast<Boost9BuckleFace*>(rack.child(clipName));
+    if (!ix || ix->isOpenBoost9)
+        return;
+    openMaskBoost3(!isLeft);
+    ix->at("wing").gotoAndPlay("active");
+    ix->at("activeButton").gotoAndPlay("ready");
+    ix->isOpenBoost9 = true;
+}
+
+}  // namespace bs
