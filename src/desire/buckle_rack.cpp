@@ -175,6 +175,12 @@ void BuckleRack::wireControls(const RackPage& page, Clip& rb)
     case K::Monster:
         rb.at("monsterActiveButton").onTap([this, b] { monsterPress(*b); });
         break;
+    case K::Boost:
+    case K::BoostTwo:
+    case K::MarkIII:
+    case K::IX:
+        enterBoostFamilyPage(page, rb);
+        break;
     default:
         // The special pages' buttons are wired by their own machinery.
         break;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "desire/buckle_menu.h"
+#include "desire/fanmade_ix_engine.h"
 #include "platform/clip.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -15,6 +16,7 @@ namespace bs {
 
 class AppShell;
 class DesireDriverArea;
+class Boost9BuckleFace;
 
 // What a page's buckle does beyond standing on the rack and going into the belt.
 enum class RackPageKind {
@@ -137,6 +139,34 @@ private:
     Sound m_poweredBuilderAlmightySound;
     std::map<std::string, Sound, std::less<>> m_gigantAttachSounds;  // by item key
     void enterPoweredBuilder(Clip& rb);
+
+    // ---- Boost, Mark III and IX pages and the fan-made IX engines (buckle_rack_boost.cpp) ----
+public:
+    // The fan-made IX engines, one per IX family, reset on entering their page.
+    FanmadeIxEngine boost9Fanmade{FanmadeIxFamily::Boost9};
+    FanmadeIxEngine boostX9Fanmade{FanmadeIxFamily::BoostX9};
+    FanmadeIxEngine boostGold9Fanmade{FanmadeIxFamily::BoostGold9};
+    // The "boost9" page's second active sound: looked up on entry, the SP call after a press
+    // with "boost9sp" in the slot.
+    Sound boost9Active2Sound;
+
+    // One IX press under the fan-made rule, on this rack's engine of each family.
+    void henshinSound9Fanmade(const Sound& activeSoundSpecial);
+    void henshinSoundX9Fanmade(const Sound& activeSoundSpecial);
+    void henshinSoundGold9Fanmade(const Sound& activeSoundSpecial);
+    void stopAllSoundBoost9();
+    void stopAllSoundCross9();
+    void stopAllSoundDoom9();
+
+private:
+    // Page set-up of the boost-family pages: sounds, engine reset and the buttons.
+    void enterBoostFamilyPage(const RackPage& page, Clip& rb);
+    void boostPress(Clip& rb);
+    void boostTwoPress(Clip& rb);
+    void markIIIPress(Clip& rb);
+    void markIIISummon(const RackPage& page, Clip& rb);
+    void ixPress(const RackPage& page, Boost9BuckleFace& rb);
+    Sound m_boostActive2Sound;  // the boost, boost2 and Mark III pages' second active sound
 };
 
 // The rack beside the left slot (`buckleListLeft`), bound to `desireMember.buckleLeft`.
