@@ -106,7 +106,7 @@ def popup():
         "size": [w, h],
         "frames": 2,
         "labels": {"none": 1, "active": 2},
-        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#10121cf4", "stroke": "#8890b0"}}},
+        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#10121c", "stroke": "#8890b0"}}},
         "children": [
             child("selectCoreTitle", "SelectCoreTitle", active, (20, 14, 360, 44)),
             child("selectModeCore", "CrackModeToggle", active, (500, 12, 260, 48)),

@@ -1,6 +1,10 @@
 // The ID core button, its popup and core list, the core change and crack mode.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "desire/id_core.h"
 #include "harness.h"
 #include "shell/app_shell.h"
@@ -146,6 +150,22 @@ TEST_F(IdCore, CoreChangeEmptiesTheBeltButStopsNoSound)
     app.run("wait 20000");
     EXPECT_TRUE(standby.playing());
     EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+}
+
+// A henshin still sounding when the core changes goes on to its next step, which finds the slot
+// empty and ends there without a sound or an error.
+TEST_F(IdCore, RunningHenshinEndsAtTheEmptiedSlot)
+{
+    app.run("tap selectBuckleLeft\ntap areaMenuList.menuItemZombie\n"
+            "tap areaDesireDriver.buckleListLeft.zombieRB\nsettle\n"
+            "tap areaDesireDriver.buckleListLeft.zombieRB.activeZombieButton\nwait 50");
+    openPopup();
+    app.clearTrace();
+    app.run("tap areaSelectCore.menuCoreBuffa\nsettle");
+    auto t = app.trace();
+    EXPECT_TRUE(t.has("end zombieActiveSound")) << t.str();
+    EXPECT_EQ(t.soundsStarted(), std::vector<std::string>{}) << t.str();
+    EXPECT_FALSE(t.has("error")) << t.str();
 }
 
 struct PickCase {
