@@ -3,6 +3,7 @@
 #include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
+#include "desire/id_core.h"
 #include "platform/sound_manifest.h"
 
 namespace bs {
@@ -13,6 +14,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerDesireBeltClasses(factory);
     registerBuckleMenuClasses(factory);
     registerDesireRackClasses(factory);
+    registerIdCoreClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
