@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desire/buckle_faces.h"
+#include "desire/buckle_rack_over.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
@@ -175,6 +176,14 @@ void BuckleRack::wireControls(const RackPage& page, Clip& rb)
     case K::Monster:
         rb.at("monsterActiveButton").onTap([this, b] { monsterPress(*b); });
         break;
+    case K::Beat:
+    case K::Shinobi:
+    case K::Jyamato:
+    case K::PoweredBuilder:
+    case K::Jet:
+    case K::Cannon:
+        wireSpecialButtons(page, rb);
+        break;
     default:
         // The special pages' buttons are wired by their own machinery.
         break;
@@ -321,6 +330,7 @@ void registerDesireRackClasses(ClipFactory& factory)
 {
     factory.add<buckleLeft>("buckleLeft");
     factory.add<buckleRight>("buckleRight");
+    registerRightOverRackClass(factory);
     registerBuckleFaceClasses(factory);
 }
 
