@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/library/racks.json: the two Desire racks, every buckle clip they show and the
-controls inside them.
+controls inside them; and assets/library/rack_over.json: the right over-rack with the Bujin
+pair's right half.
 
 Each rack has the frame "none", a page frame per page label on the even frames 2 to 148 and
 that page's in-driver frame on the odd frame right after it. A page's buckle clip is placed
@@ -428,6 +429,11 @@ BUCKLE_CLASS["feverslot"] = body_class("FeverslotBuckle", caption_of("feverslot"
     child("buttonAnimation", FEVER_LEVER, BOTTOM),
     child("feverslotActiveButton", TAP_TARGET, BOTTOM),
 ], text_size=20)
+def powered_builder_lever():
+    """The Powered Builder's lever: pulled open from "active" and held there until sent to "none"."""
+    return two_state_class("PoweredBuilderLever", "LEVER", "OPEN", "#c0c0c0", "#ffe080", text_size=12)
+
+
 BUCKLE_CLASS["poweredBuilder"] = body_class(
     "PoweredBuilderBuckle", caption_of("poweredBuilder"), FAMILY_COLOURS["poweredBuilder"], [
         child("areaGigantItem", GIGANT_AREA, TOP_LEFT),
@@ -435,7 +441,7 @@ BUCKLE_CLASS["poweredBuilder"] = body_class(
         child("gigantSelectItem1", ITEM, [10, 164, 70, 58]),
         child("gigantSelectItem2", ITEM, [85, 164, 70, 58]),
         child("gigantSelectItem3", ITEM, [160, 164, 70, 58]),
-        child("leverButton", LEVER_BUTTON, SIDE_LEFT),
+        child("leverButton", powered_builder_lever(), SIDE_LEFT),
     ], text_size=17)
 BUCKLE_CLASS["jet"] = body_class("JetBuckle", "JET", FAMILY_COLOURS["jet"], [child("activeButton", PUSH, BOTTOM)])
 BUCKLE_CLASS["cannon"] = body_class("CannonBuckle", "CANNON", FAMILY_COLOURS["cannon"], [
@@ -485,19 +491,57 @@ def rack_class(class_name, side, pages):
     }
 
 
+def over_rack_library():
+    """The right over-rack `buckleListRightOver`: the Bujin pair's right half beside the belt
+    ("bujin2") and in it ("bujin2Indriver"), on one buckle clip as on the racks. Its classes go
+    to their own file."""
+    def open_part(name, rest, active):
+        """Sent to "active" when the pair opens and back to "none" when it closes."""
+        return {"class": name, "frames": 2, "labels": {"none": 1, "active": 2},
+                "look": dict(rest, labels={"active": active})}
+
+    caption = {"stroke": "#202020", "textColor": "#101010", "textSize": 13}
+    button = open_part("Bujin2ActiveButton", dict(caption, shape="round", fill="#e8c020", text="PUSH"),
+                       {"fill": "#fff4a0", "text": "OPEN"})
+    # The star and the bark show only while the pair is open.
+    star = open_part("Bujin2Star", {"shape": "none"}, dict(caption, shape="circle", fill="#ffe060", text="STAR"))
+    bark = open_part("Bujin2Bark", {"shape": "none"}, dict(caption, shape="rect", fill="#e0a040", text="BARK"))
+    body = {
+        "class": "Bujin2Buckle",
+        "size": [BODY, BODY],
+        "look": {"shape": "round", "fill": FAMILY_COLOURS["bujin"], "stroke": "#f0f0f0", "text": "BUJIN II",
+                 "textColor": "#ffffff", "textSize": 24},
+        "children": [child("star", "Bujin2Star", TOP_LEFT), child("bark", "Bujin2Bark", TOP_RIGHT),
+                     child("activeButton", "Bujin2ActiveButton", BOTTOM)],
+    }
+    rack = {
+        "class": "BuckleListRightOver",
+        "size": [RACK_SIZE, RACK_SIZE],
+        "frames": 3,
+        "labels": {"none": 1, "bujin2": 2, "bujin2Indriver": 3},
+        "look": {"shape": "none"},
+        "children": [{"name": "bujin2RB", "class": "Bujin2Buckle",
+                      "spans": [{"frames": [2, 2], "rect": PAGE_RECT["right"]},
+                                {"frames": [3, 3], "rect": INDRIVER_RECT["right"]}]}],
+    }
+    return {"classes": [rack, body, button, star, bark]}
+
+
+def write_library(name, doc):
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", name)
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
 def main():
     for pages in (LEFT_PAGES, RIGHT_PAGES):
         assert len(pages) == 64 and len({label for _, label in pages}) == 64, "every rack shows the 64 pages"
         assert all(f % 2 == 0 and 2 <= f <= 148 for f, _ in pages)
     assert {l for _, l in LEFT_PAGES} == {l for _, l in RIGHT_PAGES}
     racks = [rack_class("buckleLeft", "left", LEFT_PAGES), rack_class("buckleRight", "right", RIGHT_PAGES)]
-    # The right over-rack shows only the Bujin pair's right half, which comes with that pair.
-    over = {"class": "BuckleListRightOver", "frames": 1, "labels": {"none": 1}, "look": {"shape": "none"}}
-    doc = {"classes": racks + [over] + CLASSES}
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "racks.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_library("racks.json", {"classes": racks + CLASSES})
+    write_library("rack_over.json", over_rack_library())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desire/buckle_faces.h"
+#include "desire/buckle_rack_over.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
@@ -181,6 +182,14 @@ void BuckleRack::wireControls(const RackPage& page, Clip& rb)
     case K::IX:
         enterBoostFamilyPage(page, rb);
         break;
+    case K::Beat:
+    case K::Shinobi:
+    case K::Jyamato:
+    case K::PoweredBuilder:
+    case K::Jet:
+    case K::Cannon:
+        wireSpecialButtons(page, rb);
+        break;
     default:
         // The special pages' buttons are wired by their own machinery.
         break;
@@ -327,6 +336,7 @@ void registerDesireRackClasses(ClipFactory& factory)
 {
     factory.add<buckleLeft>("buckleLeft");
     factory.add<buckleRight>("buckleRight");
+    registerRightOverRackClass(factory);
     registerBuckleFaceClasses(factory);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,6 +16,7 @@
 namespace bs {
 
 class AppShell;
+class BuckleListRightOver;
 class DesireDriverArea;
 class Boost9BuckleFace;
 
@@ -167,6 +169,63 @@ private:
     void markIIISummon(const RackPage& page, Clip& rb);
     void ixPress(const RackPage& page, Boost9BuckleFace& rb);
     Sound m_boostActive2Sound;  // the boost, boost2 and Mark III pages' second active sound
+
+    // ---- Powered Builder lever and item buttons; beat phrases; shinobi, jyamato, jet and
+    // cannon buttons. Fields are set again on each entry to their page.
+public:
+    bool isCloseLever = true;  // the lever is closed, so its next tap opens it
+    Sound soundItem;           // the item call chosen by the last henshin
+    Sound gigantFinishSound;   // the finish call chosen by the last finish; kept across visits
+    // The item buttons: open the gigant menu for this rack, or take the held item out.
+    void openMenuGigantItem();
+    void playHenshinSoundPoweredBuild();
+    void playHenshinAttachSoundPoweredBuild();
+    void playFinishSoundPoweredBuild();
+
+    int numberSpecial = 1;  // beat: the next phrase, 1 Do, 2 Mi, 3 Re
+    // The beat phrase player: the phrase, then its loop, each after a stop of every sound.
+    void playLoopSound(Sound sound, Sound loop);
+
+    int numberShinobiFinish = 0;  // shinobi presses since the last finish call
+
+private:
+    void wireSpecialButtons(const RackPage& page, Clip& rb);
+    void wirePoweredBuilder(Clip& rb);
+    void wireBeat(Clip& rb);
+    void poweredBuilderLeverTap(Clip& rb);
+    void takeOutGigantItem();
+    void beatSpecialTap();
+    void shinobiPress(Clip& rb);
+    void jyamatoPress(Clip& rb);
+    void jetPress(Clip& rb);
+    void cannonPress(Clip& rb);
+    void cannonLock(Clip& rb);
+    BuckleListRightOver& rightOverRack() const;  // the Bujin pair's right half
+
+    Sound m_poweredBuilderLeverSound;
+    Sound m_poweredBuilderCloseSound;
+    Sound m_poweredBuilderOutItemSound;
+    Sound m_poweredBuilderHenshinSound;
+    Sound m_poweredBuilderGigantStrikeSound;
+    Sound m_poweredBuilderLoopFinishSound;
+    Sound m_poweredBuilderAlmightyHenshinSound;
+    Sound m_poweredBuilderFinishSound;
+    Sound m_poweredBuilderVictorySound;
+    struct GigantItemCalls {
+        Sound henshin;
+        Sound deploy;  // the henshin call beside a boost buckle
+    };
+    std::map<std::string, GigantItemCalls, std::less<>> m_gigantHenshinSounds;  // by item key
+    struct BeatPhrase {
+        Sound phrase;
+        Sound loop;
+    };
+    std::array<BeatPhrase, 3> m_beatPhrases;  // Do, Mi, Re
+    Sound m_shinobiStrikeSound;
+    Sound m_shinobiVictorySound;
+    Sound m_commandCannonButtonSound;
+    Sound m_commandCannonLockOnSound;
+    Sound m_commandCannonButtonLoopSound;
 };
 
 // The rack beside the left slot (`buckleListLeft`), bound to `desireMember.buckleLeft`.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desire/buckle_rack.h"
+#include "desire/buckle_rack_over.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
@@ -148,6 +149,7 @@ void BuckleRack::bujinRBClickHandler(Clip& rb)
     if (!isRightRack() && app.isExistBuckle("bujin2")) {
         // The pair's left half: the set sound and standby loop are the right half's.
         slot().indriver = true;
+        rightOverRack().pushBujinToDriver();
     } else {
         app.playLoopSound(slot().setSound, isRightRack());
     }

@@ -1,0 +1,150 @@
+// The right over-rack and the Bujin pair's press: henshin, then finish and victory armed and
+// fired in turn.
+#include "desire/buckle_rack_over.h"
+
+#include <stdexcept>
+
+#include "desire/buckle_rack.h"
+#include "desire/desire_driver_area.h"
+#include "shell/app_shell.h"
+
+namespace bs {
+
+namespace {
+
+constexpr std::string_view kBujin2RB = "bujin2RB";
+
+BuckleRack& leftRackBeside(const Clip& overRack)
+{
+    Clip* belt = overRack.parent();
+    if (!belt)
+        throw MissingClip("no Desire belt above " + overRack.path());
+    Clip& rack = belt->at("buckleListLeft");
+    if (auto* left = dynamic_cast<BuckleRack*>(&rack))
+        return *left;
+    throw std::runtime_error(rack.path() + " (" + rack.className() + ") is no Desire rack");
+}
+
+}  // namespace
+
+BuckleListRightOver& BuckleRack::rightOverRack() const
+{
+    Clip& over = belt().at("buckleListRightOver");
+    if (auto* rack = dynamic_cast<BuckleListRightOver*>(&over))
+        return *rack;
+    throw std::runtime_error(over.path() + " (" + over.className() + ") is no right over-rack");
+}
+
+AppShell& BuckleListRightOver::shell() const { return AppShell::of(*this); }
+
+BuckleSlot& BuckleListRightOver::slot() const { return shell().desireMember.buckleRight; }
+
+void BuckleListRightOver::setup()
+{
+    onLabel("none", [this] { stop(); });
+    onLabel("bujin2", [this] { enterBujin2(); });
+}
+
+void BuckleListRightOver::enterBujin2()
+{
+    Clip& rb = at(kBujin2RB);
+    if (&rb == m_wiredClip && !m_wiredLife.expired()) {
+        // Back from the in-driver frame: a visit shows the buckle afresh, wired once.
+        gotoAndStop("none");
+        gotoAndStop("bujin2");
+        return;
+    }
+    m_wiredClip = &rb;
+    m_wiredLife = rb.lifetime();
+
+    bujinOpen = false;
+    bujinFinish = false;
+    bujinVictory = false;
+    AppShell& app = shell();
+    m_nonActiveSound = app.commonSound("bujinNonActiveSound");
+    m_nonActive2Sound = app.commonSound("bujinNonActive2Sound");
+    m_finishSound = app.commonSound("bujinFinishSound");
+    m_victorySound = app.commonSound("bujinVictorySound");
+    m_loopFinishSound = app.commonSound("bujinLoopFinishSound");
+    m_loopFinish2Sound = app.commonSound("bujinLoopFinish2Sound");
+
+    Clip* b = &rb;
+    rb.at("activeButton").onTap([this, b] { press(*b); });
+    rb.onTap([this, b] { bujin2RBClickHandler(*b); });
+}
+
+void BuckleListRightOver::bujin2RBClickHandler(Clip& rb)
+{
+    if (slot().indriver || slot().empty())
+        return;
+    AppShell& app = shell();
+    app.stopAllSounds();
+    gotoAndStop("bujin2Indriver");
+    rb.clearHandlers();
+    // Either half inserts both; the set sound and standby loop are this half's.
+    leftRackBeside(*this).pushBujinToDriver();
+    app.playLoopSound(slot().setSound, true);
+    app.setArrowForSelectBuckleLeftAndRight();
+}
+
+void BuckleListRightOver::pushBujinToDriver()
+{
+    if (slot().indriver || slot().empty())
+        return;
+    AppShell& app = shell();
+    app.stopAllSounds();
+    gotoAndStop("bujin2Indriver");
+    app.playLoopSound(slot().setSound, true);
+    if (Clip* rb = child(kBujin2RB))
+        rb->clearHandlers();
+}
+
+void BuckleListRightOver::setOpenLook(Clip& rb, bool open)
+{
+    for (std::string_view part : {"activeButton", "star", "bark"}) {
+        if (open)
+            rb.at(part).gotoAndPlay("active");
+        else
+            rb.at(part).gotoAndStop("none");
+    }
+    bujinOpen = open;
+}
+
+void BuckleListRightOver::press(Clip& rb)
+{
+    // Beside the belt the tap only inserts the pair, through the buckle clip.
+    if (!slot().indriver)
+        return;
+    setOpenLook(rb, !bujinOpen);
+    AppShell& app = shell();
+    DesireMember& m = app.desireMember;
+    app.stopAllSounds();
+    if (!m.isHenshin) {
+        // Transformed from the press on: a press during the active call already arms the finish.
+        m.isHenshin = true;
+        slot().activeSound.play().then(*this, [this] { slot().henshinSound.play(); });
+        return;
+    }
+    if (bujinOpen) {
+        slot().activeSound.play().then(*this, [this] {
+            (bujinVictory ? m_victorySound : m_finishSound).play();
+            bujinFinish = false;
+            bujinVictory = false;
+        });
+        return;
+    }
+    // A closed press arms the finish, or, with the finish armed (a quick press that cut the
+    // open press before its call), the victory.
+    const bool second = bujinFinish;
+    if (second)
+        bujinVictory = true;
+    else
+        bujinFinish = true;
+    const Sound& call = second ? m_nonActive2Sound : m_nonActiveSound;
+    Sound loop = second ? m_loopFinish2Sound : m_loopFinishSound;
+    call.play().then(*this, [loop] { loop.loop(); });
+}
+
+void registerRightOverRackClass(ClipFactory& factory) { factory.add<BuckleListRightOver>("BuckleListRightOver"); }
+
+}  // namespace bs

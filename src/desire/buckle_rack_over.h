@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+
+#include "platform/clip.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "shell/shared_state.h"
+
+namespace bs {
+
+class AppShell;
+
+// The right over-rack `buckleListRightOver`: a third rack on the right side of the Desire belt
+// that shows only the Bujin pair's right half ("bujin2" beside the belt, "bujin2Indriver" in
+// it). It serves the right slot record, and every press of the pair comes to its button.
+class BuckleListRightOver : public Clip {
+public:
+    bool bujinOpen = false;     // the open look is shown; flips on every press
+    bool bujinFinish = false;   // the finish is armed
+    bool bujinVictory = false;  // the victory is armed
+
+    // The right half into the belt with its set sound and standby loop; called by the left
+    // rack's insert of the pair.
+    void pushBujinToDriver();
+
+protected:
+    void setup() override;
+
+private:
+    AppShell& shell() const;
+    BuckleSlot& slot() const;
+
+    void enterBujin2();
+    void bujin2RBClickHandler(Clip& rb);
+    void press(Clip& rb);
+    void setOpenLook(Clip& rb, bool open);
+
+    // The clip wired by the last entry, to tell a fresh clip from one kept from the in-driver
+    // frame.
+    const Clip* m_wiredClip = nullptr;
+    std::weak_ptr<void> m_wiredLife;
+
+    Sound m_nonActiveSound;
+    Sound m_nonActive2Sound;
+    Sound m_finishSound;
+    Sound m_victorySound;
+    Sound m_loopFinishSound;
+    Sound m_loopFinish2Sound;
+};
+
+void registerRightOverRackClass(ClipFactory& factory);
+
+}  // namespace bs

@@ -1,0 +1,102 @@
+// The buttons of the shinobi, jyamato, jet and cannon pages, and the wiring of every page whose
+// buttons answer on the rack rather than through the ordinary press.
+#include "desire/buckle_rack.h"
+#include "desire/desire_driver_area.h"
+#include "shell/app_shell.h"
+
+namespace bs {
+
+void BuckleRack::wireSpecialButtons(const RackPage& page, Clip& rb)
+{
+    AppShell& app = shell();
+    Clip* b = &rb;  // the buckle clip outlives its controls' handlers
+    switch (page.kind) {
+    case RackPageKind::Beat:
+        wireBeat(rb);
+        break;
+    case RackPageKind::PoweredBuilder:
+        wirePoweredBuilder(rb);
+        break;
+    case RackPageKind::Shinobi:
+        m_shinobiStrikeSound = app.commonSound("shinobiStrikeSound");
+        m_shinobiVictorySound = app.commonSound("shinobiVictorySound");
+        numberShinobiFinish = 0;
+        rb.at("shinobiActiveButton").onTap([this, b] { shinobiPress(*b); });
+        break;
+    case RackPageKind::Jyamato:
+        rb.at("jyamatoActiveButton").onTap([this, b] { jyamatoPress(*b); });
+        break;
+    case RackPageKind::Jet:
+        rb.at("activeButton").onTap([this, b] { jetPress(*b); });
+        break;
+    case RackPageKind::Cannon:
+        m_commandCannonButtonSound = app.commonSound("commandCannonButtonSound");
+        m_commandCannonLockOnSound = app.commonSound("commandCannonLockOnSound");
+        m_commandCannonButtonLoopSound = app.commonSound("commandCannonButtonLoopSound");
+        rb.at("activeButton").onTap([this, b] { cannonPress(*b); });
+        rb.at("lockButton").onTap([this, b] { cannonLock(*b); });
+        break;
+    default:
+        break;
+    }
+}
+
+void BuckleRack::shinobiPress(Clip& rb)
+{
+    if (!slot().indriver)
+        return;
+    rb.at("shinobiActiveButton").gotoAndPlay("active");
+    rb.at("shinobiRotateMc").gotoAndPlay("active");
+    if (!shell().desireMember.isHenshin) {
+        belt().playHenshinSound(slot());
+        return;
+    }
+    // A press during the active call cuts it before its step, so the count reaches 2 and the
+    // second press's chain ends in the victory.
+    ++numberShinobiFinish;
+    shell().stopAllSounds();
+    slot().activeSound.play().then(*this, [this] {
+        (numberShinobiFinish == 1 ? m_shinobiStrikeSound : m_shinobiVictorySound).play();
+        numberShinobiFinish = 0;
+    });
+}
+
+void BuckleRack::jyamatoPress(Clip& rb)
+{
+    if (!slot().indriver)
+        return;
+    rb.at("buttonAnimation").gotoAndPlay("active");
+    rb.at("jyamatoLed").gotoAndPlay("active");
+    // Every press is a finish: the jyamato transformed as it went in.
+    shell().stopAllSounds();
+    slot().activeSound.play().then(*this, [this] { slot().finishSound.play(); });
+}
+
+void BuckleRack::jetPress(Clip& rb)
+{
+    if (!slot().indriver)
+        return;
+    rb.at("activeButton").gotoAndPlay("active");
+    belt().playHenshinSound(slot());
+}
+
+void BuckleRack::cannonPress(Clip& rb)
+{
+    if (!slot().indriver)
+        return;
+    rb.at("activeButton").gotoAndPlay("active");
+    belt().playHenshinSound(slot());
+}
+
+void BuckleRack::cannonLock(Clip& rb)
+{
+    if (!shell().desireMember.isHenshin || !slot().indriver)
+        return;
+    rb.at("lockButton").gotoAndPlay("active");
+    // Over what is sounding; the button loop runs until a stop of every sound.
+    m_commandCannonButtonSound.play().then(*this, [this] {
+        m_commandCannonLockOnSound.play().then(*this, [this] { m_commandCannonButtonLoopSound.loop(); });
+    });
+}
+
+}  // namespace bs

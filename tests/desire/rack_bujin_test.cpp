@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desire/buckle_rack_over.h"
+#include "harness.h"
+
+namespace bs::test {
+namespace {
+
+using Sounds = std::vector<std::string>;
+
+const std::string kLeftRack = "areaDesireDriver.buckleListLeft";
+const std::string kOver = "areaDesireDriver.buckleListRightOver";
+
+// The Bujin pair picked from the menu: "bujin" on the left rack, "bujin2" on the over-rack.
+class BujinApp : public Harness {
+public:
+    explicit BujinApp(const char* selector = "selectBuckleLeft")
+    {
+        run(std::string("wait 3000\ntap playButton\ntap ") + selector +
+            "\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+    }
+    Sounds step(const std::string& taps)
+    {
+        clearTrace();
+        run(taps + "\nsettle");
+        return trace().soundsStarted();
+    }
+    Sounds press() { return step("tap buckleListRightOver.activeButton"); }
+    std::string label(const std::string& path) { return runner.find(path).frameLabel(); }
+    BuckleListRightOver& over() { return dynamic_cast<BuckleListRightOver&>(runner.find(kOver)); }
+    void insertPair() { run("tap buckleListRightOver.bujin2RB\nsettle"); }
+};
+
+TEST(BujinPair, EitherHalfPutsBothIntoTheBelt)
+{
+    struct Case {
+        const char* selector;
+        const char* tapped;
+    };
+    const Case cases[] = {
+        {"selectBuckleLeft", "buckleListLeft.bujinRB"},
+        {"selectBuckleRight", "buckleListRightOver.bujin2RB"},
+        // A press on the over-rack's button beside the belt only inserts the pair.
+        {"selectBuckleLeft", "buckleListRightOver.activeButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        BujinApp app(c.selector);
+        EXPECT_EQ(app.label(kOver), "bujin2");
+        EXPECT_EQ(app.step(std::string("tap ") + c.tapped), (Sounds{"sound bujinSetSound", "loop bujinLoopSound"}));
+        EXPECT_EQ(app.value("desireMember.buckleLeft.indriver"), "true");
+        EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "true");
+        EXPECT_EQ(app.label(kLeftRack), "bujinIndriver");
+        EXPECT_EQ(app.label(kOver), "bujin2Indriver");
+        EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "none");
+        EXPECT_EQ(app.label("revolveOn"), "none");
+        EXPECT_EQ(app.value("desireMember.isHenshin"), "false");
+        EXPECT_FALSE(app.over().bujinOpen);
+
+        // Both halves are done with taps.
+        EXPECT_EQ(app.step("tap buckleListLeft.bujinRB\ntap buckleListRightOver.bujin2RB"), Sounds{});
+        EXPECT_FALSE(app.trace().has("stopall"));
+    }
+}
+
+TEST(BujinPair, PressesTransformThenArmAndFireTheFinish)
+{
+    BujinApp app;
+    app.insertPair();
+    BuckleListRightOver& over = app.over();
+
+    app.clearTrace();
+    app.run("tap buckleListRightOver.activeButton");
+    EXPECT_EQ(app.value("desireMember.isHenshin"), "true") << "transformed at the press";
+    app.run("settle");
+    EXPECT_EQ(app.trace().soundsStarted(), (Sounds{"sound bujinActiveSound", "sound bujinHenshinSound"}));
+    EXPECT_TRUE(over.bujinOpen);
+    for (const char* part : {"activeButton", "star", "bark"})
+        EXPECT_EQ(app.label(std::string("buckleListRightOver.") + part), "active") << part;
+
+    EXPECT_EQ(app.press(), (Sounds{"sound bujinNonActiveSound", "loop bujinLoopFinishSound"}));
+    EXPECT_FALSE(over.bujinOpen);
+    EXPECT_TRUE(over.bujinFinish);
+    EXPECT_EQ(app.label("buckleListRightOver.star"), "none");
+
+    EXPECT_EQ(app.press(), (Sounds{"sound bujinActiveSound", "sound bujinFinishSound"}));
+    EXPECT_TRUE(over.bujinOpen);
+    EXPECT_FALSE(over.bujinFinish);
+
+    // Around again: the next closed press arms the finish anew, not the victory.
+    EXPECT_EQ(app.press(), (Sounds{"sound bujinNonActiveSound", "loop bujinLoopFinishSound"}));
+    EXPECT_EQ(app.value("desireMember.isHenshin"), "true");
+}
+
+TEST(BujinPair, AQuickPressDuringTheFinishCallArmsTheVictory)
+{
+    BujinApp app;
+    app.insertPair();
+    app.press();
+    app.press();
+    ASSERT_TRUE(app.over().bujinFinish);
+    EXPECT_EQ(app.step("tap buckleListRightOver.activeButton\nwait 50\ntap buckleListRightOver.activeButton"),
+              (Sounds{"sound bujinActiveSound", "sound bujinNonActive2Sound", "loop bujinLoopFinish2Sound"}));
+    EXPECT_TRUE(app.over().bujinVictory);
+    EXPECT_EQ(app.press(), (Sounds{"sound bujinActiveSound", "sound bujinVictorySound"}));
+    EXPECT_FALSE(app.over().bujinVictory);
+    EXPECT_FALSE(app.over().bujinFinish);
+}
+
+TEST(BujinPair, ASecondPressDuringTheHenshinCallArmsTheFinish)
+{
+    BujinApp app;
+    app.insertPair();
+    EXPECT_EQ(app.step("tap buckleListRightOver.activeButton\nwait 50\ntap buckleListRightOver.activeButton"),
+              (Sounds{"sound bujinActiveSound", "sound bujinNonActiveSound", "loop bujinLoopFinishSound"}));
+    EXPECT_TRUE(app.over().bujinFinish);
+    EXPECT_FALSE(app.over().bujinOpen);
+}
+
+// A paired key: a selector empties both slots and sends both racks and the over-rack to "none";
+// the next pair starts closed and unarmed.
+TEST(BujinPair, ASelectorTakesThePairOutAndANewPairStartsAfresh)
+{
+    BujinApp app;
+    app.insertPair();
+    app.press();
+    app.press();
+    app.clearTrace();
+    app.run("tap selectBuckleRight\nsettle");
+    EXPECT_TRUE(app.trace().hasInOrder({"stopall", "sound buckleOutSound"}));
+    EXPECT_EQ(app.value("desireMember.buckleLeft.name"), "none");
+    EXPECT_EQ(app.value("desireMember.buckleRight.name"), "none");
+    EXPECT_EQ(app.label(kOver), "none");
+    EXPECT_EQ(app.label(kLeftRack), "none");
+
+    app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+    EXPECT_FALSE(app.over().bujinFinish);
+    EXPECT_FALSE(app.over().bujinOpen);
+    app.insertPair();
+    EXPECT_EQ(app.press(), (Sounds{"sound bujinActiveSound", "sound bujinHenshinSound"}))
+        << "a pick untransformed the belt";
+}
+
+// The lone Bujin goes in with its own set sound and offers no press.
+TEST(BujinPair, TheLoneBujinHasNoPressOfItsOwn)
+{
+    Harness app;
+    app.run("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.menuSelectSuper\n"
+            "tap areaMenuList.menuItemBujjin\ntap buckleListRight.bujinRB\nsettle");
+    EXPECT_TRUE(app.trace().hasInOrder({"sound buckleInsertSound", "loop loopDesireSound"}));
+    EXPECT_EQ(app.runner.find(kOver).frameLabel(), "none");
+    EXPECT_TRUE(app.runner.find("buckleListRight.bujinRB").children().empty());
+}
+
+}  // namespace
+}  // namespace bs::test
