@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
-root clips the belt drives (the entry form panel, the weapon button and the weapon area)."""
+entry form panel the belt drives. The weapon button and the weapon area are in weapons.json."""
 import colorsys
 import json
 import pathlib
@@ -115,13 +115,6 @@ CLASSES = [
      "look": {"shape": "none", "labels": {"active": {
          "shape": "round", "fill": "#f2efe4", "stroke": "#b09040", "text": "DESIRE GRAND PRIX ENTRY",
          "textColor": "#403010", "textSize": 18}}}},
-    # The weapon button and the weapon area; the weapons themselves come with their own clips.
-    {"class": "HenshinWeaponDisplay", "size": [100, 100], "frames": 2, "labels": {"none": 1, "remove": 2},
-     "look": {"shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
-              "textSize": 16, "labels": {"remove": {"fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE"}}}},
-    {"class": "WeaponArea", "size": [160, 240], "frames": 2, "labels": {"none": 1, "qb9": 2},
-     "look": {"shape": "none", "labels": {"qb9": {"shape": "round", "fill": "#30343f", "stroke": "#c0c8e0",
-                                                  "text": "QB9", "textColor": "#ffffff"}}}},
 ]
 
 OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")

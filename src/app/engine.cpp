@@ -4,6 +4,7 @@
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "platform/sound_manifest.h"
+#include "weapons/weapon_area.h"
 
 namespace bs {
 
@@ -13,6 +14,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerDesireBeltClasses(factory);
     registerBuckleMenuClasses(factory);
     registerDesireRackClasses(factory);
+    registerWeaponClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
