@@ -80,10 +80,11 @@ public:
         return out;
     }
 
+    // Nothing in the trace recorded since the last "|" ended or cut the latest channel of
+    // `name` (started in that stretch, or before it when it does not start there).
     bool playing(const std::string& name) const
     {
-        // A channel started and neither ended nor stopped since, nor cut by a global stop.
-        bool on = false;
+        bool on = true;
         TraceView trace = app.trace();
         for (const std::string& l : trace.lines()) {
             std::string base = l.substr(0, l.rfind(" #"));
