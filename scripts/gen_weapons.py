@@ -64,7 +64,7 @@ def effect(name, caption, fill, stays=False):
 
 def title(name, caption):
     return add({"class": name, "look": {"shape": "rect", "fill": "#00000000", "text": caption,
-                                        "textColor": "#f0f0f0", "textSize": 14}})
+                                        "textColor": "#f0f0f0", "textSize": 13}})
 
 
 TAP_TARGET = add({"class": "WeaponTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
