@@ -98,19 +98,26 @@ TEST(Qb9Arrival, PlaysToFrame26AndStopsThere)
     EXPECT_TRUE(area.child("qb9Weapon"));
 }
 
-TEST(Qb9Arrival, PlayedAgainItStartsAFreshWeaponThatLeavesTheOldLoopAlone)
+// Played again over a shown qb9, or summoned after a removal: a fresh weapon with an empty list,
+// whose trigger leaves the earlier weapon's charge loop playing.
+TEST(Qb9Arrival, ALaterQb9StartsFreshAndLeavesTheOldLoopAlone)
 {
-    WeaponFixture f;
-    f.summon("qb9");
-    f.w("tap qb9Weapon.viewfinder;tap qb9Weapon.pullButton;settle");
-    f.summon("qb9");
-    auto& fresh = f.weapon<Qb9Weapon>("qb9Weapon");
-    EXPECT_TRUE(fresh.isQB9GunMode);
-    EXPECT_FALSE(fresh.isQU9BladeFinish);
-    EXPECT_TRUE(fresh.stopAllSoundArr.empty());
-    f.w("|;tap qb9Weapon.activeButtonOver");
-    EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"sound qb9GunAttackSound"}));
-    EXPECT_TRUE(f.playing("qb9BoostChargeLoopSound"));
+    for (bool removedFirst : {false, true}) {
+        SCOPED_TRACE(removedFirst ? "removed first" : "played again");
+        WeaponFixture f;
+        f.summon("qb9");
+        f.w("tap qb9Weapon.viewfinder;tap qb9Weapon.pullButton;settle");
+        if (removedFirst)
+            f.app.run("tap displayHenshinWeapon.removeButton");
+        f.summon("qb9");
+        auto& fresh = f.weapon<Qb9Weapon>("qb9Weapon");
+        EXPECT_TRUE(fresh.isQB9GunMode);
+        EXPECT_FALSE(fresh.isQU9BladeFinish);
+        EXPECT_TRUE(fresh.stopAllSoundArr.empty());
+        f.w("|;tap qb9Weapon.activeButtonOver");
+        EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"sound qb9GunAttackSound"}));
+        EXPECT_TRUE(f.playing("qb9BoostChargeLoopSound"));
+    }
 }
 
 // After a boost9sp henshin the belt sends for the qb9 weapon, which replaces whatever is shown
