@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
-root clips the belt drives (the entry form panel, the weapon button and the weapon area)."""
+entry form panel the belt drives. The weapon button and the weapon area are in weapons.json."""
 import colorsys
 import json
 import pathlib
@@ -96,23 +96,6 @@ def belt():
     }
 
 
-# The weapon labels the weapon page sends `areaWeapon` to; each weapon's own clip comes with it.
-WEAPON_LABELS = [("qb9", "QB9"), ("raisingsword", "RAISING SWORD"), ("bujinsword", "BUJIN SWORD"),
-                 ("beatAxe", "BEAT AXE"), ("ninjadueler", "NINJA DUELER"), ("zombiebreaker", "ZOMBIE BREAKER"),
-                 ("40x", "MAGNUM 40X")]
-
-
-def weapon_area():
-    labels = {"none": 1}
-    looks = {}
-    for i, (label, text) in enumerate(WEAPON_LABELS):
-        labels[label] = i + 2
-        looks[label] = {"shape": "round", "fill": "#30343f", "stroke": "#c0c8e0", "text": text,
-                        "textColor": "#ffffff", "textSize": 16}
-    return {"class": "WeaponArea", "size": [160, 240], "frames": len(labels), "labels": labels,
-            "look": {"shape": "none", "labels": looks}}
-
-
 CLASSES = [
     belt(),
     {"class": "BeltNameplate", "size": [300, 30],
@@ -132,11 +115,6 @@ CLASSES = [
      "look": {"shape": "none", "labels": {"active": {
          "shape": "round", "fill": "#f2efe4", "stroke": "#b09040", "text": "DESIRE GRAND PRIX ENTRY",
          "textColor": "#403010", "textSize": 18}}}},
-    # The weapon button and the weapon area; the weapons themselves come with their own clips.
-    {"class": "HenshinWeaponDisplay", "size": [100, 100], "frames": 2, "labels": {"none": 1, "remove": 2},
-     "look": {"shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
-              "textSize": 16, "labels": {"remove": {"fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE"}}}},
-    weapon_area(),
 ]
 
 OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")

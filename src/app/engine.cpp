@@ -5,6 +5,7 @@
 #include "desire/desire_driver_area.h"
 #include "desire/id_core.h"
 #include "platform/sound_manifest.h"
+#include "weapons/weapon_area.h"
 
 namespace bs {
 
@@ -15,6 +16,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerBuckleMenuClasses(factory);
     registerDesireRackClasses(factory);
     registerIdCoreClasses(factory);
+    registerWeaponClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
