@@ -1,6 +1,7 @@
 // The fever slot's lever: held, a reel turns one step per displayed frame through seven
 // symbols; released, it settles on a result, which the first time transforms the belt.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "desire/buckle_rack.h"

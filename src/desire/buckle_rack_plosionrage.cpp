@@ -1,4 +1,7 @@
 // Plosion Rage in the belt: one face across both slots whose two buttons press this rack's slot.
+#include <string>
+#include <string_view>
+
 #include "desire/buckle_faces.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
