@@ -142,9 +142,9 @@ void BuckleRack::enterPage(const RackPage& page)
     m_wiredLife = rb.lifetime();
 
     if (page.kind == K::Lazer)
-        m_lazerNoneItemSetSound = shell().commonSound("lazerNoneItemSetSound");
+        enterLazer(rb);
     if (page.kind == K::Feverslot)
-        specialText.clear();
+        enterFeverslot(rb);
     if (page.kind == K::PoweredBuilder)
         enterPoweredBuilder(rb);
     wireControls(page, rb);

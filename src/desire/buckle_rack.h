@@ -226,6 +226,52 @@ private:
     Sound m_commandCannonButtonSound;
     Sound m_commandCannonLockOnSound;
     Sound m_commandCannonButtonLoopSound;
+
+    // --- Lazer, Plosion Rage and fever slot pages ---
+public:
+    // Fever page: the reel's current result ("" before any) and its counter, 1 at rest. Both
+    // are set again on each entry to the page.
+    struct FeverData {
+        std::string name;
+    };
+    FeverData feverData;
+    int numberFever = 1;
+    // The calls of the last fever henshin on this rack; a spin that settles on no result
+    // replays them.
+    Sound soundName;
+    Sound soundHenshin;
+
+    // Plosion Rage: binds the joined face's two buttons (once per insert) to the press.
+    void runPlosionRageHandleClick();
+    void commonPlosionRage();
+    // The fever henshin of the current result: its name call, then its henshin call.
+    void playFeverHenshinSound();
+    bool feverReelTurning() const { return m_feverHeld; }
+
+private:
+    void enterLazer(Clip& rb);
+    void lazerLever(Clip& rb);
+    void lazerPress(Clip& rb);
+    Sound m_laserRaiserLeverSound;
+    Sound m_lazerFinishModeSound;
+    Sound m_lazerFinishModeLoopSound;
+    Sound m_lazerBoostVictorySound;
+
+    void enterFeverslot(Clip& rb);
+    void onButtonDown();      // the lever pressed: the reel starts turning
+    void onButtonUp();        // the lever released over itself: the reel settles
+    void handleButtonHold();  // one reel step per displayed frame
+    void scheduleFeverTick();
+    void stopFeverTick();
+    Clip* feverClip() const;  // the fever buckle of this visit, nullptr once it is gone
+    Sound m_feverslotLeverSound;
+    Sound m_feverslotLeverLoopSound;
+    Sound m_feverslotSelectedSound;
+    Sound m_feverslotVictorySound;
+    bool m_feverHeld = false;
+    TimerHandle m_feverTick;
+    Clip* m_feverClip = nullptr;
+    std::weak_ptr<void> m_feverClipLife;
 };
 
 // The rack beside the left slot (`buckleListLeft`), bound to `desireMember.buckleLeft`.

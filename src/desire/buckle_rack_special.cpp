@@ -56,6 +56,7 @@ void BuckleRack::plosionrageRBClickHandler()
     // One buckle across both slots: the other slot goes in with this one.
     otherSlot().indriver = true;
     app.playLoopSound(slot().setSound, isRightRack());
+    runPlosionRageHandleClick();
 }
 
 void BuckleRack::jyamatoRBClickHandler(Clip& rb)
