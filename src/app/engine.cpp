@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "belts/belt_classes.h"
 #include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
@@ -13,6 +14,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerDesireBeltClasses(factory);
     registerBuckleMenuClasses(factory);
     registerDesireRackClasses(factory);
+    registerBeltClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)
