@@ -259,7 +259,8 @@ void ModeTextDisplay::setup()
 {
     onFrame(1, [this] { stop(); });
     // The frame after "active": the caption names the rider chosen.
-    onFrame(def().frameOf("active") + 1, [this] { at("textMode").gotoAndStop(AppShell::of(*this).visionMember.riderMode); });
+    onFrame(def().frameOf("active") + 1,
+            [this] { at("textMode").gotoAndStop(AppShell::of(*this).visionMember.riderMode); });
 }
 
 }  // namespace bs
