@@ -91,16 +91,31 @@ TEST_F(VisionDriverTest, HenshinDuringTheLoginCallTransformsAtOnce)
     EXPECT_TRUE(app.visionBelt().isHenshin);
 }
 
-TEST_F(VisionDriverTest, JyamatoTransformsWithoutTheInstallCall)
+// The rider logged in chooses the henshin: its LED label and call, after the install call for
+// every rider but jyamato.
+TEST(VisionDriver, HenshinCallFollowsTheRider)
 {
-    for (int i = 0; i < 4; ++i)
-        login();
-    ASSERT_EQ(app.visionBelt().riderName, "jyamato");
-    app.clearTrace();
-    henshin();
-    app.run("settle");
-    EXPECT_EQ(app.trace().soundsStarted(), std::vector<std::string>{"sound gazerJyamatoHenshinSound"});
-    EXPECT_EQ(led(), "gazerHenshin");
+    struct Case {
+        int logins;
+        const char* led;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {1, "glareHenshin", {"sound visionInstallSound", "sound visionGlareHenshinSound"}},
+        {2, "gazerHenshin", {"sound visionInstallSound", "sound visionGazerHenshinSound"}},
+        {3, "glareHenshin", {"sound visionInstallSound", "sound visionGlare2HenshinSound"}},
+        {4, "gazerHenshin", {"sound gazerJyamatoHenshinSound"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logins);
+        BeltScreen app("vision");
+        for (int i = 0; i < c.logins; ++i)
+            app.run("tap areaVisionDriver.loginButtonOver");
+        app.clearTrace();
+        app.run("tap areaVisionDriver.henshinButton\nsettle");
+        EXPECT_EQ(app.trace().soundsStarted(), c.sounds);
+        EXPECT_EQ(app.label("areaVisionDriver.ledVision"), c.led);
+    }
 }
 
 // After the henshin the presses give delete and shutdown in turn, and a login only hacks.
