@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "belts/belt_classes.h"
 #include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
@@ -17,6 +18,7 @@ void registerAllClipClasses(ClipFactory& factory)
     registerDesireRackClasses(factory);
     registerIdCoreClasses(factory);
     registerWeaponClasses(factory);
+    registerBeltClasses(factory);
 }
 
 Engine::Engine(const AssetPaths& paths)

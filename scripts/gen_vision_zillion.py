@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Writes assets/library/vision_zillion.json: the Vision Driver, the Zillion Driver, their shared
+one-slot rack `buckleVision` and the side buttons and caption of their two screens.
+
+The rack shows the same pages, in the same timeline order and with the same buckle clips, as the
+left Desire rack (scripts/gen_racks.py holds those tables and buckle classes); only the Plosion
+Rage page (one face for one slot) and the Powered Builder (no gigant items here) differ.
+
+Run from anywhere: python3 scripts/gen_vision_zillion.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_racks as racks  # noqa: E402  (its tables only; it writes nothing on import)
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "vision_zillion.json")
+
+CLASSES = []
+
+
+def add(cls):
+    CLASSES.append(cls)
+    return cls["class"]
+
+
+def child(name, cls, rect, frames=(1, 1)):
+    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
+
+
+# ---------------------------------------------------------------------------------------------
+# The rack: the buckle stands beside the slot on its page and inside the slot once in.
+
+RACK_W, RACK_H = 560, 420
+BODY = racks.BODY
+PAGE_RECT = [30, 90, BODY, BODY]
+INDRIVER_RECT = [290, 90, BODY, BODY]
+SINGLE_W, SINGLE_H = 240, 290
+
+# One Plosion Rage face for the one slot: the left half with its button, the arm and the symbol.
+SINGLE_HALF = add({
+    "class": "PlosionRageSingleHalf",
+    "size": [150, 200],
+    "look": {"shape": "round", "fill": racks.FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
+             "text": "PLOSION RAGE", "textColor": "#ffffff", "textSize": 16},
+    "children": [child("activeButton", racks.PUSH, [25, 134, 100, 56])],
+})
+add({
+    "class": "PlosionRageSingleFace",
+    "size": [SINGLE_W, SINGLE_H],
+    "look": {"shape": "round", "fill": "#402810", "stroke": "#f0c080"},
+    "children": [
+        child("armLeft", racks.ARM, [10, 10, 100, 48]),
+        child("buffaSymbol", racks.SYMBOL, [130, 10, 100, 48]),
+        child("buckleLeft", SINGLE_HALF, [45, 70, 150, 200]),
+        # Over the half's own button: the press control the insert wires.
+        child("buttonLeftOver", racks.TAP_TARGET, [70, 204, 100, 56]),
+    ],
+})
+
+# The Powered Builder without its gigant item buttons: nothing attaches items on this rack.
+BUILDER_LEVER = add({
+    "class": "VisionBuilderLever",
+    "frames": 2,
+    "labels": {"none": 1, "active": 2},
+    "look": {"shape": "round", "fill": "#c0c0c0", "stroke": "#202020", "text": "LEVER", "textColor": "#101010",
+             "textSize": 15, "labels": {"active": {"fill": "#ffe080", "text": "LEVER OPEN"}}},
+})
+VISION_BUILDER = add({
+    "class": "VisionPoweredBuilderBuckle",
+    "size": [BODY, BODY],
+    "look": {"shape": "round", "fill": racks.FAMILY_COLOURS["poweredBuilder"], "stroke": "#f0f0f0",
+             "text": "POWERED BUILDER", "textColor": "#ffffff", "textSize": 17},
+    "children": [
+        child("areaGigantItem", racks.GIGANT_AREA, racks.TOP_LEFT),
+        child("rotateAnimation", racks.ROTATE_PART, [150, 18, 56, 56]),
+        child("leverButton", BUILDER_LEVER, racks.BOTTOM),
+    ],
+})
+
+
+def rack_class():
+    labels = {"none": 1}
+    children = []
+    for frame, label in racks.LEFT_PAGES:
+        labels[label] = frame
+        labels[label + "Indriver"] = frame + 1
+        if label == "plosionrage":
+            children.append({"name": "plosionrageSuperRB", "class": "PlosionRageSingleFace",
+                             "spans": [{"frames": [frame, frame], "rect": [30, 65, SINGLE_W, SINGLE_H]},
+                                       {"frames": [frame + 1, frame + 1], "rect": [290, 65, SINGLE_W, SINGLE_H]}]})
+            continue
+        cls = VISION_BUILDER if label == "poweredBuilder" else racks.BUCKLE_CLASS[label]
+        children.append({"name": racks.clip_name(label), "class": cls,
+                         "spans": [{"frames": [frame, frame], "rect": PAGE_RECT},
+                                   {"frames": [frame + 1, frame + 1], "rect": INDRIVER_RECT}]})
+    return {"class": "buckleVision", "size": [RACK_W, RACK_H], "frames": racks.RACK_FRAMES, "labels": labels,
+            "look": {"shape": "none"}, "children": children}
+
+
+# ---------------------------------------------------------------------------------------------
+# Parts shared by both belts.
+
+def button(name, caption, fill, active_fill, shape="circle", text_size=22):
+    """A button that flashes from "active" and comes back to rest."""
+    return add({
+        "class": name, "frames": 8, "labels": {"none": 1, "active": 2}, "stops": [1],
+        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
+                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
+    })
+
+
+def face(name, caption, fill, shape="circle", text_size=22):
+    """A control face without an animation of its own."""
+    return add({"class": name, "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption,
+                                        "textColor": "#ffffff", "textSize": text_size}})
+
+
+NAMEPLATE_VISION = add({"class": "VisionNameplate", "size": [300, 30],
+                        "look": {"shape": "none", "text": "VISION DRIVER", "textColor": "#a0c8ff", "textSize": 20}})
+NAMEPLATE_ZILLION = add({"class": "ZillionNameplate", "size": [300, 30],
+                         "look": {"shape": "none", "text": "ZILLION DRIVER", "textColor": "#ffb0a0",
+                                  "textSize": 20}})
+SLOT = add({"class": "BeltBuckleSlot", "size": [260, 260],
+            "look": {"shape": "round", "fill": "#0c0f16", "stroke": "#6a7898", "text": "SLOT",
+                     "textColor": "#3a4458", "textSize": 28}})
+SCAN = add({
+    "class": "BeltScanLight", "frames": 10, "labels": {"none": 1, "active": 2}, "stops": [1],
+    "look": {"shape": "round", "fill": "#202632", "stroke": "#506080", "text": "SCAN", "textColor": "#506080",
+             "textSize": 16, "labels": {"active": {"fill": "#60f0ff", "textColor": "#102030"}}},
+})
+TAP = racks.TAP_TARGET
+
+LED_LOOKS = {
+    "login": ("#40a0ff", "LOGIN"),
+    "gazerLogin": ("#b060ff", "LOGIN: GAZER"),
+    "glareLoop": ("#2060c0", "GLARE READY"),
+    "gazerLoop": ("#7030c0", "GAZER READY"),
+    "glareHenshin": ("#80d0ff", "GLARE HENSHIN"),
+    "gazerHenshin": ("#e0a0ff", "GAZER HENSHIN"),
+}
+VISION_LED = add({
+    "class": "VisionLed",
+    "frames": 1 + len(LED_LOOKS),
+    "labels": dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)}),
+    "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080", "text": "- - -", "textColor": "#405068",
+             "textSize": 20,
+             "labels": {label: {"fill": fill, "text": text, "textColor": "#ffffff"}
+                        for label, (fill, text) in LED_LOOKS.items()}},
+})
+
+
+def vision_driver():
+    return {
+        "class": "VisionDriver",
+        "size": [900, 480],
+        "look": {"shape": "round", "fill": "#1c2636", "stroke": "#8aa8d8"},
+        "children": [
+            child("beltName", NAMEPLATE_VISION, [300, 444, 300, 30]),
+            child("slotFrame", SLOT, [280, 110, 260, 260]),
+            child("areaBuckle", "buckleVision", [0, 30, RACK_W, RACK_H]),
+            child("ledVision", VISION_LED, [590, 40, 290, 100]),
+            child("scan", SCAN, [590, 155, 290, 44]),
+            child("loginButton", button("VisionLoginButton", "LOGIN", "#2a5aa8", "#a0d0ff"), [590, 230, 135, 135]),
+            child("loginButtonOver", TAP, [590, 230, 135, 135]),
+            child("henshinButton", face("VisionHenshinButton", "HENSHIN", "#a83a3a", text_size=20),
+                  [745, 230, 135, 135]),
+        ],
+    }
+
+
+def zillion_driver():
+    return {
+        "class": "ZillionDriver",
+        "size": [900, 480],
+        "look": {"shape": "round", "fill": "#30201e", "stroke": "#d89a8a"},
+        "children": [
+            child("beltName", NAMEPLATE_ZILLION, [300, 444, 300, 30]),
+            child("slotFrame", SLOT, [280, 110, 260, 260]),
+            child("areaBuckle", "buckleVision", [0, 30, RACK_W, RACK_H]),
+            child("scan", SCAN, [590, 40, 290, 44]),
+            child("loginButton", button("ZillionLoginButton", "LOGIN", "#a8502a", "#ffd0a0"), [590, 110, 135, 120]),
+            child("loginButtonOver", TAP, [590, 110, 135, 120]),
+            child("finishButton", face("ZillionFinishButton", "FINISH", "#7a3a8a", shape="round", text_size=20),
+                  [745, 110, 135, 120]),
+            child("henshinButton", face("ZillionScanButton", "SCAN / HENSHIN", "#a83a3a", shape="round",
+                                        text_size=22), [590, 260, 290, 130]),
+        ],
+    }
+
+
+# ---------------------------------------------------------------------------------------------
+# The side buttons and the caption on the root.
+
+BUCKLE_BUTTON = face("BeltBuckleButton", "BUCKLE", "#2f6fd0", text_size=20)
+REMOVE_BUTTON = face("BeltBuckleRemoveButton", "REMOVE", "#d04a2f", text_size=20)
+OUT_BUTTON = face("VisionTransformOutButton", "HENSHIN OUT", "#8a2a5a", text_size=16)
+
+RIDERS = [("regad", "REGAD", "#a84020"), ("regadOmega", "REGAD OMEGA", "#c07010"),
+          ("gazerZero", "GAZER ZERO", "#6a30b0")]
+
+
+def rider_class(name, prefix, shape="circle"):
+    return add({
+        "class": name, "frames": len(RIDERS), "labels": {r: i + 1 for i, (r, _, _) in enumerate(RIDERS)},
+        "look": {"shape": shape, "fill": RIDERS[0][2], "stroke": "#f0f0f0", "text": prefix + RIDERS[0][1],
+                 "textColor": "#ffffff", "textSize": 15,
+                 "labels": {r: {"fill": fill, "text": prefix + text} for r, text, fill in RIDERS}},
+    })
+
+
+def side_display(name, frame1, frame2):
+    return {"class": name, "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
+            "look": {"shape": "none"},
+            "children": [child(frame1[0], frame1[1], [0, 0, 110, 110], (1, 1)),
+                         child(frame2[0], frame2[1], [0, 0, 110, 110], (2, 2))]}
+
+
+def henshin_display(name, children):
+    return {"class": name, "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
+            "look": {"shape": "none"}, "children": children}
+
+
+MODE_TEXT = add({
+    "class": "ModeText", "frames": 1 + len(RIDERS),
+    "labels": dict({"none": 1}, **{r: i + 2 for i, (r, _, _) in enumerate(RIDERS)}),
+    "look": {"shape": "none", "textColor": "#ffffff", "textSize": 34,
+             "labels": {r: {"shape": "round", "fill": fill, "stroke": "#ffffff", "text": text}
+                        for r, text, fill in RIDERS}},
+})
+MODE_FRAMES = 45  # one and a half seconds on screen
+
+
+def layout():
+    return [
+        vision_driver(),
+        zillion_driver(),
+        side_display("VisionBuckleDisplay", ("activeButton", BUCKLE_BUTTON), ("removeButton", REMOVE_BUTTON)),
+        side_display("ZillionBuckleDisplay", ("activeButton", BUCKLE_BUTTON), ("removeButton", REMOVE_BUTTON)),
+        henshin_display("VisionHenshinDisplay", [child("removeButton", OUT_BUTTON, [0, 0, 110, 110], (2, 2))]),
+        henshin_display("ZillionHenshinDisplay", [
+            child("henshinButton", rider_class("ZillionRiderSelector", ""), [0, 0, 110, 110], (1, 1)),
+            child("removeButton", rider_class("ZillionTransformOutButton", "OUT ", shape="round"),
+                  [0, 0, 110, 110], (2, 2)),
+        ]),
+        {"class": "ModeTextDisplay", "size": [400, 70], "frames": MODE_FRAMES, "labels": {"none": 1, "active": 2},
+         "stops": [1], "look": {"shape": "none"},
+         "children": [child("textMode", MODE_TEXT, [0, 0, 400, 70], (2, MODE_FRAMES))]},
+    ]
+
+
+def main():
+    assert len(racks.LEFT_PAGES) == 64
+    doc = {"classes": [rack_class()] + layout() + CLASSES}
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
