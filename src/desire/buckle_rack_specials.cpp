@@ -3,6 +3,7 @@
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
+#include "weapons/raising_sword.h"
 
 namespace bs {
 
@@ -77,6 +78,9 @@ void BuckleRack::jetPress(Clip& rb)
     if (!slot().indriver)
         return;
     rb.at("activeButton").gotoAndPlay("active");
+    // A shown raising sword readies its cannon before the jet's own press sounds.
+    if (auto* sword = dynamic_cast<RaisingWeapon*>(shell().at("areaWeapon").child("raisingWeapon")))
+        sword->loadCannonBuckle();
     belt().playHenshinSound(slot());
 }
 
