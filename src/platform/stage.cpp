@@ -162,9 +162,11 @@ bool Stage::release(Clip* over)
 {
     Clip* control = m_pressedLife.expired() ? nullptr : m_pressed;
     m_pressed = nullptr;
-    if (!control || !over || (over != control && !control->isAncestorOf(*over)))
+    if (!over || !over->alive())
         return false;
-    for (auto& [clip, life] : chainFrom(*control)) {
+    // The release reaches whatever is under the pointer, wherever the press began; only a
+    // release on the control that took the press makes a tap.
+    for (auto& [clip, life] : chainFrom(*over)) {
         if (life.expired())
             continue;
         auto handlers = clip->m_release;
@@ -172,7 +174,7 @@ bool Stage::release(Clip* over)
             if (!life.expired())
                 guardedStep(h);
     }
-    return true;
+    return control && control->alive() && (over == control || control->isAncestorOf(*over));
 }
 
 void Stage::tap(Clip& target, Point at)

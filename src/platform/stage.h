@@ -62,7 +62,8 @@ public:
     // A new clip of a library class, set up and ready to add with Clip::addOnTop.
     std::unique_ptr<Clip> create(std::string_view className, std::string_view instanceName);
 
-    // Pointer input. `at` is in stage coordinates. Release counts only over the pressed clip.
+    // Pointer input. `at` is in stage coordinates. A release reaches the clip under the pointer;
+    // it makes a tap only over the control that took the press.
     void press(Clip& target, Point at);
     // Returns true when the release landed on the pressed control (and so makes a tap).
     bool release(Clip* over);

@@ -259,6 +259,20 @@ TEST(FeverSlot, ASpinWithoutAResultReplaysThePreviousHenshinCalls)
         << app.trace().str();
 }
 
+// A release over the lever counts even when the press began elsewhere: no reel has turned, so
+// the result is the last spin's, and with the buckle in and the belt untransformed it transforms.
+TEST(FeverSlot, AReleaseOverTheLeverCountsWhenThePressBeganElsewhere)
+{
+    FeverApp app;
+    app.pick(true);
+    app.insert(true);
+    app.clearTrace();
+    app.run("press selectBuckleRight\nrelease " + app.lever(true) + "\nsettle");
+    EXPECT_EQ(app.value("desireMember.isHenshin"), "true");
+    EXPECT_TRUE(app.trace().has("sound feverslotSelectedSound")) << app.trace().str();
+    EXPECT_FALSE(app.trace().has("goto areaMenuList active")) << "no tap on the selector came of it";
+}
+
 // Each rack has its own reel; the transformed flag is the belt's, so the second rack's
 // release after the first one's henshin plays the victory call.
 TEST(FeverSlot, BothRacksTurnTheirOwnReelsAndShareTheHenshin)

@@ -58,6 +58,15 @@ TEST_F(Input, ReleaseCountsOnlyOverTheControlThatTookThePress)
     EXPECT_EQ(calls, (std::vector<std::string>{"press", "press", "press", "release"}));
 }
 
+TEST_F(Input, AReleaseReachesTheControlUnderThePointerWhereverThePressBegan)
+{
+    button().onRelease([&] { calls.push_back("button release"); });
+    button().onTap([&] { calls.push_back("tap"); });
+    s.stage->press(*s.root().child("other"), {});
+    EXPECT_FALSE(s.stage->release(&icon())) << "no tap: the press began elsewhere";
+    EXPECT_EQ(calls, (std::vector<std::string>{"button release"}));
+}
+
 TEST_F(Input, HitTestFollowsRotation)
 {
     // Unturned, the button covers the panel's left quarter: stage x 100-150, y 150-250.
