@@ -121,15 +121,8 @@ void buckleVision::enterPage(const RackPage& page)
 {
     stopHoldTick();
     Clip& rb = at(page.kind == K::PlosionRage ? kPlosionFace : page.clip);
-    if (&rb == m_wiredClip && !m_wiredLife.expired()) {
-        // Back from this page's in-driver frame (a new pick of the same page): a new buckle
-        // stands beside the belt, so the clip is made anew and wired once.
-        gotoAndStop("none");
-        gotoAndStop(page.label);
+    if (m_wired.revisit(*this, rb, page.label))
         return;
-    }
-    m_wiredClip = &rb;
-    m_wiredLife = rb.lifetime();
 
     AppShell& app = shell();
     if (const ActiveRow* row = activeRow(page))

@@ -65,8 +65,7 @@ private:
 
     // The buckle clip wired by the last page set-up, to tell a fresh clip from one kept when
     // the rack comes back from that page's in-driver frame.
-    const Clip* m_wiredClip = nullptr;
-    std::weak_ptr<void> m_wiredLife;
+    PageClipWiring m_wired;
 
     Sound m_activeSound;  // the page's own active sound
     Sound m_bujinActiveSound;

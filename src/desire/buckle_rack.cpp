@@ -131,15 +131,8 @@ void BuckleRack::setup()
 void BuckleRack::enterPage(const RackPage& page)
 {
     Clip& rb = at(page.kind == K::PlosionRage ? kPlosionLeft : page.clip);
-    if (&rb == m_wiredClip && !m_wiredLife.expired()) {
-        // Back from this page's in-driver frame: the clip is still the one that went in. A visit
-        // to a page shows the buckle afresh, so it is dropped and made anew.
-        gotoAndStop("none");
-        gotoAndStop(page.label);
+    if (m_wired.revisit(*this, rb, page.label))
         return;
-    }
-    m_wiredClip = &rb;
-    m_wiredLife = rb.lifetime();
 
     if (page.kind == K::Lazer)
         enterLazer(rb);

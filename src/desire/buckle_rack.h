@@ -8,6 +8,7 @@
 
 #include "desire/buckle_menu.h"
 #include "desire/fanmade_ix_engine.h"
+#include "desire/page_clip_wiring.h"
 #include "platform/clip.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -127,8 +128,7 @@ private:
     bool m_isRight;
     // The buckle clip wired by the last page set-up, to tell a fresh clip from one kept when
     // the rack comes back from that page's in-driver frame.
-    const Clip* m_wiredClip = nullptr;
-    std::weak_ptr<void> m_wiredLife;
+    PageClipWiring m_wired;
 
     // Page sounds of the special inserts, looked up on entering their page.
     Sound m_lazerNoneItemSetSound;

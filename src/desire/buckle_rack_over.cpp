@@ -48,14 +48,8 @@ void BuckleListRightOver::setup()
 void BuckleListRightOver::enterBujin2()
 {
     Clip& rb = at(kBujin2RB);
-    if (&rb == m_wiredClip && !m_wiredLife.expired()) {
-        // Back from the in-driver frame: a visit shows the buckle afresh, wired once.
-        gotoAndStop("none");
-        gotoAndStop("bujin2");
+    if (m_wired.revisit(*this, rb, "bujin2"))
         return;
-    }
-    m_wiredClip = &rb;
-    m_wiredLife = rb.lifetime();
 
     bujinOpen = false;
     bujinFinish = false;

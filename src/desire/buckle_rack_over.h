@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "desire/page_clip_wiring.h"
 #include "platform/clip.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -37,8 +38,7 @@ private:
 
     // The clip wired by the last entry, to tell a fresh clip from one kept from the in-driver
     // frame.
-    const Clip* m_wiredClip = nullptr;
-    std::weak_ptr<void> m_wiredLife;
+    PageClipWiring m_wired;
 
     Sound m_nonActiveSound;
     Sound m_nonActive2Sound;
