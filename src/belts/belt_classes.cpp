@@ -1,5 +1,6 @@
 #include "belts/belt_classes.h"
 
+#include "belts/laser_driver.h"
 #include "belts/vision_driver.h"
 #include "belts/vision_rack.h"
 #include "belts/zillion_driver.h"
@@ -17,6 +18,7 @@ void registerBeltClasses(ClipFactory& factory)
     factory.add<ModeTextDisplay>("ModeTextDisplay");
     factory.add<buckleVision>("buckleVision");
     factory.add<PlosionRageSingleFace>("PlosionRageSingleFace");
+    registerLaserClasses(factory);
 }
 
 }  // namespace bs

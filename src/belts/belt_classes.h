@@ -3,7 +3,8 @@
 
 namespace bs {
 
-// The Vision and Zillion screens: both belts, their rack and their side buttons and caption.
+// The other belt screens: the Vision and Zillion belts with their rack, side buttons and caption,
+// and the laser belt with its card button and card menu.
 void registerBeltClasses(ClipFactory& factory);
 
 }  // namespace bs
