@@ -146,5 +146,22 @@ TEST(BeltHenshinDrop, DropsTheBuckleBesideTheBeltOnItsOwnSide)
     }
 }
 
+// The drop sends only the racks and one selector: the revolve-on button keeps the look the last
+// refresh gave it, yet a turn is accepted since no named slot is left outside the belt.
+TEST(BeltHenshinDrop, RevolveOnKeepsItsDisabledLookButTurns)
+{
+    BeltFixture f;
+    f.steps("L=ninja inL s R=kuuga");
+    f.app.shell().setArrowForSelectBuckleLeftAndRight();
+    ASSERT_EQ(f.app.shell().at("revolveOn").frameLabel(), "disable");
+    f.steps("pL");
+    ASSERT_TRUE(f.member().buckleRight.empty());
+    EXPECT_EQ(f.app.shell().at("revolveOn").frameLabel(), "disable");
+    f.app.run("tap revolveOn\nsettle");
+    EXPECT_TRUE(f.member().isRevolveon);
+    EXPECT_EQ(f.belt().rotation(), 180);
+    EXPECT_EQ(f.app.shell().at("revolveOn").frameLabel(), "none") << "the turn's refresh";
+}
+
 }  // namespace
 }  // namespace bs::test
