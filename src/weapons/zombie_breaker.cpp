@@ -17,7 +17,7 @@ void BreakerWeapon::setup()
     bindTap("pushButton", [this] { pushTap(); });
     Clip& blade = at("activeButtonOver");
     blade.onPress([this] { bladePress(); });
-    // The stage calls this only for a release over the control that took the press.
+    // Any release over the control counts, wherever the press began; one elsewhere does not.
     blade.onRelease([this] { bladeRelease(); });
 }
 

@@ -150,6 +150,28 @@ TEST_P(FeverSlot, HoldReleasedElsewhereTurnsOnUntilThePageGoes)
     EXPECT_TRUE(app->noErrors()) << app->trace().str();
 }
 
+// A release over the lever counts though the press began on another control: the standby is
+// cut and the release's own activation follows; no reel has turned and no tap came of it.
+TEST_P(FeverSlot, AReleaseOverTheLeverCountsWhenThePressBeganElsewhere)
+{
+    app->tapRack("feverslotRB");
+    app->run("settle");
+    app->clearTrace();
+    app->run("press " + app->driverName() + ".loginButtonOver");
+    app->run("release " + lever);
+    app->run("settle");
+    EXPECT_TRUE(app->trace().hasInOrder({"stopall", "sound feverslotSelectedSound"}) || !app->vision())
+        << app->trace().str();
+    EXPECT_EQ(reelFrame(), 1);
+    EXPECT_FALSE(app->trace().has("playfrom " + app->driverName() + ".loginButton active")) << "no tap on the login";
+    std::vector<std::string> started = app->trace().soundsStarted();
+    ASSERT_FALSE(started.empty()) << app->trace().str();
+    if (app->vision())
+        EXPECT_EQ(started, (std::vector<std::string>{"sound feverslotSelectedSound", "sound visionUpgradeSound"}));
+    else
+        EXPECT_EQ(started.front(), "sound zillionBuckleActiveSound");
+}
+
 INSTANTIATE_TEST_SUITE_P(Belts, FeverSlot, ::testing::Values("vision", "zillion"));
 
 // The lever opens with the lever sound and the Vision activation, and closes with its close

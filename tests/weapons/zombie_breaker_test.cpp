@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_TRUE(w.holding());
                  EXPECT_EQ(w.numberAttackLong, 4);
              }},
+        Case{"ReleaseOnTheControlAfterAPressElsewhereIsARelease",
+             "settle;|;press breakerWeapon.pushButton;" RELEASE "settle", {"stopall", "sound zombieBreakerAttackSound"},
+             [](const BreakerWeapon& w) {
+                 atRest(w);
+                 EXPECT_FALSE(w.isPushPoisonCharge) << "no tap on the push button came of it";
+             }},
         Case{"HoldReleasedAwayEndsAtTheNextReleaseOnTheControl",
              "settle;" PRESS "frames 2;release;frames 3;|;" PRESS RELEASE "settle",
              {"stopall", "sound zombieBreakerAttackSound"}, atRest},
