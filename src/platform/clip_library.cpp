@@ -192,19 +192,19 @@ ClipClassDef readClass(const std::string& file, const json& j)
             Placement p;
             p.name = c["name"].get<std::string>();
             p.className = c["class"].get<std::string>();
-            auto addSpan = [&](const json& spec, const json* rectFallback, const json* rotFallback) {
+            auto addSpan = [&](const json& entry, const json* rectFallback, const json* rotFallback) {
                 Span span;
-                auto [from, to] = readFrames(ctx, spec.contains("frames") ? spec["frames"] : json(1), p.name);
+                auto [from, to] = readFrames(ctx, entry.contains("frames") ? entry["frames"] : json(1), p.name);
                 if (from > to || from < 1 || to > def.frames)
                     ctx.fail("child " + p.name + " spans frames " + std::to_string(from) + "-" + std::to_string(to) +
                              ", outside the timeline of " + std::to_string(def.frames) + " frames");
                 span.from = from;
                 span.to = to;
-                const json* r = spec.contains("rect") ? &spec["rect"] : rectFallback;
+                const json* r = entry.contains("rect") ? &entry["rect"] : rectFallback;
                 if (!r)
                     ctx.fail("child " + p.name + " needs a rect");
                 span.rect = readRect(ctx, *r, p.name);
-                const json* rot = spec.contains("rotation") ? &spec["rotation"] : rotFallback;
+                const json* rot = entry.contains("rotation") ? &entry["rotation"] : rotFallback;
                 if (rot) {
                     if (!rot->is_number())
                         ctx.fail("child " + p.name + ": rotation must be a number");
