@@ -113,12 +113,17 @@ void BuckleRack::enterPoweredBuilder(Clip& rb)
 
 void BuckleRack::displayGigantItem(std::string_view item)
 {
+    // The menu may still be open after the Powered Builder left this rack (an eject through
+    // the selector beside the popup): the item then has nowhere to go and changes nothing.
+    Clip* builder = child("poweredBuilderRB");
+    if (!builder)
+        return;
     AppShell& app = shell();
     app.stopAllSounds();
     itemGigantName = item;
     // The belt counts as untransformed until the lever opens again.
     app.desireMember.isHenshin = false;
-    at("poweredBuilderRB").at("areaGigantItem").gotoAndStop(item);
+    builder->at("areaGigantItem").gotoAndStop(item);
     auto attach = m_gigantAttachSounds.find(item);
     Sound attachCall = attach == m_gigantAttachSounds.end() ? Sound{} : attach->second;
     // The item counts only once its insert sound has played out.

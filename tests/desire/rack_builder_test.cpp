@@ -278,3 +278,28 @@ TEST(PoweredBuilder, AnAttachMakesTheOtherBucklesNextPressAHenshinPress)
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// The gigant page stays open while the selector beside the popup takes the Powered Builder
+// out: a pick then has nowhere to go, changes nothing and closes the popup.
+TEST(PoweredBuilder, AnItemPickedAfterTheBuilderLeftChangesNothing)
+{
+    BuilderApp app(true);
+    app.pick();
+    app.insert();
+    app.lever();
+    app.run("tap " + app.rack + ".gigantSelectItem1\ntap selectBuckleLeft");
+    ASSERT_EQ(app.label("areaMenuList"), "active");
+    ASSERT_EQ(app.label("areaDesireDriver.buckleListLeft"), "none");
+    app.clearTrace();
+    app.run("tap areaMenuList.menuItemGigantShooter\nsettle");
+    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+    EXPECT_FALSE(app.trace().has("stopall"));
+    EXPECT_EQ(app.label("areaMenuList"), "none");
+    EXPECT_EQ(app.value("desireMember.selectMenu"), "main");
+}
+
+}  // namespace
+}  // namespace bs::test
