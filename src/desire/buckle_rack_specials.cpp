@@ -70,7 +70,12 @@ void BuckleRack::jyamatoPress(Clip& rb)
     rb.at("jyamatoLed").gotoAndPlay("active");
     // Every press is a finish: the jyamato transformed as it went in.
     shell().stopAllSounds();
-    slot().activeSound.play().then(*this, [this] { slot().finishSound.play(); });
+    slot().activeSound.play().then(*this, [this] {
+        // An ID core change empties the slot without stopping sounds: the finish then has no
+        // buckle left to speak for.
+        if (slot().name == "jyamato" && slot().indriver)
+            slot().finishSound.play();
+    });
 }
 
 void BuckleRack::jetPress(Clip& rb)

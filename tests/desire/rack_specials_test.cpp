@@ -84,6 +84,10 @@ TEST(Jyamato, TransformsAsItGoesInAndEveryPressFinishes)
     // A pick elsewhere untransforms the belt; the jyamato press still plays its finish.
     app.pick("selectBuckleLeft", "menuSelectMain", "menuItemNinja");
     EXPECT_EQ(app.step(press), (Sounds{"sound jyamatoActiveSound", "sound jyamatoFinishSound"}));
+    // A core change mid-press empties the slot and stops nothing: the finish has no buckle left.
+    EXPECT_EQ(app.step(press + "\ntap displayIdCore.selectIdCore\ntap areaSelectCore.areaCoreId.menuCoreBuffa"),
+              (Sounds{"sound jyamatoActiveSound"}));
+    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
 }
 
 // The jet on the left, and the cannon put into the right slot as the raising sword does it.
