@@ -116,7 +116,7 @@ void BuckleListRightOver::press(Clip& rb)
     if (!m.isHenshin) {
         // Transformed from the press on: a press during the active call already arms the finish.
         m.isHenshin = true;
-        slot().activeSound.play().then(*this, [this] { slot().henshinSound.play(); });
+        slot().activeSound.play().then(*this, [this] { playSlotSound(slot().henshinSound); });
         return;
     }
     if (bujinOpen) {

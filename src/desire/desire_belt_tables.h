@@ -123,7 +123,4 @@ const Row* findRow(const std::array<Row, N>& rows, std::string_view key, std::st
     return nullptr;
 }
 
-// A slot's sound, which the slot may lack: none starts nothing, so a chain on it ends there.
-inline Channel playSlotSound(const Sound& sound) { return sound ? sound.play() : Channel{}; }
-
 }  // namespace bs::belt

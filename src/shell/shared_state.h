@@ -5,6 +5,10 @@
 
 namespace bs {
 
+// A slot's sound in a chain: a buckle may lack the sound, and an ID core change may have
+// emptied the slot since the chain began without stopping it; either way the chain ends here.
+inline Channel playSlotSound(const Sound& sound) { return sound ? sound.play() : Channel{}; }
+
 // One Desire slot. Empty while `name` is empty, named once a buckle is placed beside the belt,
 // in while `indriver` is true.
 struct BuckleSlot {

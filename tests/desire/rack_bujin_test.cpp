@@ -157,3 +157,21 @@ TEST(BujinPair, TheLoneBujinHasNoPressOfItsOwn)
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// A core change during the henshin's active call empties both slots and stops nothing: the
+// chain has no buckle left and ends there, without an error.
+TEST(BujinPair, ACoreChangeDuringTheActiveCallEndsTheHenshinQuietly)
+{
+    BujinApp app;
+    app.insertPair();
+    Sounds heard = app.step("tap buckleListRightOver.activeButton\ntap displayIdCore.selectIdCore\n"
+                            "tap areaSelectCore.areaCoreId.menuCoreBuffa");
+    EXPECT_EQ(heard, (Sounds{"sound bujinActiveSound"}));
+    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+}
+
+}  // namespace
+}  // namespace bs::test
