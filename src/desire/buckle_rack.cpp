@@ -221,7 +221,12 @@ bool BuckleRack::insertRefused() const
     // A rack may still show a buckle whose record was emptied behind its back; there is no
     // buckle to insert then.
     const BuckleSlot& s = slot();
-    return s.indriver || s.empty();
+    if (s.indriver || s.empty())
+        return true;
+    // The Bujin pair's pick puts its right half into the right slot and leaves this rack's page
+    // standing: that page then has no buckle of its slot to push in.
+    const RackPage* page = findRackPage(frameLabel());
+    return page && def().frameOf(indriverLabel(*page)) == 0;
 }
 
 void BuckleRack::stopForInsert(const RackPage& page)

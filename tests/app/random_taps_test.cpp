@@ -47,7 +47,13 @@ TEST(RandomTaps, NoSequenceOfTapsEndsAHandlerOnAnError)
             case 1: {
                 stage.guarded([&] { stage.press(*c, stage.stagePointOf(*c)); });
                 app.run("frames " + std::to_string(rng() % 20));
-                Clip* over = c->alive() && c->shownOnStage() ? c : nullptr;
+                // Release over the pressed control, over another one, or away from all.
+                auto now = reachableControls(stage.root());
+                Clip* over = nullptr;
+                if (unsigned where = rng() % 3; where == 0 && c->alive() && c->shownOnStage())
+                    over = c;
+                else if (where == 1 && !now.empty())
+                    over = now[rng() % now.size()];
                 stage.guarded([&] { stage.release(over); });
                 break;
             }

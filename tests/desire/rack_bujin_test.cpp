@@ -175,3 +175,26 @@ TEST(BujinPair, ACoreChangeDuringTheActiveCallEndsTheHenshinQuietly)
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// The pair's pick fills the right slot and leaves the right rack's page standing: the buckle
+// still drawn there belongs to no slot and a tap on it pushes nothing in.
+TEST(BujinPair, TheRightRacksOldPageInsertsNothingAfterThePairsPick)
+{
+    Harness app;
+    app.run("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.menuSelectSuper\n"
+            "tap areaMenuList.menuItemJet\ntap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\n"
+            "tap areaMenuList.menuItemBujin2");
+    ASSERT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
+    ASSERT_EQ(app.runner.find("areaDesireDriver.buckleListRight").frameLabel(), "jet");
+    app.clearTrace();
+    app.run("tap buckleListRight.jetRB\nsettle");
+    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+    EXPECT_FALSE(app.trace().has("goto areaDesireDriver.buckleListRight"));
+    EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "false");
+}
+
+}  // namespace
+}  // namespace bs::test
