@@ -48,7 +48,6 @@ public:
 
     // Timeline.
     int currentFrame() const { return m_frame; }
-    int totalFrames() const { return m_def->frames; }
     const std::string& frameLabel() const;   // label of the current frame itself, "" if none
     const std::string& currentLabel() const; // latest label at or before the current frame
     void gotoAndStop(int frame);

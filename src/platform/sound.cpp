@@ -147,12 +147,4 @@ bool Mixer::anyOncePlaying() const
     return false;
 }
 
-std::size_t Mixer::playingCount() const
-{
-    std::size_t n = 0;
-    for (const Voice& v : m_voices)
-        n += v.playing ? 1 : 0;
-    return n;
-}
-
 }  // namespace bs

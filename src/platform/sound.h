@@ -102,7 +102,6 @@ public:
     Channel start(const SoundAsset& asset, int repeats);
     void stopAll();
     bool anyOncePlaying() const;
-    std::size_t playingCount() const;
 
     // Channel operations, through the handle.
     void stop(std::uint32_t slot, std::uint32_t gen);
