@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -114,6 +116,35 @@ TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
     rc = runShell("printf 'wait 100\\n' | '" BELTSIM_BINARY
                   "' --headless --script - --screenshot /nonexistent-dir/x.png > /dev/null 2>&1");
     EXPECT_EQ(rc, 1);
+}
+
+// Runs a shell command and returns its exit status, with what it printed in `out`.
+int runCapturing(const std::string& command, std::string& out)
+{
+    out.clear();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe))
+        out += buf;
+    int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Window, WithNoDisplayAtAllTheAppSaysSoInOneLineAndExits)
+{
+    // No display of any kind and no forced driver: SDL would otherwise settle for an invisible
+    // window and the app would run until killed (the timeout's 124).
+    std::string out;
+    int rc = runCapturing("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 '" BELTSIM_BINARY
+                          "' 2>&1 < /dev/null",
+                          out);
+    EXPECT_NE(rc, 0) << out;
+    EXPECT_NE(rc, 124) << "still running after 10 s";
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
 TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
