@@ -14,6 +14,7 @@
 
 #include "harness.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_app.h"
 
 namespace bs {
@@ -145,6 +146,29 @@ TEST(Window, WithNoDisplayAtAllTheAppSaysSoInOneLineAndExits)
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_NE(out.find("no display"), std::string::npos) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // The dummy display has no OpenGL, so a forced "opengl" fails and the window still draws.
+    for (const char* forced : {"", "opengl"}) {
+        ::setenv("SDL_RENDER_DRIVER", forced, 1);
+        SDL_Window* window = SDL_CreateWindow("beltsim", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = createWindowRenderer(window);
+        ASSERT_NE(renderer, nullptr) << forced;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        if (*forced || !gpuAvailable()) {
+            EXPECT_STREQ(info.name, "software") << forced;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+    ::unsetenv("SDL_RENDER_DRIVER");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Window, RunsTheAppOnTheRealClockUntilClosed)

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/quiet_stderr.h"
