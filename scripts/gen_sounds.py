@@ -116,7 +116,7 @@ def spoken(text, wpm, tmp):
 
 
 def speak(entry, tmp):
-    text = entry.get("text") or entry["name"]
+    text = entry["text"]
     room = max(entry["ms"] - SPEAK_TAIL_MS, 100)
     out = spoken(text, SPEAK_WPM, tmp)
     length = wav_ms(out)
@@ -219,6 +219,9 @@ def main():
     for e in entries:
         if e.get("voice", "tone") not in VOICES:
             sys.exit(f"{args.manifest}: sound {e['name']} has unknown voice {e.get('voice')!r}")
+        # Reading out the identifier instead would say words no call should.
+        if e.get("voice") == "speak" and not e.get("text", "").strip():
+            sys.exit(f"{args.manifest}: spoken sound {e['name']} has no text")
     os.makedirs(os.path.join(args.out, ".keys"), exist_ok=True)
 
     with open(os.path.abspath(__file__), "rb") as f:
