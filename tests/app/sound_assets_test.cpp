@@ -116,9 +116,8 @@ std::uint32_t le(const std::string& b, std::size_t at, int bytes)
 }
 
 // Reads the RIFF chunks; an unreadable or truncated header leaves hasData false.
-WavInfo readWavHeader(const fs::path& p)
+WavInfo parseWav(const std::string& b)
 {
-    const std::string b = readAll(p);
     WavInfo w;
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return w;
@@ -146,7 +145,7 @@ TEST(SoundAssets, GeneratedFilesLastTheirManifestDuration)
     std::string faults;
     for (const auto& s : bs::readSoundManifest(kManifest)) {
         const fs::path file = fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav");
-        const WavInfo w = readWavHeader(file);
+        const WavInfo w = parseWav(readAll(file));
         if (!w.hasData) {
             faults += "\n  " + s.name + ": no readable WAV at " + file.string();
             continue;
@@ -167,13 +166,14 @@ TEST(SoundAssets, GeneratedFilesLastTheirManifestDuration)
 std::vector<std::int16_t> readSamples(const fs::path& p)
 {
     const std::string b = readAll(p);
-    const WavInfo w = readWavHeader(p);
+    const WavInfo w = parseWav(b);
     std::vector<std::int16_t> out;
     if (!w.hasData || w.format != 1 || w.channels != 1 || w.bits != 16)
         return out;
-    out.reserve(w.dataBytes / 2);
-    for (std::size_t at = w.dataAt; at + 1 < w.dataAt + w.dataBytes; at += 2)
-        out.push_back(static_cast<std::int16_t>(le(b, at, 2)));
+    out.resize(w.dataBytes / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int16_t>(static_cast<unsigned char>(b[w.dataAt + 2 * i]) |
+                                           static_cast<unsigned char>(b[w.dataAt + 2 * i + 1]) << 8);
     return out;
 }
 
