@@ -118,12 +118,15 @@ def spoken(text, wpm, tmp):
 def speak(entry, tmp):
     text = entry["text"]
     room = max(entry["ms"] - SPEAK_TAIL_MS, 100)
-    out = spoken(text, SPEAK_WPM, tmp)
+    wpm = SPEAK_WPM
+    out = spoken(text, wpm, tmp)
     length = wav_ms(out)
-    if length > room:
-        # Too long for its slot: speak faster rather than cut words off.
-        wpm = min(SPEAK_MAX_WPM, -(-SPEAK_WPM * int(length) // room))
+    # Too long for its slot: speak faster rather than cut words off. Pauses do not shrink
+    # with the rate, so one step may not be enough.
+    while length > room and wpm < SPEAK_MAX_WPM:
+        wpm = min(SPEAK_MAX_WPM, max(wpm + 5, -(-wpm * int(length) // room)))
         out = spoken(text, wpm, tmp)
+        length = wav_ms(out)
     return out
 
 

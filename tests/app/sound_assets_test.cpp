@@ -211,8 +211,9 @@ double hardestEdge(const std::vector<std::int16_t>& a)
 // A sample at -40 dBFS or above is heard.
 constexpr int kAudible = 328;
 constexpr std::size_t kMaxLeadSamples = 22050 * 5 / 1000;
+constexpr std::size_t kMinTailSamples = 22050 * 20 / 1000;
 
-TEST(SoundAssets, GeneratedFilesSoundAtOnceWithoutClippingAndLoopSmoothly)
+TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
 {
     std::map<std::string, std::vector<double>> rmsByKind;
     std::string faults;
@@ -230,6 +231,12 @@ TEST(SoundAssets, GeneratedFilesSoundAtOnceWithoutClippingAndLoopSmoothly)
         if (first - a.begin() > static_cast<std::ptrdiff_t>(kMaxLeadSamples))
             faults += "\n  " + s.name + ": silent for its first " +
                       std::to_string((first - a.begin()) * 1000 / 22050) + " ms";
+        // A call still sounding at its end was cut off by its slot: its words outrun the duration.
+        const auto last =
+            std::find_if(a.rbegin(), a.rend(), [](std::int16_t x) { return std::abs(int{x}) >= kAudible; });
+        if (s.voice == "speak" && last - a.rbegin() < static_cast<std::ptrdiff_t>(kMinTailSamples))
+            faults += "\n  " + s.name + ": still speaking " + std::to_string((last - a.rbegin()) * 1000 / 22050) +
+                      " ms before its end";
         if (s.voice != "loop")
             continue;
         int inner = 0;
