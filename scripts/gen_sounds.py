@@ -14,9 +14,9 @@ versions) differs from the key stored beside its WAV; OUT/sounds.stamp is touche
 """
 import argparse
 import array
-import math
 import hashlib
 import json
+import math
 import multiprocessing
 import os
 import shutil
