@@ -164,26 +164,12 @@ private:
         }
     }
 
-    void press(Point p)
-    {
-        Stage& stage = m_engine.stage();
-        stage.guarded([&] {
-            if (Clip* hit = stage.hitTest(p))
-                stage.press(*hit, p);
-        });
-    }
+    void press(Point p) { m_engine.stage().pointerDown(p); }
 
     void release(std::optional<Point> at)
     {
         m_pointer = Pointer::None;
-        Stage& stage = m_engine.stage();
-        stage.guarded([&] {
-            Clip* hit = at ? stage.hitTest(*at) : nullptr;
-            std::weak_ptr<void> life = hit ? hit->lifetime() : std::weak_ptr<void>();
-            bool counted = stage.release(hit);
-            if (counted && hit && !life.expired())
-                stage.tap(*hit, *at);
-        });
+        m_engine.stage().pointerUp(at);
     }
 
     void drawFrame()
@@ -201,7 +187,7 @@ private:
         if (SDL_GetMouseFocus() == m_window) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            hand = m_engine.stage().pointerTarget(toStage(x, y)) != nullptr;
+            hand = m_engine.stage().hitTest(toStage(x, y)) != nullptr;
         }
         if (hand != m_handShown) {
             m_handShown = hand;
