@@ -223,7 +223,7 @@ void initialSize(double stageW, double stageH, int& w, int& h)
 
 }  // namespace
 
-int runWindow(Engine& engine)
+int runWindow(Engine& engine, bool trace)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Subsystem video(SDL_INIT_VIDEO);
@@ -232,9 +232,13 @@ int runWindow(Engine& engine)
                   << "beltsim: run with --headless --script FILE to use the app without a display\n";
         return 1;
     }
-    engine.trace.setSink([](Millis, std::string_view kind, std::string_view text) {
+    engine.trace.setSink([trace](Millis t, std::string_view kind, std::string_view text) {
         if (kind == "log" || kind == "error")
             printLine(text);
+        if (trace) {
+            // Flushed line by line, so whoever watches the session sees each event as it happens.
+            std::cout << t << ' ' << kind << (text.empty() ? "" : " ") << text << std::endl;
+        }
     });
 
     SdlAudio audio(engine.trace);
