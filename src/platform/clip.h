@@ -79,6 +79,7 @@ public:
     void onRelease(Handler fn) { m_release.push_back(std::move(fn)); }
     bool handlesTaps() const { return !m_tap.empty(); }
     bool handlesPointer() const { return !m_tap.empty() || !m_press.empty() || !m_release.empty(); }
+    bool isPanel() const { return m_panel; }  // see ClipFactory::panel
     void clearHandlers();
 
     // Runtime children outside the timeline (the tap marker): marks added on top and removed
@@ -121,6 +122,7 @@ private:
     int m_frame = 1;
     bool m_playing = false;
     bool m_visible = true;
+    bool m_panel = false;
     double m_rotation = 0;
     Rect m_box;
 };

@@ -44,6 +44,7 @@ std::unique_ptr<Clip> Stage::instantiate(std::string_view className, std::string
         clip->m_box.h = def->height;
     }
     clip->m_rotation = rotation;
+    clip->m_panel = m_factory.isPanel(className);
     m_named[clip->m_name].insert(clip.get());
     return clip;
 }
@@ -304,7 +305,8 @@ bool contains(const Clip& c, Point local)
 // The innermost clip at or below c under the point that handles the pointer. `covered` tells
 // the caller whether anything of c is drawn under the point: a control's captions and icons
 // are part of it, so they count for the control even though they take no hit themselves.
-// Runtime children (the tap marker) are marks on top that no hit ever reaches.
+// Runtime children (the tap marker) are marks on top that no hit ever reaches; a panel under
+// the point hides the clips beneath it.
 Clip* hitIn(Clip& c, Point inParent, bool& covered)
 {
     covered = false;
@@ -318,6 +320,8 @@ Clip* hitIn(Clip& c, Point inParent, bool& covered)
         if (Clip* hit = hitIn(*kids[i], local, kidCovered))
             return hit;
         under = under || kidCovered;
+        if (kidCovered && kids[i]->isPanel())
+            break;
     }
     covered = under || contains(c, local);
     return covered && c.handlesPointer() ? &c : nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,9 +30,15 @@ public:
     std::unique_ptr<Clip> make(std::string_view className) const;
     bool has(std::string_view className) const { return m_makers.count(std::string(className)) > 0; }
     const std::map<std::string, Make>& all() const { return m_makers; }
+    // A panel (a popup's body) keeps hits from the clips beneath it, though it handles none
+    // itself: a tap on a gap between its items goes nowhere rather than to the screen below.
+    void panel(const std::string& className) { m_panels.insert(className); }
+    bool isPanel(std::string_view className) const { return m_panels.count(className) > 0; }
+    const std::set<std::string, std::less<>>& panels() const { return m_panels; }
 
 private:
     std::map<std::string, Make> m_makers;
+    std::set<std::string, std::less<>> m_panels;
 };
 
 // The display tree with its services: creates clips from the library, advances timelines on

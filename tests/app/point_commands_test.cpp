@@ -8,7 +8,8 @@ namespace bs::test {
 namespace {
 
 // A script of the runner's point commands, where "@PATH" stands for the stage point at the
-// centre of that clip as it is when the line runs, so the cases follow the layout.
+// centre of that clip as it is when the line runs, so the cases follow the layout; "clear"
+// drops the trace so far.
 void runAt(Harness& app, const std::string& script)
 {
     std::istringstream in(script);
@@ -19,7 +20,10 @@ void runAt(Harness& app, const std::string& script)
             std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
             line = line.substr(0, at) + xy;
         }
-        app.runner.command(line);
+        if (line == "clear")
+            app.clearTrace();
+        else
+            app.runner.command(line);
     }
 }
 
@@ -61,6 +65,8 @@ const PointCase kCases[] = {
     {"a click on a buckle's emblem reaches the buckle beneath", kBoostBeside,
      "click @buckleListLeft.boostRB.fireAnimation\nsettle", {"sound boostSetSound"}, {}},
     {"a click on empty background reaches only the screen-wide marker", kDesire, "click 1270 710", {}, {""}, 1},
+    {"a click on a gap of the open buckle menu reaches nothing beneath it", kDesire,
+     "click @selectBuckleLeft\nwait 1000\nclear\nclick @areaMenuList\nwait 100", {}, {""}, 1},
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };
