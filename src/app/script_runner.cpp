@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <set>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -179,8 +180,9 @@ Clip& ScriptRunner::find(std::string_view path)
         }
         if (found.empty()) {
             std::string names;
+            std::set<std::string_view> listed;  // each name once, however many markers share it
             for (const auto& k : at->children())
-                if (k->alive())
+                if (k->alive() && listed.insert(k->name()).second)
                     names += (names.empty() ? "" : ", ") + k->name();
             throw ScriptError("no clip \"" + std::string(name) + "\" below " + at->path() +
                               (names.empty() ? " (it has no children)" : " (children: " + names + ")"));
