@@ -129,6 +129,7 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
     EXPECT_EQ(shell("printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null"), 2);
     EXPECT_EQ(shell(bin + " --headless --script /nonexistent/script.txt 2> /dev/null"), 2);
     EXPECT_EQ(shell(bin + " --bogus-flag 2> /dev/null"), 2);
+    EXPECT_EQ(shell(bin + " --headless --trace --script - < /dev/null 2> /dev/null"), 2) << "the runner always traces";
 }
 
 }  // namespace
