@@ -44,7 +44,10 @@ void rapidTaps(benchmark::State& state, bool byPoint)
 }
 void BM_RapidClicks(benchmark::State& state) { rapidTaps(state, true); }
 void BM_RapidPathTaps(benchmark::State& state) { rapidTaps(state, false); }
-BENCHMARK(BM_RapidClicks)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_RapidPathTaps)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Ten runs of the small size to one of the large, so each measurement spans a similar time.
+BENCHMARK(BM_RapidClicks)->Arg(10000)->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidClicks)->Arg(100000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidPathTaps)->Arg(10000)->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidPathTaps)->Arg(100000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
