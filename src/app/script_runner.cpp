@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <set>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
