@@ -117,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Clip>> m_children;
     std::size_t m_timelineCount = 0;  // m_children before this index come from the timeline
     std::size_t m_deadRuntime = 0;    // removed runtime children still in m_children
+    std::size_t m_namedSlot = 0;      // place in the stage's index of clips by name
     std::vector<Script> m_scripts;
     std::vector<Handler> m_tap, m_press, m_release;
     int m_frame = 1;

@@ -45,23 +45,26 @@ std::unique_ptr<Clip> Stage::instantiate(std::string_view className, std::string
     }
     clip->m_rotation = rotation;
     clip->m_panel = m_factory.isPanel(className);
-    m_named[clip->m_name].insert(clip.get());
+    std::vector<Clip*>& named = m_named[clip->m_name];
+    clip->m_namedSlot = named.size();
+    named.push_back(clip.get());
     return clip;
 }
 
 void Stage::forget(Clip& clip)
 {
     auto it = m_named.find(clip.m_name);
-    if (it == m_named.end())
+    if (it == m_named.end() || clip.m_namedSlot >= it->second.size() || it->second[clip.m_namedSlot] != &clip)
         return;
-    it->second.erase(&clip);
-    if (it->second.empty())
-        m_named.erase(it);
+    std::vector<Clip*>& named = it->second;
+    named[clip.m_namedSlot] = named.back();
+    named[clip.m_namedSlot]->m_namedSlot = clip.m_namedSlot;
+    named.pop_back();
 }
 
-const std::unordered_set<Clip*>& Stage::clipsNamed(const std::string& name) const
+const std::vector<Clip*>& Stage::clipsNamed(const std::string& name) const
 {
-    static const std::unordered_set<Clip*> none;
+    static const std::vector<Clip*> none;
     auto it = m_named.find(name);
     return it == m_named.end() ? none : it->second;
 }

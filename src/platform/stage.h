@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "clip.h"
@@ -102,7 +101,7 @@ public:
 
     // Every clip of an instance name now in existence (alive or awaiting cleanup), for lookups
     // that must not walk whole child lists.
-    const std::unordered_set<Clip*>& clipsNamed(const std::string& name) const;
+    const std::vector<Clip*>& clipsNamed(const std::string& name) const;
 
     // Runs fn; an error ends it with a logged "error" line. Cleans up dropped clips afterwards.
     void guarded(const std::function<void()>& fn);
@@ -130,7 +129,7 @@ private:
     Services m_services;
     const ClipLibrary& m_library;
     const ClipFactory& m_factory;
-    std::unordered_map<std::string, std::unordered_set<Clip*>> m_named;
+    std::unordered_map<std::string, std::vector<Clip*>> m_named;  // each clip knows its slot
     std::unique_ptr<Clip> m_root;
     std::vector<std::unique_ptr<Clip>> m_graveyard;
     std::vector<std::function<void(Point)>> m_screenTap;
