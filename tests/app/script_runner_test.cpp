@@ -94,9 +94,6 @@ const BadScript kBad[] = {
     {"frames 4294967296", "error 1: frames must be a whole number from 0 to 2592000"},
     {"frames 3000000000", "error 1: frames must be a whole number from 0 to 2592000"},
     {"frames 2.5", "error 1: frames must be a whole number"},
-    // A clock that would pass the day, by either command.
-    {"wait 86399000\nwait 1001", "error 2: wait would take the clock past one day (86400000 ms)"},
-    {"wait 86399000\nframes 31", "error 2: frames would take the clock past one day (86400000 ms)"},
     // Control bytes are refused and shown escaped; a NUL no longer cuts the message.
     {std::string("w\0it 5", 6), "error 1: a control byte in \"w\\x00it 5\""},
     {"wait 10\ntap play\x01" "Button", "error 2: a control byte in \"tap play\\x01Button\""},
@@ -118,6 +115,25 @@ TEST(ScriptRunner, BadCommandsAndPathsStopWithExitCodeTwo)
         ASSERT_FALSE(lines.empty()) << c.script;
         EXPECT_NE(lines.back().find(c.message), std::string::npos) << c.script << " gave: " << lines.back();
     }
+}
+
+// One runner brought near the end of the day (a day of virtual time is slow under the
+// sanitizers): either command that would pass it is refused, one that reaches it is not.
+TEST(ScriptRunner, NoCommandTakesTheClockPastOneDay)
+{
+    std::ostringstream out;
+    ScriptRunner runner(out);
+    std::istringstream script("wait 86399000\nwait 1001");
+    EXPECT_EQ(runner.run(script), 2);
+    EXPECT_NE(out.str().find("error 2: wait would take the clock past one day (86400000 ms)"), std::string::npos);
+    try {
+        runner.command("frames 31");
+        ADD_FAILURE() << "frames 31 passed the day";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("frames would take the clock past one day"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(runner.command("wait 1000"));
+    EXPECT_EQ(runner.app().engine.loop.now(), 86400000);
 }
 
 TEST(ScriptRunner, SettleStopsOnceNothingPlaysOnceAndNoShortTimerIsDue)
