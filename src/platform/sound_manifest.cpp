@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -174,11 +175,34 @@ void registerSounds(const std::vector<ManifestSound>& sounds, const std::filesys
     std::error_code ec;
     if (!std::filesystem::is_directory(soundDir, ec))
         throw LibraryError(soundDir.string() + ": the sound folder is missing");
-    for (const ManifestSound& m : sounds) {
-        const std::filesystem::path file = soundDir / (m.name + ".wav");
-        checkSoundFile(file, m);
-        bank.add(SoundAsset{m.name, m.ms, file.string()});
+    std::vector<std::filesystem::path> files;
+    files.reserve(sounds.size());
+    for (const ManifestSound& m : sounds)
+        files.push_back(soundDir / (m.name + ".wav"));
+    // Checking the files is mostly waiting on the file system: a few threads share them, and
+    // the first fault in manifest order is the one reported.
+    constexpr std::size_t kCheckers = 4;
+    std::vector<std::string> faults(sounds.size());
+    {
+        std::vector<std::jthread> checkers;
+        for (std::size_t k = 0; k < kCheckers; ++k)
+            checkers.emplace_back([&, k] {
+                for (std::size_t i = k; i < sounds.size(); i += kCheckers) {
+                    try {
+                        checkSoundFile(files[i], sounds[i]);
+                    } catch (const LibraryError& e) {
+                        faults[i] = e.what();
+                    } catch (const std::exception& e) {
+                        faults[i] = files[i].string() + ": " + e.what();
+                    }
+                }
+            });
     }
+    for (const std::string& fault : faults)
+        if (!fault.empty())
+            throw LibraryError(fault);
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        bank.add(SoundAsset{sounds[i].name, sounds[i].ms, files[i].string()});
 }
 
 }  // namespace bs
