@@ -104,6 +104,13 @@ const BadScript kBad[] = {
     {"net sideways", "error 1: net takes up, down or slow"},
     {"label playButton.", "error 1: bad path"},
     {"wait 3000\ntap playButton\ntap bgOver", "error 3: bgOver is hidden"},
+    {"click 1280 10", "error 1: point 1280 10 is outside the stage (0 to 1280, 0 to 720)"},
+    {"wait 5\ndown 10 -0.5", "error 2: point 10 -0.5 is outside the stage"},
+    {"up 10", "error 1: up takes 2 arguments, X and Y"},
+    {"click 10 20 30", "error 1: click takes 2 arguments, X and Y"},
+    {"click ten 20", "error 1: X must be a number, not \"ten\""},
+    {"click 10 20px", "error 1: Y must be a number, not \"20px\""},
+    {"click 10 nan", "error 1: Y must be a number"},
 };
 
 TEST(ScriptRunner, BadCommandsAndPathsStopWithExitCodeTwo)
@@ -167,6 +174,8 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
          "cannot write the trace"},
         {"printf 'bogus\\n' | " + bin + " --headless --script - > /dev/full", 1, "cannot write the trace"},
         {bin + " --bogus-flag", 2, "usage: beltsim"},
+        // The runner always traces: --trace belongs to the window.
+        {bin + " --headless --trace --script - < /dev/null", 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
