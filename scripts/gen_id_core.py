@@ -5,6 +5,10 @@ toggle, and the core list with its three pages of core tiles. The core picture i
 import colorsys
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "id_core.json"
 
@@ -156,4 +160,4 @@ CLASSES = [
       for n in range(len(PAGES))],
 ]
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

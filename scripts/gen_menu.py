@@ -8,6 +8,10 @@ generated here from the page tables below. Run it after changing a page:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_looks import dress  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "menu.json")
 
@@ -243,7 +247,7 @@ def main():
     names = [c["class"] for c in classes]
     assert len(names) == len(set(names)), "two library classes share a name"
     with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"classes": classes}, f, indent=1)
+        json.dump({"classes": dress(classes)}, f, indent=1)
         f.write("\n")
 
 

@@ -3,6 +3,10 @@
 belt button that opens its belt page, and the notice popup with its button."""
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "shell_popups.json"
 
@@ -121,4 +125,4 @@ def belt_button():
 
 CLASSES = [*menu_other(), *belt_button(), *notices()]
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

@@ -11,6 +11,10 @@ Run from anywhere: python3 scripts/gen_weapons.py
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "weapons.json"
 
@@ -203,4 +207,4 @@ add({
     "children": AREA_CHILDREN,
 })
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

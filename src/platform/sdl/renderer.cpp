@@ -13,6 +13,9 @@ constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
+// Rasterised art kept per renderer: a window's worth of clips at a few sizes fits well inside.
+constexpr std::size_t kArtCachePixels = std::size_t{64} << 20;
+constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
 constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
@@ -100,6 +103,9 @@ StageRenderer::~StageRenderer()
 {
     for (auto& [key, t] : m_texts)
         SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : m_art)
+        if (t)
+            SDL_DestroyTexture(t);
     for (auto& [px, f] : m_fonts)
         TTF_CloseFont(f);
 }
@@ -153,36 +159,155 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         Affine local{cs, sn, -sn, cs, -hw * cs + hh * sn + box.x + hw, -hw * sn - hh * cs + box.y + hh};
         m = toOutput.then(local);
     }
-    drawLook(clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
+    drawLook(clip, clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
     for (const auto& child : clip.children())
         drawClip(*child, m);
 }
 
-void StageRenderer::drawLook(const LookStyle& style, double w, double h, const Affine& m)
+double labelProgress(const Clip& clip, int* frameInLabel)
 {
-    std::string shape = style.shape.value_or("none");
-    if (shape != "none" && w > 0 && h > 0) {
-        auto fill = style.fill ? parseColor(*style.fill) : std::nullopt;
-        auto stroke = style.stroke ? parseColor(*style.stroke) : std::nullopt;
-        if (stroke && stroke->a == 0)
-            stroke.reset();
-        double sw = std::min(kStrokeWidth, std::min(w, h) / 4);
-        std::vector<Point> outer = shapeOutline(shape, w, h, 0);
-        if (stroke) {
-            std::vector<Point> inner = shapeOutline(shape, w, h, sw);
-            if (fill && fill->a > 0)
-                fillPolygon(inner, *fill, m);
-            fillRing(outer, inner, *stroke, m);
-        } else if (fill && fill->a > 0) {
-            fillPolygon(outer, *fill, m);
-        }
+    const ClipClassDef& def = clip.def();
+    int frame = std::clamp(clip.currentFrame(), 1, def.frames);
+    int first = frame;
+    while (first > 1 && def.frameLabel[first - 1].empty())
+        --first;
+    int last = frame;
+    while (last < def.frames && def.frameLabel[last].empty())
+        ++last;
+    if (frameInLabel)
+        *frameInLabel = frame - first;
+    return last > first ? static_cast<double>(frame - first) / (last - first) : 0.0;
+}
+
+ArtPose artPose(const std::string& motion, double t, int frameInLabel)
+{
+    ArtPose p;
+    if (motion == "press") {
+        // Pushed in at once, let go over the rest of the frames.
+        double depth = frameInLabel == 0 ? 0.0 : 1.0 - t;
+        p.scaleX = p.scaleY = 1.0 - 0.12 * depth;
+        p.shade = 1.0 - 0.3 * depth;
+    } else if (motion == "spin") {
+        p.turn = 360.0 * t;
+    } else if (motion == "burst") {
+        p.scaleX = p.scaleY = 0.5 + 0.7 * t;
+        p.alpha = 1.0 - 0.8 * t;
+    } else if (motion == "blink") {
+        p.alpha = frameInLabel % 2 == 0 ? 1.0 : 0.35;
+    } else if (motion == "grow") {
+        p.scaleX = 0.3 + 0.7 * t;
+    } else if (motion == "pulse") {
+        // Breathes about once a second at 30 frames a second, however long the label lasts.
+        double beat = std::sin(M_PI * frameInLabel / 15.0);
+        p.scaleX = p.scaleY = 1.0 + 0.06 * beat * beat;
+    }
+    return p;
+}
+
+void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m)
+{
+    if (style.art && w > 0 && h > 0) {
+        int frameInLabel = 0;
+        double t = labelProgress(clip, &frameInLabel);
+        ArtPose pose = style.motion ? artPose(*style.motion, t, frameInLabel) : ArtPose{};
+        double r = pose.turn * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+        // About the box centre: scale, turn, back.
+        Affine local{cs * pose.scaleX, sn * pose.scaleX, -sn * pose.scaleY, cs * pose.scaleY, 0, 0};
+        local.tx = w / 2 - (local.a * w / 2 + local.c * h / 2);
+        local.ty = h / 2 - (local.b * w / 2 + local.d * h / 2);
+        auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        drawArt(*style.art, w, h, m, m.then(local),
+                SDL_Color{channel(pose.shade), channel(pose.shade), channel(pose.shade), channel(pose.alpha)});
+    } else {
+        drawShape(style, w, h, m);
     }
     // A caption shows even on a clip with no shape (a plain label).
     if (style.text && !style.text->empty()) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
                                           : SDL_Color{255, 255, 255, 255};
-        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), w, h, m);
+        Affine at = m;
+        double bw = w, bh = h;
+        if (style.textBox) {
+            at = m.then(Affine{1, 0, 0, 1, style.textBox->x, style.textBox->y});
+            bw = style.textBox->w;
+            bh = style.textBox->h;
+        }
+        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), bw, bh, at);
     }
+}
+
+void StageRenderer::drawShape(const LookStyle& style, double w, double h, const Affine& m)
+{
+    std::string shape = style.shape.value_or("none");
+    if (shape == "none" || w <= 0 || h <= 0)
+        return;
+    auto fill = style.fill ? parseColor(*style.fill) : std::nullopt;
+    auto stroke = style.stroke ? parseColor(*style.stroke) : std::nullopt;
+    if (stroke && stroke->a == 0)
+        stroke.reset();
+    double sw = std::min(kStrokeWidth, std::min(w, h) / 4);
+    std::vector<Point> outer = shapeOutline(shape, w, h, 0);
+    if (stroke) {
+        std::vector<Point> inner = shapeOutline(shape, w, h, sw);
+        if (fill && fill->a > 0)
+            fillPolygon(inner, *fill, m);
+        fillRing(outer, inner, *stroke, m);
+    } else if (fill && fill->a > 0) {
+        fillPolygon(outer, *fill, m);
+    }
+}
+
+SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+{
+    std::string key = file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
+    if (auto it = m_art.find(key); it != m_art.end())
+        return it->second;
+    std::size_t pixels = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
+    if (m_artPixels + pixels > kArtCachePixels) {
+        for (auto& [k, t] : m_art)
+            if (t)
+                SDL_DestroyTexture(t);
+        m_art.clear();
+        m_artPixels = 0;
+    }
+    SDL_Texture* texture = nullptr;
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* s = in ? IMG_LoadSizedSVG_RW(in, pw, ph) : nullptr;
+    if (in)
+        SDL_RWclose(in);
+    if (s) {
+        texture = SDL_CreateTextureFromSurface(m_renderer, s);
+        SDL_FreeSurface(s);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        m_artPixels += pixels;
+    } else if (m_warn) {
+        // Remembered as failed, so the warning comes once per file and size.
+        m_warn("art " + file + " is not drawn: " + SDL_GetError());
+    }
+    m_art[key] = texture;
+    return texture;
+}
+
+void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,
+                            SDL_Color tint)
+{
+    double scale = m.scale();
+    int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
+    if (pw < 1 || ph < 1 || pw > kArtMaxSide || ph > kArtMaxSide || tint.a == 0)
+        return;
+    SDL_Texture* t = art(file, pw, ph);
+    if (!t)
+        return;
+    SDL_Vertex v[4] = {
+        {posed.apply({0, 0}), tint, {0, 0}},
+        {posed.apply({w, 0}), tint, {1, 0}},
+        {posed.apply({w, h}), tint, {1, 1}},
+        {posed.apply({0, h}), tint, {0, 1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, t, v, 4, idx, 6);
 }
 
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
@@ -247,9 +372,9 @@ TTF_Font* StageRenderer::font(int pixels)
     return f;
 }
 
-const StageRenderer::Text* StageRenderer::text(const std::string& caption, int pixels)
+const StageRenderer::Text* StageRenderer::text(const std::string& caption, int pixels, int wrapPixels)
 {
-    std::string key = std::to_string(pixels) + '\x1f' + caption;
+    std::string key = std::to_string(pixels) + '/' + std::to_string(wrapPixels) + '\x1f' + caption;
     if (auto it = m_texts.find(key); it != m_texts.end())
         return it->second.texture ? &it->second : nullptr;
     TTF_Font* f = font(pixels);
@@ -262,7 +387,8 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
     }
     Text t;
     // White, so one texture serves every caption colour through the vertex tint.
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(0, wrapPixels)))) {
         t.texture = SDL_CreateTextureFromSurface(m_renderer, s);
         t.w = s->w;
         t.h = s->h;
@@ -281,15 +407,26 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     int pixels = static_cast<int>(std::lround(size * scale));
     if (pixels < 1 || color.a == 0)
         return;
-    const Text* t = text(caption, pixels);
+    const Text* t = text(caption, pixels, 0);
     if (!t)
         return;
-    // The texture's size back in local units; a caption wider than its box is shrunk to fit.
-    double tw = t->w / scale, th = t->h / scale;
-    if (w > 0 && tw > w) {
-        th *= w / tw;
-        tw = w;
+    // A caption wider than its box breaks onto two lines at a space first, as long as the two
+    // lines fit the box's height; only then is it shrunk to fit.
+    if (w > 0 && t->w / scale > w && caption.find(' ') != std::string::npos) {
+        int wrap = static_cast<int>(std::floor(w * scale));
+        const Text* wrapped = wrap > 0 ? text(caption, pixels, wrap) : nullptr;
+        if (wrapped && wrapped->h <= 2 * t->h + 1 && (h <= 0 || wrapped->h / scale <= h))
+            t = wrapped;
     }
+    // The texture's size back in local units.
+    double tw = t->w / scale, th = t->h / scale;
+    double fit = 1;
+    if (w > 0 && tw > w)
+        fit = w / tw;
+    if (h > 0 && th * fit > h)
+        fit = h / th;
+    tw *= fit;
+    th *= fit;
     double x0 = (w - tw) / 2, y0 = (h - th) / 2;
     SDL_Vertex v[4] = {
         {m.apply({x0, y0}), color, {0, 0}},

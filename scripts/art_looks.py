@@ -1,0 +1,158 @@
+"""Which drawn picture each clip of the library shows, per label, and how it moves.
+
+The library generators pass their classes through `dress` just before writing them, so every
+look names its art (assets/art/*.svg, drawn by gen_art.py) and the motion of its frames. The
+rectangles, shapes and labels stay as they were: art only changes what is drawn, never where a
+finger hits. Captions that only named a part a drawing now shows (PUSH, LED, ROTATE) go.
+"""
+import re
+
+BELTS = {"DesireDriverArea", "VisionDriver", "ZillionDriver", "LaserDriver"}
+RACKS = {"buckleLeft", "buckleRight", "buckleVision", "BuckleListRightOver"}
+PANELS = {"MenuListArea", "MenuOtherArea", "SelectCoreArea", "NotiArea", "LaserMenuListArea", "EntryFormBase"}
+LEDS = {"LedLightYellow", "LedLightGreen", "LedLightRed", "LedLightBlue", "LedLightViolet"}
+LAMPS = {"RackLamp", "RackLedFlash", "RaisingLight", "BeltScanLight"}
+PUSH = {"RackPushButton", "Bujin2ActiveButton", "Boost9ActiveButton", "BreakerPushButton", "LaserMainButton",
+        "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "Boost9ActiveSpecial"}
+DIALS = {"RackRotateButton", "DuelerRotateButton", "PoweredBuilderRotate"}
+LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuilderLever", "VisionBuilderLever",
+          "LaserLever"}
+ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
+         "RackGigantItemButton": "box"}
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow",
+          "ShooterSight"}
+COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
+          "ZombieHandClosedLook": "shut"}
+WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
+           "BujinSword", "RaisingCannon"}
+SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "BoostGold9Wing": "wing",
+          "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
+          "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
+          "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "AppShell": "backdrop"}
+# Captions a drawing replaces: the part is shown, not named.
+DROP_CAPTION = LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
+    "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
+    "BeltBuckleSlot", "BujinBladeLook", "Boost9WingSpecialArt", "SelectBuckleArrow"} - {
+    "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
+# Motions over a label's frames, by kind: (label pattern, motion).
+MOTIONS = {
+    "push": [("active", "press"), ("open", "press")],
+    "dial": [("active", "spin")],
+    "lever": [("active", "press"), ("held", "press")],
+    "icon": [("active", "press")],
+    "plastic": [("active", "press")],
+    "burst": [("active", "burst")],
+    "lamp": [("active", "blink")],
+    "wing": [("active", "grow")],
+    "arm": [("active", "grow")],
+    "play": [("intro", "pulse")],
+    "screen": [("active", "pulse")],
+}
+# Timelines whose frames are a menu item's highlight or a tab, not a motion.
+STILL = re.compile(r"^(MenuItem|GigantItem|MenuTab|CoreTile|MenuOtherItem)")
+
+
+def kind_of(name, cls):
+    if name in BELTS:
+        return "belt"
+    if name in RACKS:
+        return "rack"
+    if name in PANELS:
+        return "panel"
+    if name in LEDS:
+        return "led"
+    if name in LAMPS:
+        return "lamp"
+    if name in PUSH:
+        return "push"
+    if name in DIALS:
+        return "dial"
+    if name in LEVERS:
+        return "lever"
+    if name in ICONS:
+        return "icon"
+    if name in BURSTS:
+        return "burst"
+    if name in COVERS:
+        return "cover"
+    if name in WEAPONS:
+        return "weapon"
+    if name in SINGLE:
+        return SINGLE[name]
+    size = cls.get("size")
+    if re.search(r"(Buckle|BuckleFace|Half|SingleFace|SuperFace)$", name) and size and min(size) >= 140:
+        return "buckle"
+    return "plastic"
+
+
+def drawn(style):
+    """Whether a resolved style paints anything besides a caption."""
+    if style.get("shape", "none") == "none":
+        return False
+    fill, stroke = style.get("fill", ""), style.get("stroke", "")
+    clear = lambda c: not c or (len(c) == 9 and c.endswith("00"))
+    return not (clear(fill) and clear(stroke))
+
+
+def rack_art(name, label):
+    side = "right" if name in ("buckleRight", "BuckleListRightOver") else "left"
+    if name == "buckleVision":
+        side = "vision"
+    state = "indriver" if label.endswith("Indriver") else "picked"
+    return f"art/rack_{side}_{state}.svg"
+
+
+def art_file(name, label):
+    return f"art/{name}.svg" if label is None else f"art/{name}.{label}.svg"
+
+
+def dress(classes):
+    """Adds art, motions and caption changes to the looks of `classes` (in place); returns them."""
+    for cls in classes:
+        name = cls["class"]
+        look = cls.setdefault("look", {})
+        kind = kind_of(name, cls)
+        labels = sorted(cls.get("labels", {}), key=lambda l: cls["labels"][l])
+        by_label = look.get("labels", {})
+        if name in DROP_CAPTION:
+            look.pop("text", None)
+            for style in by_label.values():
+                style.pop("text", None)
+        if kind == "rack":
+            entries = look.setdefault("labels", {})
+            for label in labels:
+                if label != "none":
+                    entries.setdefault(label, {})["art"] = rack_art(name, label)
+            continue
+        resolved = {label: {**{k: v for k, v in look.items() if k != "labels"}, **by_label.get(label, {})}
+                    for label in labels}
+        always = kind in ("burst",)
+        if not labels:
+            if drawn(look) or kind != "plastic":
+                look["art"] = art_file(name, None)
+            continue
+        shown = [l for l in labels if drawn(resolved[l]) or (always and l != "none")]
+        if not shown:
+            continue
+        entries = look.setdefault("labels", {})
+        for label in shown:
+            entries.setdefault(label, {})["art"] = art_file(name, label)
+            if STILL.match(name):
+                continue
+            for pattern, motion in MOTIONS.get(kind, []):
+                if label == pattern:
+                    entries[label]["motion"] = motion
+    return classes
+
+
+if __name__ == "__main__":
+    # Dresses hand-written library files in place: python3 scripts/art_looks.py assets/library/shell.json
+    import json
+    import sys
+    for path in sys.argv[1:]:
+        with open(path, encoding="utf-8") as fh:
+            doc = json.load(fh)
+        dress(doc["classes"])
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(json.dumps(doc, indent=1) + "\n")
