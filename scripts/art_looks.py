@@ -9,6 +9,7 @@ import re
 
 BELTS = {"DesireDriverArea", "VisionDriver", "ZillionDriver", "LaserDriver"}
 RACKS = {"buckleLeft", "buckleRight", "buckleVision", "BuckleListRightOver"}
+TRAYS = {"BuckleMenu", "CoreIdMenu"}
 PANELS = {"MenuListArea", "MenuOtherArea", "SelectCoreArea", "NotiArea", "LaserMenuListArea", "EntryFormBase"}
 LEDS = {"LedLightYellow", "LedLightGreen", "LedLightRed", "LedLightBlue", "LedLightViolet"}
 LAMPS = {"RackLamp", "RackLedFlash", "RaisingLight", "BeltScanLight"}
@@ -60,6 +61,8 @@ def kind_of(name, cls):
         return "rack"
     if name in PANELS:
         return "panel"
+    if name in TRAYS:
+        return "tray"
     if name in LEDS:
         return "led"
     if name in LAMPS:

@@ -256,6 +256,15 @@ def draw_panel(s, st, name, label):
             s.path("M%s %s L%s %s" % (f(w * 0.1), f(y), f(w * 0.9), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
 
 
+def draw_tray(s, st, name, label):
+    """A recessed tray inside a panel: flat, with a shadow along its top edge."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#161925")
+    r = min(16, min(w, h) * 0.04)
+    s.rect(0, 0, w, h, r, hexc(c), stroke=hexc(rgb(st.get("stroke"), "#4c5474")), sw=2)
+    s.rect(2, 2, w - 4, 14, r, s.vgrad("#000000", hexc(c)), op=0.6)
+
+
 def draw_belt(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#2a2e3a")
@@ -726,7 +735,7 @@ def draw_blade(s, st, name, label):
 
 
 KINDS = {
-    "plastic": draw_plastic, "panel": draw_panel, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
+    "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
     "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,

@@ -112,8 +112,8 @@ def popup():
         "labels": {"none": 1, "active": 2},
         "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#10121c", "stroke": "#8890b0"}}},
         "children": [
-            child("selectCoreTitle", "SelectCoreTitle", active, (20, 14, 360, 44)),
-            child("selectModeCore", "CrackModeToggle", active, (500, 12, 260, 48)),
+            child("selectCoreTitle", "SelectCoreTitle", active, ((w - 360) // 2, 14, 360, 44)),
+            child("selectModeCore", "CrackModeToggle", active, (20, 12, 240, 48)),
             child("buttonClose", "SelectCoreCloseButton", active, (w - 64, 12, 48, 48)),
             child("areaCoreId", "CoreIdMenu", active, (20, 70, LIST[0], LIST[1])),
         ],

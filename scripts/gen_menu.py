@@ -138,14 +138,15 @@ ITEMS = {
     ],
 }
 
-# Geometry, in the boxes of the popup (1000x620) and of the menu inside it (920x596).
-POPUP_SIZE = [1000, 620]
-MENU_RECT = [12, 12, 920, 596]
+# Geometry, in the boxes of the popup (1000x556) and of the menu inside it (920x532). The popup
+# ends above the REVOLVE button and between the two selectors.
+POPUP_SIZE = [1000, 556]
+MENU_RECT = [12, 12, 920, 532]
 CLOSE_RECT = [946, 8, 46, 46]
 TAB_W, TAB_H, TAB_GAP, TAB_X0 = 124, 48, 8, 2
 COLS, ITEM_W, ITEM_H, GAP_X, GAP_Y, GRID_X0, GRID_Y0 = 5, 168, 100, 10, 12, 20, 72
-CAPTION_RECT = [20, 530, 560, 48]
-PAGE_BUTTON_RECT = [740, 526, 160, 52]
+CAPTION_RECT = [180, 470, 560, 48]  # centred in the menu
+PAGE_BUTTON_RECT = [740, 466, 160, 52]
 
 ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
 
