@@ -30,17 +30,18 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
-          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "AppShell": "backdrop"}
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade"}
 # Captions a drawing replaces: the part is shown, not named.
-DROP_CAPTION = LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
+DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "Boost9WingSpecialArt", "SelectBuckleArrow"} - {
+    "BeltBuckleSlot", "BujinBladeLook", "Boost9WingSpecialArt", "SelectBuckleArrow"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
+# Screens that print words only while lit: the placeholder shown while dark goes.
+DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}
 # Motions over a label's frames, by kind: (label pattern, motion).
 MOTIONS = {
-    "push": [("active", "press"), ("open", "press")],
+    "push": [("active", "press")],
     "dial": [("active", "spin")],
-    "lever": [("active", "press"), ("held", "press")],
     "icon": [("active", "press")],
     "plastic": [("active", "press")],
     "burst": [("active", "burst")],
@@ -55,6 +56,8 @@ STILL = re.compile(r"^(MenuItem|GigantItem|MenuTab|CoreTile|MenuOtherItem)")
 
 
 def kind_of(name, cls):
+    if name == "AppShell":
+        return "flat"  # the room behind the toy: a plain fill, drawn without art
     if name in BELTS:
         return "belt"
     if name in RACKS:
@@ -115,11 +118,21 @@ def dress(classes):
     for cls in classes:
         name = cls["class"]
         look = cls.setdefault("look", {})
+        # Dressing again starts from the bare look, so hand-written files can be redressed.
+        look.pop("art", None)
+        look.pop("motion", None)
+        for label, style in list(look.get("labels", {}).items()):
+            had = bool(style)
+            style.pop("art", None)
+            style.pop("motion", None)
+            if had and not style:
+                del look["labels"][label]
         kind = kind_of(name, cls)
         labels = sorted(cls.get("labels", {}), key=lambda l: cls["labels"][l])
         by_label = look.get("labels", {})
-        if name in DROP_CAPTION:
+        if name in DROP_CAPTION or name in DROP_BASE_CAPTION:
             look.pop("text", None)
+        if name in DROP_CAPTION:
             for style in by_label.values():
                 style.pop("text", None)
         if kind == "rack":
@@ -130,6 +143,8 @@ def dress(classes):
             continue
         resolved = {label: {**{k: v for k, v in look.items() if k != "labels"}, **by_label.get(label, {})}
                     for label in labels}
+        if kind == "flat":
+            continue
         always = kind in ("burst",)
         if not labels:
             if drawn(look) or kind != "plastic":

@@ -269,40 +269,37 @@ def draw_belt(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#2a2e3a")
     edge = rgb(st.get("stroke"), "#9aa0b8")
-    # The strap runs behind the housing, out to both sides, with stitching.
+    # The strap shows where it leaves the housing on both sides, stitched.
     sy, sh = h * 0.3, h * 0.4
-    s.rect(0, sy, w, sh, 10, s.vgrad("#2b2b30", "#121216", "#1e1e22"))
-    for yy in (sy + 8, sy + sh - 8):
-        s.path("M6 %s L%s %s" % (f(yy), f(w - 6), f(yy)), stroke="#5a5a66", sw=2, op=0.8, cap="butt")
-    s.add('<path d="M6 %s L%s %s" stroke="#77778a" stroke-width="2" stroke-dasharray="10 8" fill="none"/>' %
-          (f(sy + 16), f(w - 6), f(sy + 16)))
-    s.add('<path d="M6 %s L%s %s" stroke="#77778a" stroke-width="2" stroke-dasharray="10 8" fill="none"/>' %
-          (f(sy + sh - 16), f(w - 6), f(sy + sh - 16)))
+    for x0 in (0, w - 20):
+        s.rect(x0, sy, 20, sh, 4, s.vgrad("#2b2b30", "#121216"))
+        for yy in (sy + 10, sy + sh - 10):
+            s.rect(x0 + 2, yy, 16, 2, 0, "#77778a")
     # The housing: a bevelled shell of the belt's colour.
-    hx, hy, hw, hh = w * 0.04, h * 0.02, w * 0.92, h * 0.96
-    s.rect(hx + 4, hy + 10, hw - 8, hh - 8, 40, "#000000", op=0.45)
-    s.rect(hx, hy, hw, hh - 6, 40, s.vgrad(light(c, 0.3), dark(c, 0.4)), stroke=hexc(edge), sw=3)
-    s.rect(hx + 12, hy + 12, hw - 24, hh - 30, 30, s.vgrad(light(c, 0.1), dark(c, 0.15)))
-    s.rect(hx + 20, hy + 16, hw - 40, hh * 0.12, 20, "#ffffff", op=0.08)
-    bolts(s, hx + 6, hy + 6, hw - 12, hh - 18, 7)
+    hx, hy, hw, hh = 16, 4, w - 32, h - 10
+    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim.
+    s.rect(hx, hy, hw, hh, 40, s.vgrad(light(c, 0.18), dark(c, 0.3), hexc(c)), stroke=hexc(edge), sw=3)
+    s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + 8), f(hx + hw - 40), f(hy + 8)), stroke=light(c, 0.35), sw=3)
+    s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + hh - 8), f(hx + hw - 40), f(hy + hh - 8)), stroke=dark(c, 0.5),
+           sw=3)
+    bolts(s, hx + 6, hy + 6, hw - 12, hh - 12, 7)
     if name == "DesireDriverArea":
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
         # The spine between the slots carries the lamps and the core.
         s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
     elif name in ("VisionDriver", "ZillionDriver"):
         slots = [(270, 100, 280, 280)]
-        s.rect(578, 28, 316, 380, 22, s.vgrad(dark(c, 0.35), dark(c, 0.55)), stroke=light(edge, 0.2), sw=2)
+        s.rect(578, 28, 304, 346, 22, s.vgrad(dark(c, 0.35), dark(c, 0.55)), stroke=light(edge, 0.2), sw=2)
     else:
         slots = []
         for x, y, ww, hh2 in ((28, 108, 284, 214), (328, 28, 284, 114), (356, 156, 228, 228), (648, 48, 204, 354)):
             s.rect(x, y, ww, hh2, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)), stroke=light(edge, 0.1), sw=2)
     for x, y, ww, hh2 in slots:
-        s.rect(x - 6, y - 6, ww + 12, hh2 + 12, 30, s.vgrad(light(edge, 0.3), dark(edge, 0.4)))
-        s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"))
+        s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
+               sw=8)
         for k in range(4):
             ry = y + hh2 * (0.2 + 0.2 * k)
-            s.rect(x + 14, ry, ww - 28, 6, 3, "#2c3240", op=0.9)
-        s.rect(x + 10, y + 4, ww - 20, 10, 5, "#000000", op=0.5)
+            s.rect(x + 14, ry, ww - 28, 6, 3, "#2c3240")
     # The nameplate's plate.
     s.rect(w / 2 - 165, h - 42, 330, 36, 10, s.vgrad("#e8eaf0", "#6a707e"), stroke="#2a2e38", sw=1.5)
     s.rect(w / 2 - 158, h - 37, 316, 26, 7, s.vgrad(dark(c, 0.2), dark(c, 0.6)))
@@ -607,11 +604,12 @@ def draw_weapon(s, st, name, label):
     c = rgb(st.get("fill"), "#606a80")
     kind = WEAPON_SHAPES[name]
     metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
-    paint = s.vgrad(light(c, 0.35), dark(c, 0.45), x2=1, y2=0)
-    s.rect(0, 0, w, h, 18, s.vgrad(dark(c, 0.55), dark(c, 0.75)), stroke=light(c, 0.3), sw=2)
+    paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
+    s.rect(0, 0, w, h, 18, s.vgrad(dark(c, 0.2), dark(c, 0.6)), stroke=light(c, 0.5), sw=2.5)
+    s.rect(6, 6, w - 12, h - 12, 14, "none", stroke=light(c, 0.2), sw=1, op=0.6)
     if kind == "gun":
-        s.rect(w * 0.2, h * 0.12, w * 0.6, h * 0.3, 12, paint, stroke="#101010", sw=2)
-        s.rect(w * 0.42, h * 0.02, w * 0.16, h * 0.14, 4, metal, stroke="#101010", sw=1.5)
+        s.rect(w * 0.2, h * 0.16, w * 0.6, h * 0.26, 12, paint, stroke="#101010", sw=2)
+        s.rect(w * 0.8, h * 0.22, w * 0.16, h * 0.1, 4, metal, stroke="#101010", sw=1.5)
         s.path(poly([(w * 0.3, h * 0.42), (w * 0.56, h * 0.42), (w * 0.62, h * 0.9), (w * 0.36, h * 0.92)]),
                fill=paint, stroke="#101010", sw=2)
     elif kind == "cannon":
@@ -621,17 +619,17 @@ def draw_weapon(s, st, name, label):
         n = 2 if kind == "twin" else 1
         for k in range(n):
             x = w * (0.5 if n == 1 else 0.32 + 0.36 * k)
-            s.path(poly([(x, h * 0.03), (x + w * 0.1, h * 0.12), (x + w * 0.08, h * 0.62), (x - w * 0.08, h * 0.62),
-                         (x - w * 0.1, h * 0.12)]), fill=metal, stroke="#202430", sw=2)
+            s.path(poly([(x, h * 0.15), (x + w * 0.1, h * 0.22), (x + w * 0.08, h * 0.62), (x - w * 0.08, h * 0.62),
+                         (x - w * 0.1, h * 0.22)]), fill=metal, stroke="#202430", sw=2)
             s.rect(x - w * 0.18, h * 0.62, w * 0.36, h * 0.06, 4, paint, stroke="#101010", sw=1.5)
             s.rect(x - w * 0.05, h * 0.68, w * 0.1, h * 0.28, 5, dark(c, 0.3), stroke="#101010", sw=1.5)
     elif kind == "axe":
-        s.rect(w * 0.45, h * 0.1, w * 0.1, h * 0.86, 5, dark(c, 0.2), stroke="#101010", sw=1.5)
-        s.path("M%s %s Q%s %s %s %s L%s %s Z" % (f(w * 0.5), f(h * 0.08), f(w * 0.98), f(h * 0.22), f(w * 0.5),
-                                                  f(h * 0.48), f(w * 0.5), f(h * 0.08)),
+        s.rect(w * 0.45, h * 0.15, w * 0.1, h * 0.81, 5, dark(c, 0.2), stroke="#101010", sw=1.5)
+        s.path("M%s %s Q%s %s %s %s L%s %s Z" % (f(w * 0.5), f(h * 0.15), f(w * 0.98), f(h * 0.28), f(w * 0.5),
+                                                  f(h * 0.5), f(w * 0.5), f(h * 0.15)),
                fill=metal, stroke="#202430", sw=2)
     else:
-        s.path(poly([(w * 0.2, h * 0.05), (w * 0.8, h * 0.1), (w * 0.72, h * 0.62), (w * 0.28, h * 0.62)]),
+        s.path(poly([(w * 0.2, h * 0.15), (w * 0.8, h * 0.18), (w * 0.72, h * 0.62), (w * 0.28, h * 0.62)]),
                fill=metal, stroke="#202430", sw=2)
         for k in range(4):
             s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
@@ -702,19 +700,6 @@ def draw_ripple(s, st, name, label):
               op=0.5)
 
 
-def draw_backdrop(s, st, name, label):
-    """The room the toy sits in: a dark table top with a soft light from above."""
-    w, h = s.w, s.h
-    c = rgb(st.get("fill"), "#14161f")
-    s.rect(0, 0, w, h, 0, s.vgrad(light(c, 0.08), dark(c, 0.35)))
-    s.ellipse(w / 2, h * 0.45, w * 0.55, h * 0.5, s.rgrad(light(c, 0.12), hexc(c), 0.9, 0.0))
-    step = 40
-    for k in range(int(w / step) + 1):
-        s.rect(k * step, 0, 1, h, 0, "#ffffff", op=0.025)
-    for k in range(int(h / step) + 1):
-        s.rect(0, k * step, w, 1, 0, "#ffffff", op=0.025)
-
-
 def draw_cardslot(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#3a3020")
@@ -740,7 +725,7 @@ KINDS = {
     "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
-    "cardslot": draw_cardslot, "blade": draw_blade, "backdrop": draw_backdrop,
+    "cardslot": draw_cardslot, "blade": draw_blade,
 }
 
 

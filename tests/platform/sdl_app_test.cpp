@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -89,6 +90,43 @@ TEST(Screenshot, StartScreenOfTheHeadlessApp)
     std::string error;
     ASSERT_TRUE(renderScreenshot(app.stage(), dir / "start.png", error)) << error;
     expectStartScreen(loadPng(dir / "start.png"));
+}
+
+// The share of the belt's pixels that differ clearly between two pictures of the stage.
+double beltChange(const SDL_Surface& a, const SDL_Surface& b)
+{
+    int changed = 0, total = 0;
+    for (int y = 130; y < 610; ++y)
+        for (int x = 190; x < 1090; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(a.pixels) + y * a.pitch + x * 4;
+            const Uint8* q = static_cast<const Uint8*>(b.pixels) + y * b.pitch + x * 4;
+            int d = std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+            changed += d > 40;
+            ++total;
+        }
+    return static_cast<double>(changed) / total;
+}
+
+TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
+{
+    test::Harness app;
+    app.run("wait 3000\ntap playButton\ntap selectBuckleLeft\ntap menuItemMagnum\nwait 1000");
+    std::string error;
+    SurfacePtr picked = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(picked) << error;
+    app.run("tap buckleListLeft.magnumRB\nsettle\nwait 1000");
+    SurfacePtr pushed = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(pushed) << error;
+    // Beyond the buckle's move: the slot lights round it, the waiting outline and arrows go.
+    EXPECT_GT(beltChange(*picked, *pushed), 0.15);
+    // A press changes the picture while its frames run, not for good.
+    app.run("tap magnumActiveButton");
+    SurfacePtr pressed = renderStage(app.stage(), 1280, 720, error);
+    app.run("wait 1000");
+    SurfacePtr after = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(pressed && after) << error;
+    EXPECT_GT(beltChange(*pushed, *pressed), 0.002) << "the button is pushed in";
+    EXPECT_LT(beltChange(*pushed, *after), beltChange(*pushed, *pressed));
 }
 
 TEST(Screenshot, UnwritablePathFailsWithAReason)

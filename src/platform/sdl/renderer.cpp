@@ -183,8 +183,8 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel)
 {
     ArtPose p;
     if (motion == "press") {
-        // Pushed in at once, let go over the rest of the frames.
-        double depth = frameInLabel == 0 ? 0.0 : 1.0 - t;
+        // Pushed in on the label's first frame, let go over the rest.
+        double depth = 1.0 - t;
         p.scaleX = p.scaleY = 1.0 - 0.12 * depth;
         p.shade = 1.0 - 0.3 * depth;
     } else if (motion == "spin") {
@@ -410,23 +410,25 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     const Text* t = text(caption, pixels, 0);
     if (!t)
         return;
-    // A caption wider than its box breaks onto two lines at a space first, as long as the two
-    // lines fit the box's height; only then is it shrunk to fit.
+    // How much a texture must shrink to fit the box (1: not at all).
+    auto fitOf = [&](const Text& x) {
+        double f = 1;
+        if (w > 0)
+            f = std::min(f, w * scale / x.w);
+        if (h > 0)
+            f = std::min(f, h * scale / x.h);
+        return f;
+    };
+    // A caption wider than its box breaks onto two lines at a space first, when that leaves its
+    // letters bigger than shrinking it on one line would.
     if (w > 0 && t->w / scale > w && caption.find(' ') != std::string::npos) {
         int wrap = static_cast<int>(std::floor(w * scale));
         const Text* wrapped = wrap > 0 ? text(caption, pixels, wrap) : nullptr;
-        if (wrapped && wrapped->h <= 2 * t->h + 1 && (h <= 0 || wrapped->h / scale <= h))
+        if (wrapped && wrapped->h <= 2 * t->h + 1 && fitOf(*wrapped) > fitOf(*t))
             t = wrapped;
     }
-    // The texture's size back in local units.
-    double tw = t->w / scale, th = t->h / scale;
-    double fit = 1;
-    if (w > 0 && tw > w)
-        fit = w / tw;
-    if (h > 0 && th * fit > h)
-        fit = h / th;
-    tw *= fit;
-    th *= fit;
+    double fit = fitOf(*t);
+    double tw = t->w / scale * fit, th = t->h / scale * fit;
     double x0 = (w - tw) / 2, y0 = (h - th) / 2;
     SDL_Vertex v[4] = {
         {m.apply({x0, y0}), color, {0, 0}},
