@@ -287,13 +287,20 @@ def draw_belt(s, st, name, label):
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
         # The spine between the slots carries the lamps and the core.
         s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
-    elif name in ("VisionDriver", "ZillionDriver"):
-        slots = [(270, 100, 280, 280)]
-        s.rect(578, 28, 304, 346, 22, s.vgrad(dark(c, 0.35), dark(c, 0.55)), stroke=light(edge, 0.2), sw=2)
     else:
+        # A dark recess round the belt's controls: one round them all beside a slot, or one each.
         slots = []
-        for x, y, ww, hh2 in ((28, 108, 284, 214), (328, 28, 284, 114), (356, 156, 228, 228), (648, 48, 204, 354)):
-            s.rect(x, y, ww, hh2, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)), stroke=light(edge, 0.1), sw=2)
+        skip = ("Nameplate", "BeltBuckleSlot", "buckleVision", "TapTarget")
+        rects = [ch["rect"] for ch in CLASSES[name].get("children", [])
+                 if "rect" in ch and not any(k in ch["class"] for k in skip)]
+        if name in ("VisionDriver", "ZillionDriver"):
+            x0, y0 = min(r[0] for r in rects), min(r[1] for r in rects)
+            x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
+            rects = [(x0, y0, x1 - x0, y1 - y0)]
+            slots = [(270, 100, 280, 280)]
+        for x, y, ww, hh2 in rects:
+            s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
+                   stroke=light(edge, 0.1), sw=2)
     for x, y, ww, hh2 in slots:
         s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
                sw=8)
@@ -752,9 +759,13 @@ def sizes(classes):
     return out
 
 
+CLASSES = {}
+
+
 def pictures():
     """Every art file the library names, with its text."""
     classes = load_classes()
+    CLASSES.update(classes)
     size = sizes(classes)
     files = {}
     for n in sorted(classes):
