@@ -351,6 +351,10 @@ def draw_buckle(s, st, name, label):
     s.rect(9, 9, w - 18, h - 24, r - 7, s.vgrad(light(c, 0.35), dark(c, 0.4)))
     s.rect(15, 15, w - 30, h - 36, r - 10, s.vgrad(light(c, 0.1), dark(c, 0.15)))
     em = emblem_for(name)
+    if label == "active":
+        # Powered up: the face glows from within and its emblem lights.
+        s.rect(15, 15, w - 30, h - 36, r - 10, s.rgrad("#fff2a0", light(c, 0.2), 0.9, 0.0, r=0.6))
+        s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), fill="#fff6c0", op=0.55)
     s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), fill=light(c, 0.5), op=0.35)
     s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), stroke=light(c, 0.7), sw=2.5, op=0.5)
     # The name band across the middle, where a toy prints its name.
@@ -793,6 +797,31 @@ def pictures():
     return files
 
 
+def same_looking_labels(classes, files):
+    """Labels of a clip with no children that would draw exactly alike: each label a clip has
+    must show, since it is the only thing that tells the states apart."""
+    faults = []
+    for n, c in sorted(classes.items()):
+        labels = c.get("labels", {})
+        if len(labels) < 2 or c.get("children"):
+            continue
+        look = c.get("look", {})
+        base = {k: v for k, v in look.items() if k != "labels"}
+        seen = {}
+        for label in sorted(labels, key=labels.get):
+            st = {**base, **look.get("labels", {}).get(label, {})}
+            if "art" in st:
+                picture = files.get(st["art"])
+            elif art_looks.drawn(st):
+                picture = (st.get("shape"), st.get("fill"), st.get("stroke"))
+            else:
+                picture = None
+            key = (picture, st.get("text"), st.get("textColor"), st.get("motion"))
+            seen.setdefault(key, []).append(label)
+        faults += ["%s: %s look the same" % (n, ", ".join(v)) for v in seen.values() if len(v) > 1]
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare with the committed files, write nothing")
@@ -801,12 +830,15 @@ def main():
     art_dir = os.path.join(ROOT, "art")
     on_disk = {"art/" + p for p in os.listdir(art_dir)} if os.path.isdir(art_dir) else set()
     stale = sorted(on_disk - set(files))
+    faults = same_looking_labels(CLASSES, files)
+    for fault in faults:
+        print(fault)
     if args.check:
         bad = [a for a in sorted(files) if not os.path.isfile(os.path.join(ROOT, a)) or
                open(os.path.join(ROOT, a), encoding="utf-8").read() != files[a]]
         for a in bad + stale:
             print("out of step with scripts/gen_art.py: assets/" + a)
-        return 1 if bad or stale else 0
+        return 1 if bad or stale or faults else 0
     os.makedirs(art_dir, exist_ok=True)
     for a in stale:
         os.remove(os.path.join(ROOT, a))
@@ -814,7 +846,7 @@ def main():
         with open(os.path.join(ROOT, a), "w", encoding="utf-8") as fh:
             fh.write(text)
     print("%d art files in assets/art" % len(files))
-    return 0
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ struct LookStyle {
 };
 
 // The ways art may move across the frames of a label: a button pressed in and let go, a dial
-// or spinner turning, a flash bursting and fading, a lamp blinking, a part growing open.
+// turned and back, a flash bursting and fading, a lamp blinking, a part growing open, a glow
+// breathing.
 inline constexpr const char* kMotions[] = {"press", "spin", "burst", "blink", "grow", "pulse"};
 
 struct Look {

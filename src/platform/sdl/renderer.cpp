@@ -188,7 +188,8 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel)
         p.scaleX = p.scaleY = 1.0 - 0.12 * depth;
         p.shade = 1.0 - 0.3 * depth;
     } else if (motion == "spin") {
-        p.turn = 360.0 * t;
+        // A dial turned one way and back: reads as turning whatever the dial's shape.
+        p.turn = 40.0 * std::sin(2 * M_PI * t);
     } else if (motion == "burst") {
         p.scaleX = p.scaleY = 0.5 + 0.7 * t;
         p.alpha = 1.0 - 0.8 * t;
