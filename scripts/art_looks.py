@@ -34,7 +34,7 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "Boost9WingSpecialArt", "SelectBuckleArrow"}) - {
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
 # Screens that print words only while lit: the placeholder shown while dark goes.
 DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}

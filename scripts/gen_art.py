@@ -556,7 +556,9 @@ def draw_wing(s, st, name, label):
         else:
             pts = [(cx + d * 6, h * 0.1), (cx + d * w * 0.2, h * 0.05), (cx + d * w * 0.22, h * 0.9),
                    (cx + d * 6, h * 0.95)]
-        s.path(poly(pts), fill=s.vgrad(light(c, 0.45), dark(c, 0.4)), stroke=dark(c, 0.6), sw=2)
+        gold = "Gold" in name
+        s.path(poly(pts), fill=s.vgrad("#fff0b0" if gold else "#f4f6fa", "#a07820" if gold else "#7a808e"),
+               stroke=hexc(c), sw=3)
         if spread:
             for k in range(3):
                 s.path("M%s %s L%s %s" % (f(cx + d * 16), f(h * (0.35 + 0.15 * k)), f(cx + d * w * (0.42 - 0.06 * k)),
