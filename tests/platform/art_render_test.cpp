@@ -7,10 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless/headless_ads.h"
-#include "platform/headless/scripted_http.h"
 #include "platform/sdl/renderer.h"
 #include "platform/stage.h"
+#include "stage_parts.h"
 
 namespace bs {
 namespace {
@@ -45,7 +44,7 @@ Rgb pixel(const SDL_Surface& s, int x, int y)
     return {px[0], px[1], px[2]};
 }
 
-class ArtRender : public ::testing::Test {
+class ArtRender : public ::testing::Test, protected test::StageParts {
 protected:
     ArtRender()
     {
@@ -74,15 +73,6 @@ protected:
 
     fs::path m_root = fs::temp_directory_path() / ("beltsim_art_" + std::to_string(::getpid()));
     std::vector<std::string> warnings;
-    EventLoop loop;
-    Trace trace{loop};
-    Mixer mixer{loop, trace};
-    SoundBank sounds;
-    ScriptedHttp http{loop};
-    HeadlessAds ads{trace};
-    ClipLibrary library;
-    ClipFactory factory;
-    Stage stage{Services{loop, mixer, trace, sounds, http, ads}, library, factory};
 };
 
 TEST_F(ArtRender, ALabelWithArtDrawsItInsteadOfTheShape)
