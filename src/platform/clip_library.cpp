@@ -19,7 +19,6 @@ void LookStyle::overlay(const LookStyle& over)
     if (over.text) text = over.text;
     if (over.textColor) textColor = over.textColor;
     if (over.textSize) textSize = over.textSize;
-    if (over.textBox) textBox = over.textBox;
     if (over.art) art = over.art;
     if (over.motion) motion = over.motion;
 }
@@ -111,12 +110,6 @@ LookStyle readStyle(const Context& ctx, const json& j)
         if (!j["textSize"].is_number())
             ctx.fail("look field \"textSize\" must be a number");
         s.textSize = j["textSize"].get<double>();
-    }
-    if (j.contains("textBox")) {
-        const json& b = j["textBox"];
-        if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); }))
-            ctx.fail("look field \"textBox\" must be [x, y, w, h]");
-        s.textBox = Rect{b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
     }
     if (auto art = optString(ctx, j, "art")) {
         std::filesystem::path file = ctx.artRoot / *art;

@@ -18,7 +18,6 @@ struct LookStyle {
     std::optional<std::string> text;       // caption
     std::optional<std::string> textColor;
     std::optional<double> textSize;        // in stage pixels
-    std::optional<Rect> textBox;           // where the caption sits in the clip's box (default: all of it)
     std::optional<std::string> art;        // drawn picture: the SVG file's full path, drawn instead of the shape
     std::optional<std::string> motion;     // how the art moves over the frames of its label (see kMotions)
     void overlay(const LookStyle& over);

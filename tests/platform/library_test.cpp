@@ -33,7 +33,6 @@ const BadLibrary kBad[] = {
         "look": {"labels": {"on": {"art": "art/no-such-picture.svg"}}}}]})",
      "lib.json: clip A: art file art/no-such-picture.svg is missing"},
     {"bad motion", R"({"classes": [{"class": "A", "look": {"motion": "wobble"}}]})", "clip A: unknown motion"},
-    {"bad caption box", R"({"classes": [{"class": "A", "look": {"textBox": [1, 2]}}]})", "clip A: look field \"textBox\""},
 };
 
 TEST(ClipLibraryValidation, EachFaultGivesOneErrorNamingFileAndClip)

@@ -14,7 +14,7 @@ constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
 // Rasterised art kept per renderer: a window's worth of clips at a few sizes fits well inside.
-constexpr std::size_t kArtCachePixels = std::size_t{64} << 20;
+constexpr std::size_t kArtCachePixels = std::size_t{16} << 20;
 constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
@@ -226,14 +226,7 @@ void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w,
     if (style.text && !style.text->empty()) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
                                           : SDL_Color{255, 255, 255, 255};
-        Affine at = m;
-        double bw = w, bh = h;
-        if (style.textBox) {
-            at = m.then(Affine{1, 0, 0, 1, style.textBox->x, style.textBox->y});
-            bw = style.textBox->w;
-            bh = style.textBox->h;
-        }
-        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), bw, bh, at);
+        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), w, h, m);
     }
 }
 
