@@ -120,7 +120,7 @@ TEST_F(ArtRender, AnUnreadablePictureWarnsOnceAndDrawsNothing)
     ASSERT_TRUE(s);
     EXPECT_EQ(pixel(*s, 20, 20), (Rgb{0, 0, 0})) << "the root beneath still shows";
     ASSERT_EQ(warnings.size(), 1u) << "two clips, one picture that fails";
-    EXPECT_NE(warnings[0].find("broken.svg"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("broken.svg is not drawn: not an SVG picture"), std::string::npos) << warnings[0];
 }
 
 TEST_F(ArtRender, ALongCaptionBreaksOntoTwoLinesRatherThanShrinking)

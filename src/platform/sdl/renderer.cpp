@@ -265,20 +265,28 @@ SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
         m_artPixels = 0;
     }
     SDL_Texture* texture = nullptr;
+    std::string reason;
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* s = in ? IMG_LoadSizedSVG_RW(in, pw, ph) : nullptr;
-    if (in)
-        SDL_RWclose(in);
-    if (s) {
+    if (!in) {
+        reason = SDL_GetError();
+    } else if (!IMG_isSVG(in)) {
+        reason = "not an SVG picture";
+    } else if (SDL_Surface* s = IMG_LoadSizedSVG_RW(in, pw, ph)) {
         texture = SDL_CreateTextureFromSurface(m_renderer, s);
         SDL_FreeSurface(s);
+        if (!texture)
+            reason = SDL_GetError();
+    } else {
+        reason = SDL_GetError();
     }
+    if (in)
+        SDL_RWclose(in);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         m_artPixels += pixels;
     } else if (m_warn) {
         // Remembered as failed, so the warning comes once per file and size.
-        m_warn("art " + file + " is not drawn: " + SDL_GetError());
+        m_warn("art " + file + " is not drawn: " + reason);
     }
     m_art[key] = texture;
     return texture;
