@@ -86,6 +86,8 @@ def kind_of(name, cls):
         return "weapon"
     if name in SINGLE:
         return SINGLE[name]
+    if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem")):
+        return "tile"
     size = cls.get("size")
     if re.search(r"(Buckle|BuckleFace|Half|SingleFace|SuperFace)$", name) and size and min(size) >= 140:
         return "buckle"

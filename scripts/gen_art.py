@@ -194,6 +194,12 @@ def emblem_for(name):
     return EMBLEMS[int(hashlib.sha256(name.encode()).hexdigest(), 16) % len(EMBLEMS)]
 
 
+def emblem_key(text, fallback):
+    """A buckle's or core's emblem follows its printed name, so its menu tile shows the same."""
+    key = "".join(ch for ch in (text or "").lower() if ch.isalnum())
+    return key or fallback
+
+
 # ---- shared parts ----------------------------------------------------------------------------
 
 def radius(shape, w, h, k=0.2):
@@ -240,6 +246,13 @@ def bolts(s, x, y, w, h, r):
 
 def draw_plastic(s, st, name, label):
     body(s, st.get("shape", "round"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
+
+
+def draw_tile(s, st, name, label):
+    """A menu tile: a moulded key with the emblem of what it picks behind its name."""
+    body(s, st.get("shape", "rect"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
+    em = emblem_for(emblem_key(st.get("text"), name))
+    s.path(em(s.w / 2, s.h * 0.47, min(s.w, s.h) * 0.34), fill="#ffffff", op=0.14)
 
 
 def draw_panel(s, st, name, label):
@@ -350,7 +363,7 @@ def draw_buckle(s, st, name, label):
     s.rect(0, 0, w, h - 6, r, s.vgrad("#f2f4f8", "#7a808e", "#c4c8d2"), stroke="#30343e", sw=2)
     s.rect(9, 9, w - 18, h - 24, r - 7, s.vgrad(light(c, 0.35), dark(c, 0.4)))
     s.rect(15, 15, w - 30, h - 36, r - 10, s.vgrad(light(c, 0.1), dark(c, 0.15)))
-    em = emblem_for(name)
+    em = emblem_for(emblem_key(st.get("text"), name))
     if label == "active":
         # Powered up: the face glows from within and its emblem lights.
         s.rect(15, 15, w - 30, h - 36, r - 10, s.rgrad("#fff2a0", light(c, 0.2), 0.9, 0.0, r=0.6))
@@ -591,7 +604,7 @@ def draw_core(s, st, name, label):
     for k in (-1, 1):
         s.path(poly([top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3), op=0.45)
         s.path(poly([bot, (cx + k * rx * 0.7, cy + ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=dark(c, 0.3), op=0.4)
-    s.path(emblem_for(name + label)(cx, cy, min(w, h) * 0.14), fill=light(c, 0.75), op=0.8)
+    s.path(emblem_for(label)(cx, cy, min(w, h) * 0.14), fill=light(c, 0.75), op=0.8)
     s.ellipse(cx - rx * 0.3, cy - ry * 0.55, rx * 0.3, ry * 0.12, "#ffffff", op=0.45)
 
 
@@ -733,7 +746,7 @@ def draw_blade(s, st, name, label):
 
 
 KINDS = {
-    "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
+    "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
     "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
