@@ -1,7 +1,15 @@
 #include "platform/sdl/renderer.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <thread>
 
 namespace bs {
 
@@ -138,6 +146,12 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
                   static_cast<int>(std::lround(stage.height() * view.scale))};
     SDL_RenderSetClipRect(m_renderer, &clip);
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
+    std::vector<ArtJob> wanted;
+    m_wanted = &wanted;
+    drawClip(stage.root(), root);
+    m_wanted = nullptr;
+    rasteriseMissing(wanted);
     drawClip(stage.root(), root);
     if (stage.ads().bannerShown())
         drawBanner(view, stage.width());
@@ -219,9 +233,11 @@ void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w,
         auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
         drawArt(*style.art, w, h, m, m.then(local),
                 SDL_Color{channel(pose.shade), channel(pose.shade), channel(pose.shade), channel(pose.alpha)});
-    } else {
+    } else if (!m_wanted) {
         drawShape(style, w, h, m);
     }
+    if (m_wanted)
+        return;
     // A caption shows even on a clip with no shape (a plain label).
     if (style.text && !style.text->empty()) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
@@ -251,11 +267,33 @@ void StageRenderer::drawShape(const LookStyle& style, double w, double h, const 
     }
 }
 
-SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+namespace {
+
+std::string artKey(const std::string& file, int pw, int ph)
 {
-    std::string key = file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
-    if (auto it = m_art.find(key); it != m_art.end())
-        return it->second;
+    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
+}
+
+}  // namespace
+
+StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, int ph)
+{
+    Raster r;
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) {
+        r.reason = SDL_GetError();
+        return r;
+    }
+    if (!IMG_isSVG(in))
+        r.reason = "not an SVG picture";
+    else if (!(r.surface = IMG_LoadSizedSVG_RW(in, pw, ph)))
+        r.reason = SDL_GetError();
+    SDL_RWclose(in);
+    return r;
+}
+
+SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster&& r)
+{
     std::size_t pixels = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
     if (m_artPixels + pixels > kArtCachePixels) {
         for (auto& [k, t] : m_art)
@@ -265,31 +303,43 @@ SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
         m_artPixels = 0;
     }
     SDL_Texture* texture = nullptr;
-    std::string reason;
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    if (!in) {
-        reason = SDL_GetError();
-    } else if (!IMG_isSVG(in)) {
-        reason = "not an SVG picture";
-    } else if (SDL_Surface* s = IMG_LoadSizedSVG_RW(in, pw, ph)) {
-        texture = SDL_CreateTextureFromSurface(m_renderer, s);
-        SDL_FreeSurface(s);
+    if (r.surface) {
+        texture = SDL_CreateTextureFromSurface(m_renderer, r.surface);
+        SDL_FreeSurface(r.surface);
         if (!texture)
-            reason = SDL_GetError();
-    } else {
-        reason = SDL_GetError();
+            r.reason = SDL_GetError();
     }
-    if (in)
-        SDL_RWclose(in);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         m_artPixels += pixels;
     } else if (m_warn) {
         // Remembered as failed, so the warning comes once per file and size.
-        m_warn("art " + file + " is not drawn: " + reason);
+        m_warn("art " + file + " is not drawn: " + r.reason);
     }
-    m_art[key] = texture;
+    m_art[artKey(file, pw, ph)] = texture;
     return texture;
+}
+
+SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+{
+    if (auto it = m_art.find(artKey(file, pw, ph)); it != m_art.end())
+        return it->second;
+    return keep(file, pw, ph, rasterise(file, pw, ph));
+}
+
+void StageRenderer::rasteriseMissing(const std::vector<ArtJob>& jobs)
+{
+    // A screen's first frame needs dozens of pictures; they are made on a few threads at once
+    // and handed to the renderer here, on the drawing thread, before anything is drawn.
+    std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    for (std::size_t from = 0; from < jobs.size(); from += lanes) {
+        std::vector<std::future<Raster>> made;
+        std::size_t to = std::min(jobs.size(), from + lanes);
+        for (std::size_t i = from; i < to; ++i)
+            made.push_back(std::async(std::launch::async, rasterise, jobs[i].file, jobs[i].pw, jobs[i].ph));
+        for (std::size_t i = from; i < to; ++i)
+            keep(jobs[i].file, jobs[i].pw, jobs[i].ph, made[i - from].get());
+    }
 }
 
 void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,
@@ -299,6 +349,13 @@ void StageRenderer::drawArt(const std::string& file, double w, double h, const A
     int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
     if (pw < 1 || ph < 1 || pw > kArtMaxSide || ph > kArtMaxSide || tint.a == 0)
         return;
+    if (m_wanted) {
+        if (!m_art.count(artKey(file, pw, ph)) &&
+            std::none_of(m_wanted->begin(), m_wanted->end(),
+                         [&](const ArtJob& j) { return j.file == file && j.pw == pw && j.ph == ph; }))
+            m_wanted->push_back({file, pw, ph});
+        return;
+    }
     SDL_Texture* t = art(file, pw, ph);
     if (!t)
         return;
@@ -474,6 +531,57 @@ SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const Sta
     }
     SDL_DestroyRenderer(renderer);
     return surface;
+}
+
+namespace {
+
+// libpng reports errors by longjmp: nothing with a destructor may live in this frame.
+const char* writePngRows(std::FILE* out, const SDL_Surface& rgba)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "the PNG could not be encoded";
+    }
+    png_init_io(png, out);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgba.w), static_cast<png_uint_32>(rgba.h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < rgba.h; ++y)
+        png_write_row(png, static_cast<png_const_bytep>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return nullptr;
+}
+
+}  // namespace
+
+bool savePng(const SDL_Surface& rgba, const std::string& file, std::string& error)
+{
+    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32) {
+        error = "cannot write " + file + ": the picture is not RGBA";
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    const char* fault = writePngRows(out, rgba);
+    bool closed = std::fclose(out) == 0;
+    if (fault || !closed) {
+        error = "cannot write " + file + ": " + (fault ? fault : std::strerror(errno));
+        std::remove(file.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace bs

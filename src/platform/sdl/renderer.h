@@ -95,7 +95,20 @@ private:
                   const Affine& m);
     TTF_Font* font(int pixels);
     const Text* text(const std::string& caption, int pixels, int wrapPixels);
+    struct ArtJob {
+        std::string file;
+        int pw = 0;
+        int ph = 0;
+    };
     SDL_Texture* art(const std::string& file, int pw, int ph);
+    // One SVG read and rasterised; touches no renderer, so pictures can be made side by side.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        std::string reason;
+    };
+    static Raster rasterise(const std::string& file, int pw, int ph);
+    SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
+    void rasteriseMissing(const std::vector<ArtJob>& jobs);
 
     SDL_Renderer* m_renderer;
     Warn m_warn;
@@ -105,6 +118,7 @@ private:
     std::map<std::string, Text> m_texts;
     std::map<std::string, SDL_Texture*> m_art;  // file + pixel size; null where it failed
     std::size_t m_artPixels = 0;
+    std::vector<ArtJob>* m_wanted = nullptr;  // set while listing the pictures a frame needs
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };
@@ -131,6 +145,10 @@ struct ArtPose {
 ArtPose artPose(const std::string& motion, double progress, int frameInLabel);
 // How far (0..1) the clip's frame is through the frames its current label spans.
 double labelProgress(const Clip& clip, int* frameInLabel = nullptr);
+
+// Writes an RGBA32 picture as a PNG, quickly compressed (a screenshot is written far more often
+// than it is stored). False, with the reason in `error`, when it cannot be written.
+bool savePng(const SDL_Surface& rgba, const std::string& file, std::string& error);
 
 // The outline of a look's shape in a w x h box, shrunk by `inset` on every side.
 std::vector<Point> shapeOutline(const std::string& shape, double w, double h, double inset);
