@@ -19,6 +19,8 @@ void registerAllClipClasses(ClipFactory& factory)
     registerIdCoreClasses(factory);
     registerWeaponClasses(factory);
     registerBeltClasses(factory);
+    for (const char* popup : {"MenuListArea", "LaserMenuListArea", "SelectCoreArea", "NotiArea", "MenuOtherArea"})
+        factory.panel(popup);
 }
 
 Engine::Engine(const AssetPaths& paths)
@@ -29,6 +31,9 @@ Engine::Engine(const AssetPaths& paths)
     for (const auto& [name, make] : factory.all())
         if (!library.find(name))
             throw LibraryError("clip class " + name + " has code but no entry in the clip library");
+    for (const auto& name : factory.panels())
+        if (!library.find(name))
+            throw LibraryError("panel class " + name + " has no entry in the clip library");
 }
 
 AppShell& Engine::start(HttpClient& http, Ads& ads)

@@ -11,7 +11,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: beltsim                         open the app's window\n"
+    std::cerr << "usage: beltsim [--trace]               open the app's window (--trace: print its trace)\n"
                  "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
                  "                                       run a script on the virtual clock (FILE may be -)\n";
     return 2;
@@ -21,12 +21,14 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    bool headless = false;
+    bool headless = false, trace = false;
     std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless")
             headless = true;
+        else if (a == "--trace")
+            trace = true;
         else if (a == "--script" && i + 1 < argc)
             script = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc)
@@ -36,12 +38,12 @@ int main(int argc, char** argv)
         else
             return usage();
     }
-    if (!headless && (!script.empty() || !screenshot.empty()))
+    if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && trace))
         return usage();
     try {
         if (!headless) {
             bs::Engine engine;
-            return bs::runWindow(engine);
+            return bs::runWindow(engine, trace);
         }
         if (script.empty())
             return usage();

@@ -1,9 +1,13 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <deque>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -50,6 +54,15 @@ long long number(std::string_view word, std::string_view what)
     auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
     if (ec != std::errc() || p != word.data() + word.size() || v < 0)
         throw ScriptError(std::string(what) + " must be a whole number, not \"" + std::string(word) + "\"");
+    return v;
+}
+
+double coordinate(std::string_view word, std::string_view what)
+{
+    double v = 0;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v))
+        throw ScriptError(std::string(what) + " must be a number, not \"" + std::string(word) + "\"");
     return v;
 }
 
@@ -146,32 +159,42 @@ Clip& ScriptRunner::find(std::string_view path)
     for (std::string_view name : split(path, '.')) {
         if (name.empty())
             throw ScriptError("bad path \"" + std::string(path) + "\"");
-        // Breadth-first: the nearest descendant with this name; two at one depth is ambiguous.
-        std::vector<Clip*> level{at};
+        // The nearest descendant with this name (the breadth-first match); two at one depth is
+        // ambiguous. Candidates come from the stage's name index, so the many clips of other
+        // names (a flurry of tap markers) are never walked.
         std::vector<Clip*> found;
-        while (!level.empty() && found.empty()) {
-            std::vector<Clip*> next;
-            for (Clip* c : level)
-                for (const auto& k : c->children()) {
-                    if (!k->alive())
-                        continue;
-                    if (k->name() == name)
-                        found.push_back(k.get());
-                    next.push_back(k.get());
-                }
-            level.swap(next);
+        int nearest = 0;
+        for (Clip* c : m_app->stage().clipsNamed(std::string(name))) {
+            if (!c->alive())
+                continue;
+            int depth = 1;
+            const Clip* up = c->parent();
+            for (; up && up != at; up = up->parent())
+                ++depth;
+            if (!up || (!found.empty() && depth > nearest))
+                continue;
+            if (found.empty() || depth < nearest)
+                found.clear();
+            nearest = depth;
+            found.push_back(c);
         }
         if (found.empty()) {
             std::string names;
+            std::set<std::string_view> listed;  // each name once, however many markers share it
             for (const auto& k : at->children())
-                names += (names.empty() ? "" : ", ") + k->name();
+                if (k->alive() && listed.insert(k->name()).second)
+                    names += (names.empty() ? "" : ", ") + k->name();
             throw ScriptError("no clip \"" + std::string(name) + "\" below " + at->path() +
                               (names.empty() ? " (it has no children)" : " (children: " + names + ")"));
         }
         if (found.size() > 1) {
-            std::string names;
+            std::vector<std::string> paths;
             for (Clip* c : found)
-                names += (names.empty() ? "" : ", ") + c->path();
+                paths.push_back(c->path());
+            std::sort(paths.begin(), paths.end());
+            std::string names;
+            for (const auto& p : paths)
+                names += (names.empty() ? "" : ", ") + p;
             throw ScriptError("\"" + std::string(name) + "\" is ambiguous: " + names);
         }
         at = found.front();
@@ -218,6 +241,21 @@ std::string ScriptRunner::value(std::string_view name)
     throw ScriptError("no value named " + std::string(name));
 }
 
+Point ScriptRunner::point(const std::vector<std::string_view>& w)
+{
+    if (w.size() != 3)
+        throw ScriptError(std::string(w[0]) + " takes 2 arguments, X and Y");
+    Point p{coordinate(w[1], "X"), coordinate(w[2], "Y")};
+    Stage& stage = m_app->stage();
+    if (!stage.onStage(p)) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "point %s %s is outside the stage (0 to %g, 0 to %g)", std::string(w[1]).c_str(),
+                      std::string(w[2]).c_str(), stage.width(), stage.height());
+        throw ScriptError(buf);
+    }
+    return p;
+}
+
 void ScriptRunner::command(std::string_view line)
 {
     if (auto hash = line.find('#'); hash != std::string_view::npos)
@@ -246,7 +284,18 @@ void ScriptRunner::command(std::string_view line)
         if (w.size() > 2)
             throw ScriptError("release takes at most 1 argument");
         Clip* over = w.size() == 2 ? &reachable(w[1]) : nullptr;
-        stage.guarded([&] { stage.release(over); });
+        stage.guarded([&] {
+            if (over)
+                stage.releaseOn(*over, stage.stagePointOf(*over));
+            else
+                stage.release(nullptr);
+        });
+    } else if (cmd == "click" || cmd == "down" || cmd == "up") {
+        Point p = point(w);
+        if (cmd != "up")
+            stage.pointerDown(p);
+        if (cmd != "down")
+            stage.pointerUp(p);
     } else if (cmd == "wait") {
         want(1);
         loop.advanceTo(loop.now() + number(w[1], "wait"));

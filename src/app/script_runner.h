@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/engine.h"
 #include "platform/headless/headless_ads.h"
@@ -43,6 +44,7 @@ private:
     void settle();
     std::string value(std::string_view name);
     Clip& reachable(std::string_view path);
+    Point point(const std::vector<std::string_view>& words);  // "X Y" on the stage
 
     std::ostream& m_out;
     std::unique_ptr<HeadlessApp> m_app;

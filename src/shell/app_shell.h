@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,7 @@ private:
 public:
     // Tap marker and connectivity probe.
     void onClickStage(Point at);
+    void removeClickScreenSymbol();
     void checkConnection();
     void onComplete();
     void onError();
@@ -110,6 +112,16 @@ private:
     // A reply counts only for the request of the current tick; the next tick detaches it.
     unsigned m_probeSerial = 0;
     TimerHandle m_probeInterval;
+
+    // The tap markers shown, oldest first, each with the time it goes. All last as long, so
+    // one timer waiting for the oldest serves them all, however quick the taps.
+    struct ShownMarker {
+        Millis until;
+        Clip* clip;
+        std::weak_ptr<void> life;
+    };
+    std::deque<ShownMarker> m_markers;
+    TimerHandle m_markerTimer;
 };
 
 // The start screen's play button: an intro, then a loop from frame 84 to 123. Taps count once

@@ -89,6 +89,13 @@ const BadScript kBad[] = {
     {"net sideways", "error 1: net takes up, down or slow"},
     {"label playButton.", "error 1: bad path"},
     {"wait 3000\ntap playButton\ntap bgOver", "error 3: bgOver is hidden"},
+    {"click 1280 10", "error 1: point 1280 10 is outside the stage (0 to 1280, 0 to 720)"},
+    {"wait 5\ndown 10 -0.5", "error 2: point 10 -0.5 is outside the stage"},
+    {"up 10", "error 1: up takes 2 arguments, X and Y"},
+    {"click 10 20 30", "error 1: click takes 2 arguments, X and Y"},
+    {"click ten 20", "error 1: X must be a number, not \"ten\""},
+    {"click 10 20px", "error 1: Y must be a number, not \"20px\""},
+    {"click 10 nan", "error 1: Y must be a number"},
 };
 
 TEST(ScriptRunner, BadCommandsAndPathsStopWithExitCodeTwo)
@@ -122,6 +129,7 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
     EXPECT_EQ(shell("printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null"), 2);
     EXPECT_EQ(shell(bin + " --headless --script /nonexistent/script.txt 2> /dev/null"), 2);
     EXPECT_EQ(shell(bin + " --bogus-flag 2> /dev/null"), 2);
+    EXPECT_EQ(shell(bin + " --headless --trace --script - < /dev/null 2> /dev/null"), 2) << "the runner always traces";
 }
 
 }  // namespace
