@@ -8,7 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <future>
+#include <atomic>
 #include <thread>
 
 namespace bs {
@@ -151,7 +151,7 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     m_wanted = &wanted;
     drawClip(stage.root(), root);
     m_wanted = nullptr;
-    rasteriseMissing(wanted);
+    rasteriseMissing(std::move(wanted));
     drawClip(stage.root(), root);
     if (stage.ads().bannerShown())
         drawBanner(view, stage.width());
@@ -327,19 +327,27 @@ SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
     return keep(file, pw, ph, rasterise(file, pw, ph));
 }
 
-void StageRenderer::rasteriseMissing(const std::vector<ArtJob>& jobs)
+void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
 {
-    // A screen's first frame needs dozens of pictures; they are made on a few threads at once
-    // and handed to the renderer here, on the drawing thread, before anything is drawn.
+    // A screen's first frame needs dozens of pictures: a few threads make them at once, biggest
+    // first so none is left alone at the end, and the renderer takes them here, on the drawing
+    // thread, before anything is drawn.
+    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    std::vector<Raster> made(jobs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            made[i] = rasterise(jobs[i].file, jobs[i].pw, jobs[i].ph);
+    };
     std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    for (std::size_t from = 0; from < jobs.size(); from += lanes) {
-        std::vector<std::future<Raster>> made;
-        std::size_t to = std::min(jobs.size(), from + lanes);
-        for (std::size_t i = from; i < to; ++i)
-            made.push_back(std::async(std::launch::async, rasterise, jobs[i].file, jobs[i].pw, jobs[i].ph));
-        for (std::size_t i = from; i < to; ++i)
-            keep(jobs[i].file, jobs[i].pw, jobs[i].ph, made[i - from].get());
-    }
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        keep(jobs[i].file, jobs[i].pw, jobs[i].ph, std::move(made[i]));
 }
 
 void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,

@@ -108,7 +108,7 @@ private:
     };
     static Raster rasterise(const std::string& file, int pw, int ph);
     SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
-    void rasteriseMissing(const std::vector<ArtJob>& jobs);
+    void rasteriseMissing(std::vector<ArtJob> jobs);
 
     SDL_Renderer* m_renderer;
     Warn m_warn;
