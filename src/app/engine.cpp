@@ -6,6 +6,8 @@
 #include "desire/desire_driver_area.h"
 #include "desire/id_core.h"
 #include "platform/sound_manifest.h"
+#include "shell/buckle_catalogue.h"
+#include "shell/code_sound_names.h"
 #include "weapons/weapon_area.h"
 
 namespace bs {
@@ -27,6 +29,18 @@ Engine::Engine(const AssetPaths& paths)
 {
     library.loadDirectory(paths.library);
     registerSounds(readSoundManifest(paths.soundManifest), paths.soundDir, sounds);
+    // A sound the code asks for and the manifest lacks would end its handler much later.
+    auto need = [&](std::string_view name) {
+        if (!sounds.find(std::string(name) + "Class"))
+            throw LibraryError(paths.soundManifest.filename().string() + ": no entry for sound " + std::string(name) +
+                               ", which the app plays");
+    };
+    for (std::string_view name : codeSoundNames())
+        need(name);
+    for (const std::string& name : catalogueSoundNames())
+        need(name);
+    for (const std::string& name : combinationSoundNames())
+        need(name);
     registerAllClipClasses(factory);
     for (const auto& [name, make] : factory.all())
         if (!library.find(name))

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -50,6 +51,12 @@ int main(int argc, char** argv)
         std::ifstream file;
         std::istream* in = &std::cin;
         if (script != "-") {
+            // A folder opens like a file on some systems and then reads as empty.
+            std::error_code ec;
+            if (std::filesystem::is_directory(script, ec)) {
+                std::cerr << "beltsim: cannot read script " << script << ": it is a folder\n";
+                return 2;
+            }
             file.open(script);
             if (!file) {
                 std::cerr << "beltsim: cannot read script " << script << '\n';
@@ -59,6 +66,10 @@ int main(int argc, char** argv)
         }
         bs::ScriptRunner runner(std::cout);
         int rc = runner.run(*in);
+        if (rc == bs::ScriptRunner::kTraceLost) {
+            std::cerr << "beltsim: cannot write the trace to standard output\n";
+            return rc;
+        }
         if (rc == 0 && !screenshot.empty()) {
             std::string error;
             if (!bs::renderScreenshot(runner.app().stage(), screenshot, error)) {

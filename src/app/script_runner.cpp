@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/script_words.h"
+
 namespace bs {
 
 HeadlessApp::HeadlessApp(const AssetPaths& paths) : engine(paths) {}
@@ -48,13 +50,24 @@ std::vector<std::string_view> words(std::string_view s)
     return out;
 }
 
-long long number(std::string_view word, std::string_view what)
+// A script runs within one day of virtual time: far beyond any sequence of the app, and short
+// enough that no wait or frame count can overflow the clock or run for long.
+constexpr Millis kScriptDay = 86'400'000;
+constexpr long long kFramesPerDay = kScriptDay / 1000 * Stage::kFps;
+
+long long number(std::string_view word, std::string_view what, long long max)
 {
-    long long v = 0;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || p != word.data() + word.size() || v < 0)
-        throw ScriptError(std::string(what) + " must be a whole number, not \"" + std::string(word) + "\"");
-    return v;
+    if (auto v = scriptNumber(word, 0, max))
+        return *v;
+    throw ScriptError(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) +
+                      " (one day), not \"" + std::string(word) + "\"");
+}
+
+void checkWithinDay(Millis to, std::string_view what)
+{
+    if (to > kScriptDay)
+        throw ScriptError(std::string(what) + " would take the clock past one day (" +
+                          std::to_string(kScriptDay) + " ms)");
 }
 
 double coordinate(std::string_view word, std::string_view what)
@@ -137,16 +150,28 @@ int ScriptRunner::run(std::istream& script)
     int lineNo = 0;
     while (std::getline(script, line)) {
         ++lineNo;
+        // A script saved with CRLF line ends reads as the same commands.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         try {
             command(line);
         } catch (const ScriptError& e) {
             m_out << "error " << lineNo << ": " << e.what() << '\n';
             m_out.flush();
-            return 2;
+            return m_out ? 2 : kTraceLost;
         }
+        // A trace that can no longer be written (a full disk) ends the run: what follows
+        // would be lost.
+        if (!m_out)
+            return kTraceLost;
+    }
+    if (script.bad()) {
+        m_out << "error " << lineNo + 1 << ": the script could not be read\n";
+        m_out.flush();
+        return m_out ? 2 : kTraceLost;
     }
     m_out.flush();
-    return 0;
+    return m_out ? 0 : kTraceLost;
 }
 
 Clip& ScriptRunner::find(std::string_view path)
@@ -260,6 +285,9 @@ void ScriptRunner::command(std::string_view line)
 {
     if (auto hash = line.find('#'); hash != std::string_view::npos)
         line = line.substr(0, hash);
+    // No command holds a control byte; a NUL would also cut the message short.
+    if (std::any_of(line.begin(), line.end(), [](char ch) { return ch != '\t' && isControlByte(ch); }))
+        throw ScriptError("a control byte in \"" + printable(line) + "\"");
     auto w = words(line);
     if (w.empty())
         return;
@@ -298,10 +326,14 @@ void ScriptRunner::command(std::string_view line)
             stage.pointerUp(p);
     } else if (cmd == "wait") {
         want(1);
-        loop.advanceTo(loop.now() + number(w[1], "wait"));
+        const Millis to = loop.now() + number(w[1], "wait", kScriptDay);
+        checkWithinDay(to, "wait");
+        loop.advanceTo(to);
     } else if (cmd == "frames") {
         want(1);
-        loop.advanceTo(Stage::frameTime(stage.frameCount() + static_cast<int>(number(w[1], "frames"))));
+        const int n = static_cast<int>(number(w[1], "frames", kFramesPerDay));
+        checkWithinDay(Stage::frameTime(stage.frameCount() + n), "frames");
+        loop.advanceTo(Stage::frameTime(stage.frameCount() + n));
     } else if (cmd == "settle") {
         want(0);
         settle();

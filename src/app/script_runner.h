@@ -32,8 +32,10 @@ public:
 class ScriptRunner {
 public:
     explicit ScriptRunner(std::ostream& out, const AssetPaths& paths = {});
-    // Runs every line; 0 after the last command, 2 at the first bad one.
+    // Runs every line; 0 after the last command, 2 at the first bad one (or an unreadable
+    // script), kTraceLost as soon as the trace cannot be written.
     int run(std::istream& script);
+    static constexpr int kTraceLost = 1;
     // One command; throws ScriptError.
     void command(std::string_view line);
     HeadlessApp& app() { return *m_app; }
