@@ -4,6 +4,10 @@ entry form panel the belt drives. The weapon button and the weapon area are in w
 import colorsys
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "desire_belt.json"
 
@@ -117,4 +121,4 @@ CLASSES = [
          "textColor": "#403010", "textSize": 18}}}},
 ]
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

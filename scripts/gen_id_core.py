@@ -5,6 +5,10 @@ toggle, and the core list with its three pages of core tiles. The core picture i
 import colorsys
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "id_core.json"
 
@@ -108,8 +112,8 @@ def popup():
         "labels": {"none": 1, "active": 2},
         "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#10121c", "stroke": "#8890b0"}}},
         "children": [
-            child("selectCoreTitle", "SelectCoreTitle", active, (20, 14, 360, 44)),
-            child("selectModeCore", "CrackModeToggle", active, (500, 12, 260, 48)),
+            child("selectCoreTitle", "SelectCoreTitle", active, ((w - 360) // 2, 14, 360, 44)),
+            child("selectModeCore", "CrackModeToggle", active, (20, 12, 240, 48)),
             child("buttonClose", "SelectCoreCloseButton", active, (w - 64, 12, 48, 48)),
             child("areaCoreId", "CoreIdMenu", active, (20, 70, LIST[0], LIST[1])),
         ],
@@ -156,4 +160,4 @@ CLASSES = [
       for n in range(len(PAGES))],
 ]
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

@@ -8,6 +8,10 @@ Run from anywhere: python3 scripts/gen_laser.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_looks import dress  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "laser.json")
 
@@ -173,7 +177,7 @@ def menu_popup():
 
 def main():
     layout = [laser_driver(), card_slot(), side_display(), card_menu(), menu_popup()]
-    doc = {"classes": layout + CLASSES}
+    doc = {"classes": dress(layout + CLASSES)}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

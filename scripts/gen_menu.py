@@ -8,6 +8,10 @@ generated here from the page tables below. Run it after changing a page:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_looks import dress  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "menu.json")
 
@@ -134,14 +138,15 @@ ITEMS = {
     ],
 }
 
-# Geometry, in the boxes of the popup (1000x620) and of the menu inside it (920x596).
-POPUP_SIZE = [1000, 620]
-MENU_RECT = [12, 12, 920, 596]
+# Geometry, in the boxes of the popup (1000x556) and of the menu inside it (920x532). The popup
+# ends above the REVOLVE button and between the two selectors.
+POPUP_SIZE = [1000, 556]
+MENU_RECT = [12, 12, 920, 532]
 CLOSE_RECT = [946, 8, 46, 46]
 TAB_W, TAB_H, TAB_GAP, TAB_X0 = 124, 48, 8, 2
 COLS, ITEM_W, ITEM_H, GAP_X, GAP_Y, GRID_X0, GRID_Y0 = 5, 168, 100, 10, 12, 20, 72
-CAPTION_RECT = [20, 530, 560, 48]
-PAGE_BUTTON_RECT = [740, 526, 160, 52]
+CAPTION_RECT = [180, 470, 560, 48]  # centred in the menu
+PAGE_BUTTON_RECT = [740, 466, 160, 52]
 
 ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
 
@@ -243,7 +248,7 @@ def main():
     names = [c["class"] for c in classes]
     assert len(names) == len(set(names)), "two library classes share a name"
     with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"classes": classes}, f, indent=1)
+        json.dump({"classes": dress(classes)}, f, indent=1)
         f.write("\n")
 
 

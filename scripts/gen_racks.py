@@ -12,6 +12,10 @@ Run from anywhere: python3 scripts/gen_racks.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_looks import dress  # noqa: E402
 
 RACK_SIZE = 420
 RACK_FRAMES = 149
@@ -530,7 +534,7 @@ def over_rack_library():
 def write_library(name, doc):
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", name)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
+        json.dump({"classes": dress(doc["classes"])}, f, indent=1)
         f.write("\n")
 
 

@@ -3,10 +3,16 @@
 belt button that opens its belt page, and the notice popup with its button."""
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "shell_popups.json"
 
-POPUP_W, POPUP_H = 800, 520
+# As wide as the belt, so a popup covers its buckles whole and leaves the selectors clear.
+POPUP_W, POPUP_H = 900, 520
+TITLE_W = 500
 PANEL = {"shape": "round", "fill": "#1c1f2af0", "stroke": "#aab0c8"}
 
 # (instance, class, caption, fill) in the order of the page's grid.
@@ -67,10 +73,10 @@ def menu_other():
         "labels": {"none": 1, "weapon": 2, "henshinbelt": 3},
         "look": {"shape": "none", "labels": {"weapon": PANEL, "henshinbelt": PANEL}},
         "children": [
-            child("title", "MenuOtherWeaponTitle", (2, 2), (30, 20, 500, 50)),
+            child("title", "MenuOtherWeaponTitle", (2, 2), ((POPUP_W - TITLE_W) // 2, 20, TITLE_W, 50)),
             *weapon_children,
             child("buttonClose", "MenuOtherCloseButton", (2, 2), close_rect),
-            child("title", "MenuOtherBeltTitle", (3, 3), (30, 20, 500, 50)),
+            child("title", "MenuOtherBeltTitle", (3, 3), ((POPUP_W - TITLE_W) // 2, 20, TITLE_W, 50)),
             *belt_children,
             child("buttonDriverClose", "MenuOtherCloseButton", (3, 3), close_rect),
         ],
@@ -94,16 +100,16 @@ NOTICE_LINES = [
 
 
 def notices():
-    w, h = 600, 400
-    lines = [child("line%d" % (i + 1), "NotiLine%d" % (i + 1), (2, 2), (30, 100 + 50 * i, w - 60, 40))
+    w, h = 900, 480  # the belt's box, covered whole
+    lines = [child("line%d" % (i + 1), "NotiLine%d" % (i + 1), (2, 2), (60, 110 + 60 * i, w - 120, 40))
              for i in range(len(NOTICE_LINES))]
     return [
         {"class": "NotiArea", "size": [w, h], "frames": 2, "labels": {"none": 1, "active": 2},
          "look": {"shape": "none", "labels": {"active": PANEL}},
-         "children": [child("title", "NotiTitle", (2, 2), (100, 20, 400, 50)), *lines,
+         "children": [child("title", "NotiTitle", (2, 2), ((w - 400) // 2, 24, 400, 50)), *lines,
                       child("buttonClose", "NotiCloseButton", (2, 2), (w - 150, h - 80, 130, 50))]},
         caption("NotiTitle", (400, 50), "NOTICE"),
-        *[caption("NotiLine%d" % (i + 1), (w - 60, 40), text, 18) for i, text in enumerate(NOTICE_LINES)],
+        *[caption("NotiLine%d" % (i + 1), (w - 120, 40), text, 20) for i, text in enumerate(NOTICE_LINES)],
         button("NotiCloseButton", (130, 50), "CLOSE", "#50546a"),
         {"class": "NotiButton", "size": [100, 48], "look": {"shape": "none"},
          "children": [child("activeButton", "NotiActiveButton", (1, 1), (0, 0, 100, 48))]},
@@ -121,4 +127,4 @@ def belt_button():
 
 CLASSES = [*menu_other(), *belt_button(), *notices()]
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

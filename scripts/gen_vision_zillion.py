@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_racks as racks  # noqa: E402  (its tables only; it writes nothing on import)
+from art_looks import dress  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "vision_zillion.json")
 
@@ -252,7 +253,7 @@ def layout():
 
 def main():
     assert len(racks.LEFT_PAGES) == 64
-    doc = {"classes": [rack_class()] + layout() + CLASSES}
+    doc = {"classes": dress([rack_class()] + layout() + CLASSES)}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

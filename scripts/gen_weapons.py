@@ -11,6 +11,10 @@ Run from anywhere: python3 scripts/gen_weapons.py
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_looks import dress  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "weapons.json"
 
@@ -73,7 +77,7 @@ ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
 CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")
 MODE = button("WeaponModeButton", "MODE", "#a0a0b0", "#ffffff")
 MUZZLE = effect("WeaponMuzzleEffect", "BANG", "#ffa020")
-TITLE_Y = (5, 4, 150, 22)
+TITLE_Y = (5, 1, 150, 31)  # two lines of a long name
 
 
 def weapon(cls, caption, fill, children):
@@ -203,4 +207,4 @@ add({
     "children": AREA_CHILDREN,
 })
 
-OUT.write_text(json.dumps({"classes": CLASSES}, indent=1) + "\n")
+OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")

@@ -21,6 +21,8 @@ void LookStyle::overlay(const LookStyle& over)
     if (over.text) text = over.text;
     if (over.textColor) textColor = over.textColor;
     if (over.textSize) textSize = over.textSize;
+    if (over.art) art = over.art;
+    if (over.motion) motion = over.motion;
 }
 
 LookStyle Look::resolve(const std::string& label) const
@@ -59,6 +61,7 @@ namespace {
 struct Context {
     const std::string& file;
     std::string clip;
+    const std::filesystem::path& artRoot;
     [[noreturn]] void fail(const std::string& what) const
     {
         std::string where = file + ": ";
@@ -128,12 +131,23 @@ LookStyle readStyle(const Context& ctx, const json& j)
             ctx.fail("look field \"textSize\" must be a number");
         s.textSize = j["textSize"].get<double>();
     }
+    if (auto art = optString(ctx, j, "art")) {
+        std::filesystem::path file = ctx.artRoot / *art;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            ctx.fail("art file " + file.string() + " is missing");
+        s.art = file.string();
+    }
+    s.motion = optString(ctx, j, "motion");
+    if (s.motion && std::find_if(std::begin(kMotions), std::end(kMotions),
+                                 [&](const char* m) { return *s.motion == m; }) == std::end(kMotions))
+        ctx.fail("unknown motion \"" + *s.motion + "\"");
     return s;
 }
 
-ClipClassDef readClass(const std::string& file, const json& j)
+ClipClassDef readClass(const std::string& file, const json& j, const std::filesystem::path& artRoot)
 {
-    Context ctx{file, {}};
+    Context ctx{file, {}, artRoot};
     if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
         ctx.fail("every entry of \"classes\" needs a \"class\" name");
     ClipClassDef def;
@@ -273,7 +287,7 @@ void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
     if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_array())
         throw LibraryError(fileName + ": expected an object with a \"classes\" list");
     for (const json& c : doc["classes"]) {
-        ClipClassDef def = readClass(fileName, c);
+        ClipClassDef def = readClass(fileName, c, m_artRoot);
         if (auto it = m_classes.find(def.name); it != m_classes.end())
             throw LibraryError(fileName + ": clip " + def.name + ": already defined in " + it->second.file);
         std::string name = def.name;
@@ -296,6 +310,10 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw LibraryError(dir.string() + ": the clip library folder is missing");
+    std::filesystem::path library = std::filesystem::absolute(dir).lexically_normal();
+    if (library.filename().empty())
+        library = library.parent_path();
+    m_artRoot = library.parent_path();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".json")

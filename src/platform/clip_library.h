@@ -18,8 +18,15 @@ struct LookStyle {
     std::optional<std::string> text;       // caption
     std::optional<std::string> textColor;
     std::optional<double> textSize;        // in stage pixels
+    std::optional<std::string> art;        // drawn picture: the SVG file's full path, drawn instead of the shape
+    std::optional<std::string> motion;     // how the art moves over the frames of its label (see kMotions)
     void overlay(const LookStyle& over);
 };
+
+// The ways art may move across the frames of a label: a button pressed in and let go, a dial
+// turned and back, a flash bursting and fading, a lamp blinking, a part growing open, a glow
+// breathing.
+inline constexpr const char* kMotions[] = {"press", "spin", "burst", "blink", "grow", "pulse"};
 
 struct Look {
     LookStyle base;
@@ -72,7 +79,9 @@ public:
 // and throws one LibraryError naming the file and the clip, so the app never runs half-loaded.
 class ClipLibrary {
 public:
+    // Art paths in looks are relative to the folder above the library folder (assets/).
     void loadDirectory(const std::filesystem::path& dir);
+    void setArtRoot(const std::filesystem::path& root) { m_artRoot = root; }
     void loadFile(const std::filesystem::path& file);
     void loadText(const std::string& text, const std::string& fileName);
     // Cross-file checks: every child class exists. Call once after loading every file.
@@ -83,6 +92,7 @@ public:
 
 private:
     std::map<std::string, ClipClassDef, std::less<>> m_classes;
+    std::filesystem::path m_artRoot;
 };
 
 }  // namespace bs

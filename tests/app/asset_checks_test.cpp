@@ -22,8 +22,8 @@ using nlohmann::json;
 const fs::path kAssets = BELTSIM_ASSET_DIR;
 const fs::path kSounds = BELTSIM_SOUND_DIR;
 
-// The library and the manifest copied, each sound file linked to the built one until a case
-// writes its own in its place.
+// The library and the manifest copied, each sound file and each picture linked to the packaged
+// one until a case writes its own in its place.
 class AssetCopy {
 public:
     explicit AssetCopy(const std::string& name)
@@ -32,6 +32,9 @@ public:
         fs::remove_all(m_root);
         fs::create_directories(m_root / "sounds");
         fs::copy(kAssets / "library", m_root / "library");
+        fs::create_directories(m_root / "art");
+        for (const auto& f : fs::directory_iterator(kAssets / "art"))
+            fs::create_symlink(f.path(), m_root / "art" / f.path().filename());
         fs::copy_file(kAssets / "sounds" / "manifest.json", m_root / "manifest.json");
         for (const auto& f : fs::directory_iterator(kSounds))
             if (f.path().extension() == ".wav")
@@ -42,6 +45,7 @@ public:
     AssetPaths paths() const { return {m_root / "library", m_root / "manifest.json", m_root / "sounds"}; }
     fs::path sound(const std::string& name) const { return m_root / "sounds" / (name + ".wav"); }
     fs::path soundDir() const { return m_root / "sounds"; }
+    fs::path art(const std::string& file) const { return m_root / "art" / file; }
 
     // Edits one manifest entry (or the whole list, for a removal) as JSON.
     void editManifest(const std::function<void(json& sounds)>& edit) const { editJson(m_root / "manifest.json", "sounds", edit); }
@@ -142,6 +146,8 @@ const std::vector<Corruption>& corruptions()
         {"a label frame that wraps into range",
          [](const AssetCopy& a) { a.editClip("shell.json", "AppShell", [](json& c) { c["labels"]["x"] = 4294967297ULL; }); },
          {"shell.json", "clip AppShell", "label \"x\" is on frame 4294967297, outside the timeline"}},
+        {"a missing picture", [](const AssetCopy& a) { fs::remove(a.art("DesireDriverArea.svg")); },
+         {"desire_belt.json", "clip DesireDriverArea", "art file", "DesireDriverArea.svg is missing"}},
         // The generated sound files and their folder.
         {"a missing sound file", [](const AssetCopy& a) { fs::remove(a.sound("magnumSetSound")); },
          {"magnumSetSound.wav", "sound magnumSetSound", "missing or cannot be read"}},

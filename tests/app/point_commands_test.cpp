@@ -66,7 +66,7 @@ const PointCase kCases[] = {
      "click @buckleListLeft.boostRB.fireAnimation\nsettle", {"sound boostSetSound"}, {}},
     {"a click on empty background reaches only the screen-wide marker", kDesire, "click 1270 710", {}, {""}, 1},
     {"a click on a gap of the open buckle menu reaches nothing beneath it", kDesire,
-     "click @selectBuckleLeft\nwait 1000\nclear\nclick @areaMenuList\nwait 100", {}, {""}, 1},
+     "click @selectBuckleLeft\nwait 1000\nclear\nclick 640 520\nwait 100", {}, {""}, 1},  // below the tiles
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };

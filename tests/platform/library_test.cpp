@@ -29,6 +29,10 @@ const BadLibrary kBad[] = {
     {"class defined twice", R"({"classes": [{"class": "A"}, {"class": "A"}]})", "clip A: already defined"},
     {"no classes list", R"({"clips": []})", "lib.json: expected an object"},
     {"bad shape", R"({"classes": [{"class": "A", "look": {"shape": "star"}}]})", "clip A: unknown shape"},
+    {"missing art", R"({"classes": [{"class": "A", "frames": 2, "labels": {"on": 2},
+        "look": {"labels": {"on": {"art": "art/no-such-picture.svg"}}}}]})",
+     "lib.json: clip A: art file art/no-such-picture.svg is missing"},
+    {"bad motion", R"({"classes": [{"class": "A", "look": {"motion": "wobble"}}]})", "clip A: unknown motion"},
 };
 
 TEST(ClipLibraryValidation, EachFaultGivesOneErrorNamingFileAndClip)

@@ -61,8 +61,13 @@ Picture loadPng(const fs::path& file)
     return {SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0))};
 }
 
-constexpr Uint32 kPlayReady = 0xd23a3a;
-constexpr Uint32 kShellBackground = 0x14161f;
+// The ready play button is drawn red; the room behind it is dark.
+bool reddish(Uint32 c)
+{
+    int r = c >> 16 & 0xff, g = c >> 8 & 0xff, b = c & 0xff;
+    return r > 120 && r > g + 60 && r > b + 60;
+}
+bool dark(Uint32 c) { return (c >> 16 & 0xff) < 0x40 && (c >> 8 & 0xff) < 0x40 && (c & 0xff) < 0x40; }
 
 void expectStartScreen(const Picture& pic)
 {
@@ -74,8 +79,8 @@ void expectStartScreen(const Picture& pic)
         for (int x = 0; x < pic.surface->w; x += 2)
             colours.insert(pic.at(x, y));
     EXPECT_GE(colours.size(), 4u) << "background, button, its outline and its caption";
-    EXPECT_EQ(pic.at(10, 10), kShellBackground);
-    EXPECT_EQ(pic.at(560, 480), kPlayReady) << "the play button, ready";
+    EXPECT_TRUE(dark(pic.at(10, 10))) << std::hex << pic.at(10, 10);
+    EXPECT_TRUE(reddish(pic.at(600, 525))) << "the play button, ready: " << std::hex << pic.at(600, 525);
     EXPECT_TRUE(colours.count(0xffffff)) << "the white PLAY caption";
 }
 
@@ -87,6 +92,43 @@ TEST(Screenshot, StartScreenOfTheHeadlessApp)
     std::string error;
     ASSERT_TRUE(renderScreenshot(app.stage(), dir / "start.png", error)) << error;
     expectStartScreen(loadPng(dir / "start.png"));
+}
+
+// The share of the belt's pixels that differ clearly between two pictures of the stage.
+double beltChange(const SDL_Surface& a, const SDL_Surface& b)
+{
+    int changed = 0, total = 0;
+    for (int y = 130; y < 610; ++y)
+        for (int x = 190; x < 1090; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(a.pixels) + y * a.pitch + x * 4;
+            const Uint8* q = static_cast<const Uint8*>(b.pixels) + y * b.pitch + x * 4;
+            int d = std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+            changed += d > 40;
+            ++total;
+        }
+    return static_cast<double>(changed) / total;
+}
+
+TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
+{
+    test::Harness app;
+    app.run("wait 3000\ntap playButton\ntap selectBuckleLeft\ntap menuItemMagnum\nwait 1000");
+    std::string error;
+    SurfacePtr picked = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(picked) << error;
+    app.run("tap buckleListLeft.magnumRB\nsettle\nwait 1000");
+    SurfacePtr pushed = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(pushed) << error;
+    // Beyond the buckle's move: the slot lights round it, the waiting outline and arrows go.
+    EXPECT_GT(beltChange(*picked, *pushed), 0.15);
+    // A press changes the picture while its frames run, not for good.
+    app.run("tap magnumActiveButton");
+    SurfacePtr pressed = renderStage(app.stage(), 1280, 720, error);
+    app.run("wait 1000");
+    SurfacePtr after = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(pressed && after) << error;
+    EXPECT_GT(beltChange(*pushed, *pressed), 0.002) << "the button is pushed in";
+    EXPECT_LT(beltChange(*pushed, *after), beltChange(*pushed, *pressed));
 }
 
 TEST(Screenshot, UnwritablePathFailsWithAReason)

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/headless/headless_ads.h"
-#include "platform/headless/scripted_http.h"
 #include "platform/sdl/renderer.h"
 #include "platform/stage.h"
+#include "stage_parts.h"
 
 namespace bs {
 namespace {
@@ -50,7 +49,7 @@ Rgb pixel(const SDL_Surface& s, Point p)
     return {px[0], px[1], px[2]};  // RGBA32 is byte order
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public ::testing::Test, protected test::StageParts {
 protected:
     RenderTest()
     {
@@ -71,15 +70,6 @@ protected:
     // A point of the bar's own box, in stage coordinates.
     Point onBar(Point local) { return toParent(holder().box(), holder().rotation(), toParent(bar().box(), bar().rotation(), local)); }
 
-    EventLoop loop;
-    Trace trace{loop};
-    Mixer mixer{loop, trace};
-    SoundBank sounds;
-    ScriptedHttp http{loop};
-    HeadlessAds ads{trace};
-    ClipLibrary library;
-    ClipFactory factory;
-    Stage stage{Services{loop, mixer, trace, sounds, http, ads}, library, factory};
 };
 
 struct Turn {

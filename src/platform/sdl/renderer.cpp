@@ -1,7 +1,15 @@
 #include "platform/sdl/renderer.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <atomic>
+#include <thread>
 
 namespace bs {
 
@@ -13,6 +21,9 @@ constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
+// Rasterised art kept per renderer: a window's worth of clips at a few sizes fits well inside.
+constexpr std::size_t kArtCachePixels = std::size_t{16} << 20;
+constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
 constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
@@ -100,6 +111,9 @@ StageRenderer::~StageRenderer()
 {
     for (auto& [key, t] : m_texts)
         SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : m_art)
+        if (t)
+            SDL_DestroyTexture(t);
     for (auto& [px, f] : m_fonts)
         TTF_CloseFont(f);
 }
@@ -132,6 +146,12 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
                   static_cast<int>(std::lround(stage.height() * view.scale))};
     SDL_RenderSetClipRect(m_renderer, &clip);
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
+    std::vector<ArtJob> wanted;
+    m_wanted = &wanted;
+    drawClip(stage.root(), root);
+    m_wanted = nullptr;
+    rasteriseMissing(std::move(wanted));
     drawClip(stage.root(), root);
     if (stage.ads().bannerShown())
         drawBanner(view, stage.width());
@@ -153,36 +173,208 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         Affine local{cs, sn, -sn, cs, -hw * cs + hh * sn + box.x + hw, -hw * sn - hh * cs + box.y + hh};
         m = toOutput.then(local);
     }
-    drawLook(clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
+    drawLook(clip, clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
     for (const auto& child : clip.children())
         drawClip(*child, m);
 }
 
-void StageRenderer::drawLook(const LookStyle& style, double w, double h, const Affine& m)
+double labelProgress(const Clip& clip, int* frameInLabel)
 {
-    std::string shape = style.shape.value_or("none");
-    if (shape != "none" && w > 0 && h > 0) {
-        auto fill = style.fill ? parseColor(*style.fill) : std::nullopt;
-        auto stroke = style.stroke ? parseColor(*style.stroke) : std::nullopt;
-        if (stroke && stroke->a == 0)
-            stroke.reset();
-        double sw = std::min(kStrokeWidth, std::min(w, h) / 4);
-        std::vector<Point> outer = shapeOutline(shape, w, h, 0);
-        if (stroke) {
-            std::vector<Point> inner = shapeOutline(shape, w, h, sw);
-            if (fill && fill->a > 0)
-                fillPolygon(inner, *fill, m);
-            fillRing(outer, inner, *stroke, m);
-        } else if (fill && fill->a > 0) {
-            fillPolygon(outer, *fill, m);
-        }
+    const ClipClassDef& def = clip.def();
+    int frame = std::clamp(clip.currentFrame(), 1, def.frames);
+    int first = frame;
+    while (first > 1 && def.frameLabel[first - 1].empty())
+        --first;
+    int last = frame;
+    while (last < def.frames && def.frameLabel[last].empty())
+        ++last;
+    if (frameInLabel)
+        *frameInLabel = frame - first;
+    return last > first ? static_cast<double>(frame - first) / (last - first) : 0.0;
+}
+
+ArtPose artPose(const std::string& motion, double t, int frameInLabel)
+{
+    ArtPose p;
+    if (motion == "press") {
+        // Pushed in on the label's first frame, let go over the rest.
+        double depth = 1.0 - t;
+        p.scaleX = p.scaleY = 1.0 - 0.12 * depth;
+        p.shade = 1.0 - 0.3 * depth;
+    } else if (motion == "spin") {
+        // A dial turned one way and back: reads as turning whatever the dial's shape.
+        p.turn = 40.0 * std::sin(2 * M_PI * t);
+    } else if (motion == "burst") {
+        p.scaleX = p.scaleY = 0.5 + 0.7 * t;
+        p.alpha = 1.0 - 0.8 * t;
+    } else if (motion == "blink") {
+        p.alpha = frameInLabel % 2 == 0 ? 1.0 : 0.35;
+    } else if (motion == "grow") {
+        p.scaleX = 0.3 + 0.7 * t;
+    } else if (motion == "pulse") {
+        // Breathes about once a second at 30 frames a second, however long the label lasts.
+        double beat = std::sin(M_PI * frameInLabel / 15.0);
+        p.scaleX = p.scaleY = 1.0 + 0.06 * beat * beat;
     }
+    return p;
+}
+
+void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m)
+{
+    if (style.art && w > 0 && h > 0) {
+        int frameInLabel = 0;
+        double t = labelProgress(clip, &frameInLabel);
+        ArtPose pose = style.motion ? artPose(*style.motion, t, frameInLabel) : ArtPose{};
+        double r = pose.turn * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+        // About the box centre: scale, turn, back.
+        Affine local{cs * pose.scaleX, sn * pose.scaleX, -sn * pose.scaleY, cs * pose.scaleY, 0, 0};
+        local.tx = w / 2 - (local.a * w / 2 + local.c * h / 2);
+        local.ty = h / 2 - (local.b * w / 2 + local.d * h / 2);
+        auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        drawArt(*style.art, w, h, m, m.then(local),
+                SDL_Color{channel(pose.shade), channel(pose.shade), channel(pose.shade), channel(pose.alpha)});
+    } else if (!m_wanted) {
+        drawShape(style, w, h, m);
+    }
+    if (m_wanted)
+        return;
     // A caption shows even on a clip with no shape (a plain label).
     if (style.text && !style.text->empty()) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
                                           : SDL_Color{255, 255, 255, 255};
         drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), w, h, m);
     }
+}
+
+void StageRenderer::drawShape(const LookStyle& style, double w, double h, const Affine& m)
+{
+    std::string shape = style.shape.value_or("none");
+    if (shape == "none" || w <= 0 || h <= 0)
+        return;
+    auto fill = style.fill ? parseColor(*style.fill) : std::nullopt;
+    auto stroke = style.stroke ? parseColor(*style.stroke) : std::nullopt;
+    if (stroke && stroke->a == 0)
+        stroke.reset();
+    double sw = std::min(kStrokeWidth, std::min(w, h) / 4);
+    std::vector<Point> outer = shapeOutline(shape, w, h, 0);
+    if (stroke) {
+        std::vector<Point> inner = shapeOutline(shape, w, h, sw);
+        if (fill && fill->a > 0)
+            fillPolygon(inner, *fill, m);
+        fillRing(outer, inner, *stroke, m);
+    } else if (fill && fill->a > 0) {
+        fillPolygon(outer, *fill, m);
+    }
+}
+
+namespace {
+
+std::string artKey(const std::string& file, int pw, int ph)
+{
+    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
+}
+
+}  // namespace
+
+StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, int ph)
+{
+    Raster r;
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) {
+        r.reason = SDL_GetError();
+        return r;
+    }
+    if (!IMG_isSVG(in))
+        r.reason = "not an SVG picture";
+    else if (!(r.surface = IMG_LoadSizedSVG_RW(in, pw, ph)))
+        r.reason = SDL_GetError();
+    SDL_RWclose(in);
+    return r;
+}
+
+SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster&& r)
+{
+    std::size_t pixels = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
+    if (m_artPixels + pixels > kArtCachePixels) {
+        for (auto& [k, t] : m_art)
+            if (t)
+                SDL_DestroyTexture(t);
+        m_art.clear();
+        m_artPixels = 0;
+    }
+    SDL_Texture* texture = nullptr;
+    if (r.surface) {
+        texture = SDL_CreateTextureFromSurface(m_renderer, r.surface);
+        SDL_FreeSurface(r.surface);
+        if (!texture)
+            r.reason = SDL_GetError();
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        m_artPixels += pixels;
+    } else if (m_warn) {
+        // Remembered as failed, so the warning comes once per file and size.
+        m_warn("art " + file + " is not drawn: " + r.reason);
+    }
+    m_art[artKey(file, pw, ph)] = texture;
+    return texture;
+}
+
+SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+{
+    if (auto it = m_art.find(artKey(file, pw, ph)); it != m_art.end())
+        return it->second;
+    return keep(file, pw, ph, rasterise(file, pw, ph));
+}
+
+void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
+{
+    // A screen's first frame needs dozens of pictures: a few threads make them at once, biggest
+    // first so none is left alone at the end, and the renderer takes them here, on the drawing
+    // thread, before anything is drawn.
+    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    std::vector<Raster> made(jobs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            made[i] = rasterise(jobs[i].file, jobs[i].pw, jobs[i].ph);
+    };
+    std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        keep(jobs[i].file, jobs[i].pw, jobs[i].ph, std::move(made[i]));
+}
+
+void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,
+                            SDL_Color tint)
+{
+    double scale = m.scale();
+    int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
+    if (pw < 1 || ph < 1 || pw > kArtMaxSide || ph > kArtMaxSide || tint.a == 0)
+        return;
+    if (m_wanted) {
+        if (!m_art.count(artKey(file, pw, ph)) &&
+            std::none_of(m_wanted->begin(), m_wanted->end(),
+                         [&](const ArtJob& j) { return j.file == file && j.pw == pw && j.ph == ph; }))
+            m_wanted->push_back({file, pw, ph});
+        return;
+    }
+    SDL_Texture* t = art(file, pw, ph);
+    if (!t)
+        return;
+    SDL_Vertex v[4] = {
+        {posed.apply({0, 0}), tint, {0, 0}},
+        {posed.apply({w, 0}), tint, {1, 0}},
+        {posed.apply({w, h}), tint, {1, 1}},
+        {posed.apply({0, h}), tint, {0, 1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, t, v, 4, idx, 6);
 }
 
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
@@ -247,9 +439,9 @@ TTF_Font* StageRenderer::font(int pixels)
     return f;
 }
 
-const StageRenderer::Text* StageRenderer::text(const std::string& caption, int pixels)
+const StageRenderer::Text* StageRenderer::text(const std::string& caption, int pixels, int wrapPixels)
 {
-    std::string key = std::to_string(pixels) + '\x1f' + caption;
+    std::string key = std::to_string(pixels) + '/' + std::to_string(wrapPixels) + '\x1f' + caption;
     if (auto it = m_texts.find(key); it != m_texts.end())
         return it->second.texture ? &it->second : nullptr;
     TTF_Font* f = font(pixels);
@@ -262,7 +454,8 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
     }
     Text t;
     // White, so one texture serves every caption colour through the vertex tint.
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(0, wrapPixels)))) {
         t.texture = SDL_CreateTextureFromSurface(m_renderer, s);
         t.w = s->w;
         t.h = s->h;
@@ -281,15 +474,28 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     int pixels = static_cast<int>(std::lround(size * scale));
     if (pixels < 1 || color.a == 0)
         return;
-    const Text* t = text(caption, pixels);
+    const Text* t = text(caption, pixels, 0);
     if (!t)
         return;
-    // The texture's size back in local units; a caption wider than its box is shrunk to fit.
-    double tw = t->w / scale, th = t->h / scale;
-    if (w > 0 && tw > w) {
-        th *= w / tw;
-        tw = w;
+    // How much a texture must shrink to fit the box (1: not at all).
+    auto fitOf = [&](const Text& x) {
+        double f = 1;
+        if (w > 0)
+            f = std::min(f, w * scale / x.w);
+        if (h > 0)
+            f = std::min(f, h * scale / x.h);
+        return f;
+    };
+    // A caption wider than its box breaks onto two lines at a space first, when that leaves its
+    // letters bigger than shrinking it on one line would.
+    if (w > 0 && t->w / scale > w && caption.find(' ') != std::string::npos) {
+        int wrap = static_cast<int>(std::floor(w * scale));
+        const Text* wrapped = wrap > 0 ? text(caption, pixels, wrap) : nullptr;
+        if (wrapped && wrapped->h <= 2 * t->h + 1 && fitOf(*wrapped) > fitOf(*t))
+            t = wrapped;
     }
+    double fit = fitOf(*t);
+    double tw = t->w / scale * fit, th = t->h / scale * fit;
     double x0 = (w - tw) / 2, y0 = (h - th) / 2;
     SDL_Vertex v[4] = {
         {m.apply({x0, y0}), color, {0, 0}},
@@ -333,6 +539,57 @@ SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const Sta
     }
     SDL_DestroyRenderer(renderer);
     return surface;
+}
+
+namespace {
+
+// libpng reports errors by longjmp: nothing with a destructor may live in this frame.
+const char* writePngRows(std::FILE* out, const SDL_Surface& rgba)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "the PNG could not be encoded";
+    }
+    png_init_io(png, out);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgba.w), static_cast<png_uint_32>(rgba.h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < rgba.h; ++y)
+        png_write_row(png, static_cast<png_const_bytep>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return nullptr;
+}
+
+}  // namespace
+
+bool savePng(const SDL_Surface& rgba, const std::string& file, std::string& error)
+{
+    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32) {
+        error = "cannot write " + file + ": the picture is not RGBA";
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    const char* fault = writePngRows(out, rgba);
+    bool closed = std::fclose(out) == 0;
+    if (fault || !closed) {
+        error = "cannot write " + file + ": " + (fault ? fault : std::strerror(errno));
+        std::remove(file.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace bs

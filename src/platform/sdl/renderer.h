@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -49,7 +50,8 @@ private:
 
 // Draws the clip tree of a stage, then the advertising banner, onto an SDL renderer. Every
 // shape is a triangle list in output pixels, so turned clips (at any depth) come out turned.
-// Captions are cached as white textures and tinted by the vertex colour.
+// Captions are cached as white textures and tinted by the vertex colour. Art (SVG) is rasterised
+// at the pixel size it is drawn at and cached per file and size for this renderer.
 class StageRenderer {
 public:
     using Warn = std::function<void(const std::string&)>;
@@ -80,14 +82,33 @@ private:
     };
 
     void drawClip(const Clip& clip, const Affine& toOutput);
-    void drawLook(const LookStyle& style, double w, double h, const Affine& m);
+    void drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m);
+    void drawShape(const LookStyle& style, double w, double h, const Affine& m);
+    // The art's local transform and tint at the clip's frame within its label.
+    // Rasterised at the size `m` gives the box, drawn through `posed` (m with the motion applied),
+    // so a moving part reuses one texture.
+    void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
     void drawBanner(const StageView& view, double stageW);
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
                   const Affine& m);
     TTF_Font* font(int pixels);
-    const Text* text(const std::string& caption, int pixels);
+    const Text* text(const std::string& caption, int pixels, int wrapPixels);
+    struct ArtJob {
+        std::string file;
+        int pw = 0;
+        int ph = 0;
+    };
+    SDL_Texture* art(const std::string& file, int pw, int ph);
+    // One SVG read and rasterised; touches no renderer, so pictures can be made side by side.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        std::string reason;
+    };
+    static Raster rasterise(const std::string& file, int pw, int ph);
+    SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
+    void rasteriseMissing(std::vector<ArtJob> jobs);
 
     SDL_Renderer* m_renderer;
     Warn m_warn;
@@ -95,6 +116,9 @@ private:
     bool m_fontMissing = false;
     std::map<int, TTF_Font*> m_fonts;
     std::map<std::string, Text> m_texts;
+    std::map<std::string, SDL_Texture*> m_art;  // file + pixel size; null where it failed
+    std::size_t m_artPixels = 0;
+    std::vector<ArtJob>* m_wanted = nullptr;  // set while listing the pictures a frame needs
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };
@@ -107,6 +131,24 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 // The stage drawn by the software renderer into a new RGBA surface of w x h pixels; needs no
 // display. Nothing (and error set) when the surface cannot be made.
 SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const StageRenderer::Warn& warn = {});
+
+// Where a clip's art stands at its current frame: the motion of its label applied over the
+// frames the label spans. Scale and turn are about the box centre; `shade` darkens (1 = as
+// drawn), `alpha` fades.
+struct ArtPose {
+    double scaleX = 1;
+    double scaleY = 1;
+    double turn = 0;  // degrees
+    double shade = 1;
+    double alpha = 1;
+};
+ArtPose artPose(const std::string& motion, double progress, int frameInLabel);
+// How far (0..1) the clip's frame is through the frames its current label spans.
+double labelProgress(const Clip& clip, int* frameInLabel = nullptr);
+
+// Writes an RGBA32 picture as a PNG, quickly compressed (a screenshot is written far more often
+// than it is stored). False, with the reason in `error`, when it cannot be written.
+bool savePng(const SDL_Surface& rgba, const std::string& file, std::string& error);
 
 // The outline of a look's shape in a w x h box, shrunk by `inset` on every side.
 std::vector<Point> shapeOutline(const std::string& shape, double w, double h, double inset);

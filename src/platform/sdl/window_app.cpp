@@ -366,11 +366,7 @@ bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::strin
                                      static_cast<int>(std::lround(stage.height())), error, printLine);
     if (!picture)
         return false;
-    if (IMG_SavePNG(picture.get(), out.string().c_str()) != 0) {
-        error = "cannot write " + out.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return savePng(*picture, out.string(), error);
 }
 
 }  // namespace bs

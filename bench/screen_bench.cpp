@@ -1,0 +1,61 @@
+// The Desire screen drawn as `--screenshot` draws it: a fresh software renderer, so every piece
+// of art is rasterised from its SVG in each run, then the picture written as a PNG.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/script_runner.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window_app.h"
+
+namespace {
+
+struct DesireScreen {
+    std::ostringstream trace;
+    bs::ScriptRunner runner{trace};
+
+    DesireScreen()
+    {
+        std::istringstream script(
+            "wait 3000\ntap playButton\ntap selectBuckleLeft\ntap menuItemMagnum\n"
+            "tap selectBuckleRight\ntap menuItemZombie\ntap buckleListLeft.magnumRB\nsettle\n"
+            "tap buckleListRight.zombieRB\nsettle\n");
+        ok = runner.run(script) == 0;
+    }
+    bs::Stage& stage() { return runner.app().stage(); }
+    bool ok = false;
+};
+
+void BM_DesireScreenshot(benchmark::State& state)
+{
+    DesireScreen screen;
+    std::filesystem::path out = std::filesystem::temp_directory_path() / "beltsim_bench_desire.png";
+    std::string error;
+    if (!screen.ok) {
+        state.SkipWithError("the script did not reach the Desire screen");
+        return;
+    }
+    for (auto _ : state)
+        if (!bs::renderScreenshot(screen.stage(), out, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    std::filesystem::remove(out);
+}
+BENCHMARK(BM_DesireScreenshot)->Unit(benchmark::kMillisecond);
+
+// The same picture without the PNG: what drawing the screen costs on a cold art cache.
+void BM_DesireDrawColdCache(benchmark::State& state)
+{
+    DesireScreen screen;
+    std::string error;
+    for (auto _ : state) {
+        bs::SurfacePtr s = bs::renderStage(screen.stage(), 1280, 720, error);
+        benchmark::DoNotOptimize(s.get());
+    }
+}
+BENCHMARK(BM_DesireDrawColdCache)->Unit(benchmark::kMillisecond);
+
+}  // namespace

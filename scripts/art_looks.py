@@ -1,0 +1,178 @@
+"""Which drawn picture each clip of the library shows, per label, and how it moves.
+
+The library generators pass their classes through `dress` just before writing them, so every
+look names its art (assets/art/*.svg, drawn by gen_art.py) and the motion of its frames. The
+rectangles, shapes and labels stay as they were: art only changes what is drawn, never where a
+finger hits. Captions that only named a part a drawing now shows (PUSH, LED, ROTATE) go.
+"""
+import re
+
+BELTS = {"DesireDriverArea", "VisionDriver", "ZillionDriver", "LaserDriver"}
+RACKS = {"buckleLeft", "buckleRight", "buckleVision", "BuckleListRightOver"}
+TRAYS = {"BuckleMenu", "CoreIdMenu"}
+PANELS = {"MenuListArea", "MenuOtherArea", "SelectCoreArea", "NotiArea", "LaserMenuListArea", "EntryFormBase"}
+LEDS = {"LedLightYellow", "LedLightGreen", "LedLightRed", "LedLightBlue", "LedLightViolet"}
+LAMPS = {"RackLamp", "RackLedFlash", "RaisingLight", "BeltScanLight"}
+PUSH = {"RackPushButton", "Bujin2ActiveButton", "Boost9ActiveButton", "BreakerPushButton", "LaserMainButton",
+        "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "Boost9ActiveSpecial"}
+DIALS = {"RackRotateButton", "DuelerRotateButton", "PoweredBuilderRotate"}
+LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuilderLever", "VisionBuilderLever",
+          "LaserLever"}
+ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
+         "RackGigantItemButton": "box"}
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow",
+          "ShooterSight"}
+COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
+          "ZombieHandClosedLook": "shut"}
+WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
+           "BujinSword", "RaisingCannon"}
+SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "BoostGold9Wing": "wing",
+          "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
+          "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
+          "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade"}
+# Captions a drawing replaces: the part is shown, not named.
+DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
+    "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow"}) - {
+    "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
+# Screens that print words only while lit: the placeholder shown while dark goes.
+DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}
+# Motions over a label's frames, by kind: (label pattern, motion).
+MOTIONS = {
+    "push": [("active", "press")],
+    "dial": [("active", "spin")],
+    "icon": [("active", "press")],
+    "plastic": [("active", "press")],
+    "burst": [("active", "burst")],
+    "lamp": [("active", "blink")],
+    "wing": [("active", "grow")],
+    "arm": [("active", "grow")],
+    "play": [("intro", "pulse")],
+    "screen": [("active", "pulse")],
+}
+# Timelines whose frames are a menu item's highlight or a tab, not a motion.
+STILL = re.compile(r"^(MenuItem|GigantItem|MenuTab|CoreTile|MenuOtherItem)")
+
+
+def kind_of(name, cls):
+    if name == "AppShell":
+        return "flat"  # the room behind the toy: a plain fill, drawn without art
+    if name in BELTS:
+        return "belt"
+    if name in RACKS:
+        return "rack"
+    if name in PANELS:
+        return "panel"
+    if name in TRAYS:
+        return "tray"
+    if name in LEDS:
+        return "led"
+    if name in LAMPS:
+        return "lamp"
+    if name in PUSH:
+        return "push"
+    if name in DIALS:
+        return "dial"
+    if name in LEVERS:
+        return "lever"
+    if name in ICONS:
+        return "icon"
+    if name in BURSTS:
+        return "burst"
+    if name in COVERS:
+        return "cover"
+    if name in WEAPONS:
+        return "weapon"
+    if name in SINGLE:
+        return SINGLE[name]
+    if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem")):
+        return "tile"
+    size = cls.get("size")
+    if re.search(r"(Buckle|BuckleFace|Half|SingleFace|SuperFace)$", name) and size and min(size) >= 140:
+        return "buckle"
+    return "plastic"
+
+
+def drawn(style):
+    """Whether a resolved style paints anything besides a caption."""
+    if style.get("shape", "none") == "none":
+        return False
+    fill, stroke = style.get("fill", ""), style.get("stroke", "")
+    clear = lambda c: not c or (len(c) == 9 and c.endswith("00"))
+    return not (clear(fill) and clear(stroke))
+
+
+def rack_art(name, label):
+    side = "right" if name in ("buckleRight", "BuckleListRightOver") else "left"
+    if name == "buckleVision":
+        side = "vision"
+    state = "indriver" if label.endswith("Indriver") else "picked"
+    return f"art/rack_{side}_{state}.svg"
+
+
+def art_file(name, label):
+    return f"art/{name}.svg" if label is None else f"art/{name}.{label}.svg"
+
+
+def dress(classes):
+    """Adds art, motions and caption changes to the looks of `classes` (in place); returns them."""
+    for cls in classes:
+        name = cls["class"]
+        look = cls.setdefault("look", {})
+        # Dressing again starts from the bare look, so hand-written files can be redressed.
+        look.pop("art", None)
+        look.pop("motion", None)
+        for label, style in list(look.get("labels", {}).items()):
+            had = bool(style)
+            style.pop("art", None)
+            style.pop("motion", None)
+            if had and not style:
+                del look["labels"][label]
+        kind = kind_of(name, cls)
+        labels = sorted(cls.get("labels", {}), key=lambda l: cls["labels"][l])
+        by_label = look.get("labels", {})
+        if name in DROP_CAPTION or name in DROP_BASE_CAPTION:
+            look.pop("text", None)
+        if name in DROP_CAPTION:
+            for style in by_label.values():
+                style.pop("text", None)
+        if kind == "rack":
+            entries = look.setdefault("labels", {})
+            for label in labels:
+                if label != "none":
+                    entries.setdefault(label, {})["art"] = rack_art(name, label)
+            continue
+        resolved = {label: {**{k: v for k, v in look.items() if k != "labels"}, **by_label.get(label, {})}
+                    for label in labels}
+        if kind == "flat":
+            continue
+        always = kind in ("burst",)
+        if not labels:
+            if drawn(look) or kind != "plastic":
+                look["art"] = art_file(name, None)
+            continue
+        shown = [l for l in labels if drawn(resolved[l]) or (always and l != "none")]
+        if not shown:
+            continue
+        entries = look.setdefault("labels", {})
+        for label in shown:
+            entries.setdefault(label, {})["art"] = art_file(name, label)
+            if STILL.match(name):
+                continue
+            for pattern, motion in MOTIONS.get(kind, []):
+                if label == pattern:
+                    entries[label]["motion"] = motion
+    return classes
+
+
+if __name__ == "__main__":
+    # Dresses hand-written library files in place: python3 scripts/art_looks.py assets/library/shell.json
+    import json
+    import sys
+    for path in sys.argv[1:]:
+        with open(path, encoding="utf-8") as fh:
+            doc = json.load(fh)
+        dress(doc["classes"])
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(json.dumps(doc, indent=1) + "\n")

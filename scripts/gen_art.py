@@ -1,0 +1,868 @@
+#!/usr/bin/env python3
+"""Draws assets/art/*.svg: the pictures the clip library's looks name (see art_looks.py).
+
+Reads every assets/library/*.json, and for each art file a look names draws it from the clip's
+kind (belt, buckle, button, lamp, ...), its colours and its size. Families share one template
+each and differ by colour and emblem. Only shapes SDL2_image's SVG reader draws are used: paths,
+rects, circles, ellipses, linear and radial gradients, opacity.
+
+    python3 scripts/gen_art.py           # writes the files, removes ones no look names
+    python3 scripts/gen_art.py --check   # exits 1 when a committed file differs from a fresh one
+"""
+import argparse
+import glob
+import hashlib
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art_looks  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+
+# ---- colours -------------------------------------------------------------------------------
+
+def rgb(c, default="#808080"):
+    c = c or default
+    if not (c.startswith("#") and len(c) in (7, 9)):
+        c = default
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def hexc(t):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in t)
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def light(c, t):
+    return hexc(mix(c, (255, 255, 255), t))
+
+
+def dark(c, t):
+    return hexc(mix(c, (0, 0, 0), t))
+
+
+def f(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+# ---- an SVG being drawn ----------------------------------------------------------------------
+
+class Svg:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs, self.body = [], []
+        self.n = 0
+
+    def _id(self):
+        self.n += 1
+        return "g%d" % self.n
+
+    def vgrad(self, top, bottom, mid=None, x2=0, y2=1):
+        gid = self._id()
+        stops = [(0, top)] + ([(0.5, mid)] if mid else []) + [(1, bottom)]
+        s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
+        self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">%s</linearGradient>' %
+                         (gid, f(x2), f(y2), s))
+        return "url(#%s)" % gid
+
+    def rgrad(self, inner, outer, inner_op=1.0, outer_op=1.0, cx=0.5, cy=0.5, r=0.5):
+        gid = self._id()
+        self.defs.append(
+            '<radialGradient id="%s" cx="%s" cy="%s" r="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>' %
+            (gid, f(cx), f(cy), f(r), inner, f(inner_op), outer, f(outer_op)))
+        return "url(#%s)" % gid
+
+    def add(self, s):
+        self.body.append(s)
+
+    def rect(self, x, y, w, h, rx, fill, stroke=None, sw=0, op=1.0, dash=None):
+        a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (f(x), f(y), f(w), f(h), f(rx), fill)
+        if stroke:
+            a += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
+        if dash:
+            a += ' stroke-dasharray="%s"' % dash
+        if op < 1:
+            a += ' opacity="%s"' % f(op)
+        self.add(a + "/>")
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, sw=0, op=1.0):
+        a = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (f(cx), f(cy), f(rx), f(ry), fill)
+        if stroke:
+            a += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
+        if op < 1:
+            a += ' opacity="%s"' % f(op)
+        self.add(a + "/>")
+
+    def path(self, d, fill="none", stroke=None, sw=0, op=1.0, cap="round"):
+        a = '<path d="%s" fill="%s"' % (d, fill)
+        if stroke:
+            a += ' stroke="%s" stroke-width="%s" stroke-linecap="%s" stroke-linejoin="round"' % (stroke, f(sw), cap)
+        if op < 1:
+            a += ' opacity="%s"' % f(op)
+        self.add(a + "/>")
+
+    def text(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+                '<defs>%s</defs>\n%s\n</svg>\n' % (f(self.w), f(self.h), f(self.w), f(self.h),
+                                                  "".join(self.defs), "\n".join(self.body)))
+
+
+def poly(points):
+    return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points) + " Z"
+
+
+# ---- emblems: closed outlines in a box centred on (cx, cy) of radius r -------------------------
+
+def star(cx, cy, r, n=5, inner=0.45, turn=-90):
+    pts = []
+    for i in range(2 * n):
+        a = math.radians(turn + 180.0 * i / n)
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts)
+
+
+def gear(cx, cy, r, teeth=8):
+    pts = []
+    for i in range(teeth * 4):
+        a = math.radians(360.0 * i / (teeth * 4))
+        rr = r if (i % 4) in (1, 2) else r * 0.78
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts)
+
+
+def bolt(cx, cy, r):
+    p = [(0.15, -1), (-0.55, 0.1), (-0.05, 0.1), (-0.2, 1), (0.55, -0.15), (0.05, -0.15)]
+    return poly([(cx + x * r, cy + y * r) for x, y in p])
+
+
+def diamond(cx, cy, r):
+    return poly([(cx, cy - r), (cx + r * 0.7, cy), (cx, cy + r), (cx - r * 0.7, cy)])
+
+
+def hexagon(cx, cy, r):
+    return poly([(cx + r * math.cos(math.radians(60 * i + 30)), cy + r * math.sin(math.radians(60 * i + 30)))
+                 for i in range(6)])
+
+
+def chevron(cx, cy, r):
+    p = [(-1, -0.6), (0, 0.2), (1, -0.6), (1, 0), (0, 0.8), (-1, 0)]
+    return poly([(cx + x * r, cy + y * r) for x, y in p])
+
+
+def shield(cx, cy, r):
+    return ("M%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" %
+            (f(cx - r * 0.8), f(cy - r * 0.8), f(cx + r * 0.8), f(cy - r * 0.8), f(cx + r * 0.8), f(cy),
+             f(cx + r * 0.7), f(cy + r * 0.7), f(cx), f(cy + r), f(cx - r * 0.7), f(cy + r * 0.7),
+             f(cx - r * 0.8), f(cy)))
+
+
+def ring(cx, cy, r):
+    # Two circles, the inner one drawn the other way round, so nonzero fill leaves a hole.
+    ri = r * 0.6
+    return ("M%s %s A%s %s 0 1 1 %s %s A%s %s 0 1 1 %s %s Z M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z" %
+            (f(cx - r), f(cy), f(r), f(r), f(cx + r), f(cy), f(r), f(r), f(cx - r), f(cy),
+             f(cx - ri), f(cy), f(ri), f(ri), f(cx + ri), f(cy), f(ri), f(ri), f(cx - ri), f(cy)))
+
+
+def cross(cx, cy, r):
+    t = r * 0.32
+    return poly([(cx - t, cy - r), (cx + t, cy - r), (cx + t, cy - t), (cx + r, cy - t), (cx + r, cy + t),
+                 (cx + t, cy + t), (cx + t, cy + r), (cx - t, cy + r), (cx - t, cy + t), (cx - r, cy + t),
+                 (cx - r, cy - t), (cx - t, cy - t)])
+
+
+def crescent(cx, cy, r):
+    return ("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" %
+            (f(cx + r * 0.3), f(cy - r * 0.95), f(r), f(r), f(cx + r * 0.3), f(cy + r * 0.95),
+             f(r * 0.75), f(r * 0.75), f(cx + r * 0.3), f(cy - r * 0.95)))
+
+
+EMBLEMS = [star, gear, bolt, diamond, hexagon, chevron, shield, ring, cross, crescent,
+           lambda cx, cy, r: star(cx, cy, r, 8, 0.6), lambda cx, cy, r: star(cx, cy, r, 4, 0.35, -45)]
+
+
+def emblem_for(name):
+    return EMBLEMS[int(hashlib.sha256(name.encode()).hexdigest(), 16) % len(EMBLEMS)]
+
+
+def emblem_key(text, fallback):
+    """A buckle's or core's emblem follows its printed name, so its menu tile shows the same."""
+    key = "".join(ch for ch in (text or "").lower() if ch.isalnum())
+    return key or fallback
+
+
+# ---- shared parts ----------------------------------------------------------------------------
+
+def radius(shape, w, h, k=0.2):
+    if shape == "circle":
+        return min(w, h) / 2
+    if shape == "rect":
+        return min(6.0, min(w, h) * 0.1)
+    return min(24.0, min(w, h) * k)
+
+
+def body(s, shape, x, y, w, h, fill, stroke=None, gloss=True, shadow=True):
+    """A moulded plastic part: a soft shadow, a bevelled rim, a gradient face and a gloss."""
+    c = rgb(fill)
+    if shape == "circle":
+        cx, cy, rx, ry = x + w / 2, y + h / 2, w / 2, h / 2
+        if shadow:
+            s.ellipse(cx, cy + ry * 0.06, rx * 0.98, ry * 0.96, "#000000", op=0.35)
+        s.ellipse(cx, cy, rx * 0.96, ry * 0.93, s.vgrad(light(c, 0.35), dark(c, 0.45)))
+        s.ellipse(cx, cy, rx * 0.84, ry * 0.81, s.vgrad(light(c, 0.15), dark(c, 0.2)),
+                  stroke=hexc(rgb(stroke, light(c, 0.5))) if stroke else None, sw=max(1, min(w, h) * 0.02))
+        if gloss:
+            s.ellipse(cx, cy - ry * 0.4, rx * 0.55, ry * 0.28, s.vgrad("#ffffff", "#ffffff"), op=0.22)
+        return
+    r = radius(shape, w, h)
+    sh = max(1.5, min(w, h) * 0.05)
+    if shadow:
+        s.rect(x + sh * 0.3, y + sh, w - sh * 0.6, h - sh, r, "#000000", op=0.35)
+    s.rect(x, y, w, h - sh, r, s.vgrad(light(c, 0.4), dark(c, 0.45)))
+    b = max(1.5, min(w, h) * 0.06)
+    s.rect(x + b, y + b, w - 2 * b, h - sh - 2 * b, max(0, r - b), s.vgrad(light(c, 0.12), dark(c, 0.18)),
+           stroke=hexc(rgb(stroke)) if stroke else None, sw=max(1, min(w, h) * 0.015))
+    if gloss:
+        s.rect(x + b * 1.6, y + b * 1.3, w - 3.2 * b, (h - sh) * 0.32, max(0, r - b * 1.5), "#ffffff", op=0.16)
+
+
+def bolts(s, x, y, w, h, r):
+    for bx, by in ((x + r * 2, y + r * 2), (x + w - r * 2, y + r * 2), (x + r * 2, y + h - r * 2),
+                   (x + w - r * 2, y + h - r * 2)):
+        s.ellipse(bx, by, r, r, s.vgrad("#f4f6fa", "#6a707e"), stroke="#3a3e48", sw=r * 0.2)
+        s.path("M%s %s L%s %s" % (f(bx - r * 0.6), f(by), f(bx + r * 0.6), f(by)), stroke="#3a3e48", sw=r * 0.25)
+
+
+# ---- kinds -----------------------------------------------------------------------------------
+
+def draw_plastic(s, st, name, label):
+    body(s, st.get("shape", "round"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
+
+
+def draw_tile(s, st, name, label):
+    """A menu tile: a moulded key with the emblem of what it picks behind its name."""
+    body(s, st.get("shape", "rect"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
+    em = emblem_for(emblem_key(st.get("text"), name))
+    s.path(em(s.w / 2, s.h * 0.47, min(s.w, s.h) * 0.34), fill="#ffffff", op=0.14)
+
+
+def draw_panel(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#1c1f2a")
+    r = min(28, min(w, h) * 0.06)
+    s.rect(6, 10, w - 12, h - 12, r, "#000000", op=0.5)
+    s.rect(0, 0, w - 4, h - 8, r, s.vgrad(light(c, 0.18), dark(c, 0.3)), stroke=hexc(rgb(st.get("stroke"))), sw=3)
+    s.rect(8, 8, w - 20, h - 24, max(0, r - 6), hexc(c))
+    s.rect(8, 8, w - 20, min(70, h * 0.16), max(0, r - 6), s.vgrad(light(c, 0.22), hexc(c)))
+    if name == "EntryFormBase":
+        for i in range(3):
+            y = h * (0.62 + 0.12 * i)
+            s.path("M%s %s L%s %s" % (f(w * 0.1), f(y), f(w * 0.9), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
+
+
+def draw_tray(s, st, name, label):
+    """A recessed tray inside a panel: flat, with a shadow along its top edge."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#161925")
+    r = min(16, min(w, h) * 0.04)
+    s.rect(0, 0, w, h, r, hexc(c), stroke=hexc(rgb(st.get("stroke"), "#4c5474")), sw=2)
+    s.rect(2, 2, w - 4, 14, r, s.vgrad("#000000", hexc(c)), op=0.6)
+
+
+def draw_belt(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#2a2e3a")
+    edge = rgb(st.get("stroke"), "#9aa0b8")
+    # The strap shows where it leaves the housing on both sides, stitched.
+    sy, sh = h * 0.3, h * 0.4
+    for x0 in (0, w - 20):
+        s.rect(x0, sy, 20, sh, 4, s.vgrad("#2b2b30", "#121216"))
+        for yy in (sy + 10, sy + sh - 10):
+            s.rect(x0 + 2, yy, 16, 2, 0, "#77778a")
+    # The housing: a bevelled shell of the belt's colour.
+    hx, hy, hw, hh = 16, 4, w - 32, h - 10
+    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim.
+    s.rect(hx, hy, hw, hh, 40, s.vgrad(light(c, 0.18), dark(c, 0.3), hexc(c)), stroke=hexc(edge), sw=3)
+    s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + 8), f(hx + hw - 40), f(hy + 8)), stroke=light(c, 0.35), sw=3)
+    s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + hh - 8), f(hx + hw - 40), f(hy + hh - 8)), stroke=dark(c, 0.5),
+           sw=3)
+    bolts(s, hx + 6, hy + 6, hw - 12, hh - 12, 7)
+    if name == "DesireDriverArea":
+        slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
+        # The spine between the slots carries the lamps and the core.
+        s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
+    else:
+        # A dark recess round the belt's controls: one round them all beside a slot, or one each.
+        slots = []
+        skip = ("Nameplate", "BeltBuckleSlot", "buckleVision", "TapTarget")
+        rects = [ch["rect"] for ch in CLASSES[name].get("children", [])
+                 if "rect" in ch and not any(k in ch["class"] for k in skip)]
+        if name in ("VisionDriver", "ZillionDriver"):
+            x0, y0 = min(r[0] for r in rects), min(r[1] for r in rects)
+            x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
+            rects = [(x0, y0, x1 - x0, y1 - y0)]
+            slots = [(270, 100, 280, 280)]
+        for x, y, ww, hh2 in rects:
+            s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
+                   stroke=light(edge, 0.1), sw=2)
+    for x, y, ww, hh2 in slots:
+        s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
+               sw=8)
+        for k in range(4):
+            ry = y + hh2 * (0.2 + 0.2 * k)
+            s.rect(x + 14, ry, ww - 28, 6, 3, "#2c3240")
+    # The nameplate's plate.
+    s.rect(w / 2 - 165, h - 42, 330, 36, 10, s.vgrad("#e8eaf0", "#6a707e"), stroke="#2a2e38", sw=1.5)
+    s.rect(w / 2 - 158, h - 37, 316, 26, 7, s.vgrad(dark(c, 0.2), dark(c, 0.6)))
+
+
+def draw_rack(s, st, name, label, art):
+    w, h = s.w, s.h
+    side = art.split("_")[1]
+    picked, home = {"left": ((40, 90), (160, 90)), "right": ((140, 90), (20, 90)),
+                    "vision": ((30, 90), (290, 90))}[side]
+    bw = 240
+    if art.endswith("indriver.svg"):
+        x, y = home
+        # Seated: the slot lights up round the buckle and the clamps close on it.
+        s.rect(x - 16, y - 16, bw + 32, bw + 32, 36, s.rgrad("#7fe8ff", "#2080ff", 0.0, 0.55, r=0.7))
+        s.rect(x - 8, y - 8, bw + 16, bw + 16, 30, "none", stroke="#a8f0ff", sw=5)
+        for cy in (y - 14, y + bw + 2):
+            for cx in (x + 30, x + bw - 80):
+                s.rect(cx, cy, 50, 12, 4, s.vgrad("#f4f6fa", "#5a606e"), stroke="#202430", sw=1)
+                s.rect(cx + 8, cy + 4, 34, 4, 2, "#60f0ff")
+    else:
+        x, y = home
+        px, py = picked
+        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow.
+        s.rect(x + 4, y + 4, bw - 8, bw - 8, 26, "#000000", stroke="#ffe070", sw=4, op=0.9, dash="16 10")
+        s.rect(px + 14, py + 22, bw, bw, 28, "#000000", op=0.45)
+        ax = (px + bw + x + bw) / 2 if px < x else (x + px) / 2
+        d = 1 if px < x else -1
+        cy = y + bw / 2
+        for k in range(2):
+            ox = ax + d * (k * 26 - 26)
+            s.path("M%s %s L%s %s L%s %s" % (f(ox - d * 14), f(cy - 24), f(ox + d * 10), f(cy), f(ox - d * 14),
+                                             f(cy + 24)), stroke="#ffe070", sw=9, op=0.95 - 0.35 * (1 - k))
+
+
+def draw_buckle(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#607080")
+    r = min(34, min(w, h) * 0.15)
+    s.rect(6, 12, w - 12, h - 12, r, "#000000", op=0.45)
+    s.rect(0, 0, w, h - 6, r, s.vgrad("#f2f4f8", "#7a808e", "#c4c8d2"), stroke="#30343e", sw=2)
+    s.rect(9, 9, w - 18, h - 24, r - 7, s.vgrad(light(c, 0.35), dark(c, 0.4)))
+    s.rect(15, 15, w - 30, h - 36, r - 10, s.vgrad(light(c, 0.1), dark(c, 0.15)))
+    em = emblem_for(emblem_key(st.get("text"), name))
+    if label == "active":
+        # Powered up: the face glows from within and its emblem lights.
+        s.rect(15, 15, w - 30, h - 36, r - 10, s.rgrad("#fff2a0", light(c, 0.2), 0.9, 0.0, r=0.6))
+        s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), fill="#fff6c0", op=0.55)
+    s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), fill=light(c, 0.5), op=0.35)
+    s.path(em(w / 2, h * 0.48, min(w, h) * 0.36), stroke=light(c, 0.7), sw=2.5, op=0.5)
+    # The name band across the middle, where a toy prints its name.
+    s.rect(18, h * 0.4, w - 36, h * 0.19, 8, s.vgrad(dark(c, 0.55), dark(c, 0.75)), stroke=light(c, 0.4), sw=1.5)
+    s.rect(22, 18, w - 44, h * 0.12, 10, "#ffffff", op=0.16)
+    bolts(s, 6, 6, w - 12, h - 18, 6)
+
+
+def draw_led(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"))
+    lit = label == "active"
+    s.rect(0, 0, w, h, min(w, h) * 0.35, s.vgrad("#3a3e48", "#0c0e12"))
+    if lit:
+        s.rect(1, 1, w - 2, h - 2, min(w, h) * 0.3, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.65))
+    else:
+        s.rect(2.5, 2.5, w - 5, h - 5, min(w, h) * 0.28, s.vgrad(dark(c, 0.1), dark(c, 0.55)))
+    s.rect(w * 0.2, h * 0.15, w * 0.6, h * 0.25, h * 0.12, "#ffffff", op=0.45 if lit else 0.15)
+
+
+def draw_lamp(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#404040")
+    lit = label not in ("none", None)
+    shape = st.get("shape", "circle")
+    if shape == "circle":
+        s.ellipse(w / 2, h / 2, w / 2, h / 2, s.vgrad("#e0e4ec", "#4a4e58"))
+        if lit:
+            s.ellipse(w / 2, h / 2, w * 0.4, h * 0.4, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.6))
+        else:
+            s.ellipse(w / 2, h / 2, w * 0.4, h * 0.4, s.vgrad("#5a5e66", "#16181c"))
+        s.ellipse(w * 0.4, h * 0.36, w * 0.14, h * 0.09, "#ffffff", op=0.7 if lit else 0.3)
+    else:
+        r = min(w, h) * 0.45
+        s.rect(0, 0, w, h, r, s.vgrad("#d0d4dc", "#3a3e48"))
+        s.rect(4, 4, w - 8, h - 8, r * 0.8, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.7) if lit else
+               s.vgrad("#3a3e48", "#101216"))
+        s.rect(w * 0.1, h * 0.15, w * 0.8, h * 0.2, h * 0.1, "#ffffff", op=0.4 if lit else 0.12)
+
+
+def draw_push(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#e8c020")
+    shape = st.get("shape", "round")
+    if shape == "circle":
+        s.ellipse(w / 2, h / 2 + h * 0.03, w / 2, h / 2 * 0.97, "#000000", op=0.4)
+        s.ellipse(w / 2, h / 2, w / 2 * 0.98, h / 2 * 0.95, s.vgrad("#e8eaf0", "#4a4e58"))
+        s.ellipse(w / 2, h / 2, w * 0.4, h * 0.38, s.vgrad(light(c, 0.45), dark(c, 0.35)))
+        s.ellipse(w / 2, h / 2 + h * 0.02, w * 0.33, h * 0.31, s.rgrad(light(c, 0.25), hexc(c), cy=0.35))
+        s.ellipse(w / 2, h * 0.33, w * 0.22, h * 0.1, "#ffffff", op=0.35)
+        return
+    r = min(w, h) * 0.35
+    s.rect(0, h * 0.06, w, h * 0.94, r, "#000000", op=0.4)
+    s.rect(0, 0, w, h * 0.94, r, s.vgrad("#e8eaf0", "#4a4e58"))
+    s.rect(w * 0.08, h * 0.1, w * 0.84, h * 0.7, r * 0.8, s.vgrad(light(c, 0.45), dark(c, 0.4)))
+    s.rect(w * 0.12, h * 0.14, w * 0.76, h * 0.58, r * 0.7, s.rgrad(light(c, 0.3), hexc(c), cy=0.3, r=0.7))
+    s.rect(w * 0.2, h * 0.17, w * 0.6, h * 0.16, h * 0.08, "#ffffff", op=0.4)
+
+
+def draw_dial(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#8ab0e0")
+    cx, cy, rx, ry = w / 2, h / 2, w / 2, h / 2
+    s.ellipse(cx, cy + ry * 0.05, rx, ry * 0.95, "#000000", op=0.4)
+    # The knurled rim: teeth round the edge.
+    pts = []
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        k = 0.97 if i % 2 == 0 else 0.88
+        pts.append((cx + rx * k * math.cos(a), cy + ry * 0.93 * k * math.sin(a)))
+    s.path(poly(pts), fill=s.vgrad(light(c, 0.2), dark(c, 0.5)))
+    s.ellipse(cx, cy, rx * 0.78, ry * 0.72, s.vgrad(light(c, 0.35), dark(c, 0.25)))
+    # A turning arrow.
+    ax, ay = rx * 0.5, ry * 0.42
+    s.path("M%s %s A%s %s 0 1 1 %s %s" % (f(cx - ax), f(cy), f(ax), f(ay), f(cx), f(cy + ay)),
+           stroke=dark(c, 0.6), sw=max(2, min(w, h) * 0.08))
+    s.path(poly([(cx - ax - min(w, h) * 0.1, cy - 2), (cx - ax + min(w, h) * 0.1, cy - 2), (cx - ax, cy + ay * 0.5)]),
+           fill=dark(c, 0.6))
+    s.ellipse(cx, cy - ry * 0.4, rx * 0.4, ry * 0.14, "#ffffff", op=0.3)
+
+
+def draw_lever(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c04040")
+    pulled = label in ("active", "held")
+    vertical = h > w * 1.2
+    s.rect(0, 0, w, h, min(w, h) * 0.25, s.vgrad("#2a2e38", "#0c0e12"), stroke="#5a6070", sw=2)
+    if vertical:
+        s.rect(w * 0.4, h * 0.08, w * 0.2, h * 0.84, w * 0.1, "#000000", stroke="#3a3e48", sw=1.5)
+        ky = h * (0.72 if pulled else 0.26)
+        s.rect(w * 0.44, h * 0.2, w * 0.12, ky - h * 0.2, 3, s.vgrad("#e0e4ec", "#6a707e", x2=1, y2=0))
+        s.ellipse(w / 2, ky, w * 0.34, w * 0.34 * 0.8, s.vgrad(light(c, 0.4), dark(c, 0.4)), stroke=dark(c, 0.5), sw=2)
+        s.ellipse(w / 2, ky - w * 0.1, w * 0.18, w * 0.08, "#ffffff", op=0.4)
+    else:
+        s.rect(w * 0.08, h * 0.4, w * 0.84, h * 0.2, h * 0.1, "#000000", stroke="#3a3e48", sw=1.5)
+        kx = w * (0.72 if pulled else 0.28)
+        kw = min(w * 0.3, h * 0.9)
+        s.rect(kx - kw / 2, h * 0.1, kw, h * 0.8, min(kw, h) * 0.3, s.vgrad(light(c, 0.45), dark(c, 0.4)),
+               stroke=dark(c, 0.5), sw=1.5)
+        for k in (-1, 0, 1):
+            s.path("M%s %s L%s %s" % (f(kx + k * kw * 0.22), f(h * 0.25), f(kx + k * kw * 0.22), f(h * 0.75)),
+                   stroke=dark(c, 0.45), sw=2)
+
+
+def draw_icon(s, st, name, label):
+    w, h = s.w, s.h
+    draw_push(s, st, name, label)
+    icon = art_looks.ICONS[name]
+    cx, cy, r = w / 2, h * 0.42, min(w, h) * 0.22
+    ink = "#1a1a1a"
+    if icon == "star":
+        s.path(star(cx, cy, r * 1.1), fill=ink, op=0.8)
+    elif icon == "plus":
+        s.path(cross(cx, cy, r), fill=ink, op=0.8)
+    elif icon == "lock":
+        s.rect(cx - r * 0.8, cy - r * 0.1, r * 1.6, r * 1.1, r * 0.2, ink, op=0.8)
+        s.path("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s" % (
+            f(cx - r * 0.5), f(cy), f(cx - r * 0.5), f(cy - r * 0.5), f(r * 0.5), f(r * 0.5), f(cx + r * 0.5),
+            f(cy - r * 0.5), f(cx + r * 0.5), f(cy)), stroke=ink, sw=r * 0.25, op=0.8)
+    else:
+        s.rect(cx - r, cy - r * 0.7, r * 2, r * 1.5, r * 0.2, ink, op=0.8)
+        s.path("M%s %s L%s %s" % (f(cx - r), f(cy - r * 0.2), f(cx + r), f(cy - r * 0.2)), stroke="#ffffff", sw=2)
+
+
+def draw_burst(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill") if st.get("shape", "none") != "none" else None, "#ffb030")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    s.ellipse(cx, cy, w / 2, h / 2, s.rgrad("#fff6c0", hexc(c), 0.9, 0.0, r=0.5))
+    pts = []
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        k = 1.0 if i % 2 == 0 else 0.45
+        pts.append((cx + w / 2 * k * math.cos(a), cy + h / 2 * k * math.sin(a)))
+    s.path(poly(pts), fill=hexc(c), op=0.75)
+    s.path(star(cx, cy, r * 0.55, 8, 0.5), fill="#fffbe0", op=0.9)
+
+
+def draw_cover(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#5a8a3a")
+    hand = "Hand" in name
+    if art_looks.COVERS[name] == "open":
+        s.rect(0, 0, w, h, 10, s.vgrad("#050608", "#20262e"), stroke="#202428", sw=2)
+        s.ellipse(w / 2, h * 0.58, w * 0.3, h * 0.28, s.rgrad("#d0ff90", "#40a020", 1, 0.2))
+        if hand:
+            for k in range(4):
+                x = w * (0.26 + 0.16 * k)
+                s.rect(x - 5, h * 0.3, 10, h * 0.45, 5, light(c, 0.6), op=0.9)
+        # The cover, swung up.
+        s.rect(2, -2, w - 4, h * 0.2, 6, s.vgrad(light(c, 0.4), dark(c, 0.3)), stroke=dark(c, 0.5), sw=1.5)
+    else:
+        s.rect(0, 0, w, h, 10, s.vgrad(light(c, 0.35), dark(c, 0.45)), stroke=dark(c, 0.6), sw=2)
+        for k in range(3):
+            y = h * (0.28 + 0.22 * k)
+            s.path("M%s %s L%s %s" % (f(w * 0.12), f(y), f(w * 0.88), f(y)), stroke=dark(c, 0.5), sw=3)
+        s.path((cross if hand else diamond)(w / 2, h / 2, min(w, h) * 0.2), fill=light(c, 0.6), op=0.8)
+
+
+def draw_eye(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c03030")
+    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.vgrad("#e0e4ec", "#3a3e48"))
+    if label == "active":
+        s.ellipse(w / 2, h / 2, w * 0.42, h * 0.3, "#fff8e0")
+        s.ellipse(w / 2, h / 2, w * 0.2, h * 0.2, s.rgrad(light(c, 0.5), dark(c, 0.3)))
+        s.ellipse(w / 2, h / 2, w * 0.08, h * 0.12, "#101010")
+        s.ellipse(w * 0.44, h * 0.42, w * 0.05, h * 0.05, "#ffffff")
+    else:
+        s.ellipse(w / 2, h / 2, w * 0.42, h * 0.36, s.vgrad(light(c, 0.2), dark(c, 0.5)))
+        s.path("M%s %s Q%s %s %s %s" % (f(w * 0.14), f(h / 2), f(w / 2), f(h * 0.72), f(w * 0.86), f(h / 2)),
+               stroke="#101010", sw=max(2, h * 0.06))
+
+
+def draw_mask(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c03030")
+    if label == "active":
+        s.rect(0, 0, w, h, 8, s.rgrad("#ffe8a0", "#ff6020", 1, 0.9, r=0.7))
+        s.path(star(w / 2, h / 2, min(w, h) * 0.4, 6, 0.5), fill="#fffbe0", op=0.9)
+        s.rect(-2, 0, w * 0.2, h, 6, s.vgrad(light(c, 0.4), dark(c, 0.4)))
+        s.rect(w * 0.82, 0, w * 0.2, h, 6, s.vgrad(light(c, 0.4), dark(c, 0.4)))
+    else:
+        s.rect(0, 0, w, h, 8, s.vgrad(light(c, 0.4), dark(c, 0.45)), stroke=dark(c, 0.6), sw=2)
+        s.path("M%s %s L%s %s" % (f(w / 2), f(h * 0.1), f(w / 2), f(h * 0.9)), stroke=dark(c, 0.6), sw=3)
+        s.path(poly([(w * 0.15, h * 0.35), (w * 0.42, h * 0.45), (w * 0.15, h * 0.6)]), fill="#101010", op=0.8)
+        s.path(poly([(w * 0.85, h * 0.35), (w * 0.58, h * 0.45), (w * 0.85, h * 0.6)]), fill="#101010", op=0.8)
+
+
+def draw_wing(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c03030")
+    spread = label in ("active", "open")
+    cx = w / 2
+    for d in (-1, 1):
+        if spread:
+            pts = [(cx + d * 10, h * 0.2), (cx + d * w * 0.5, 0), (cx + d * w * 0.46, h * 0.5),
+                   (cx + d * w * 0.3, h * 0.95), (cx + d * 10, h * 0.85)]
+        else:
+            pts = [(cx + d * 6, h * 0.1), (cx + d * w * 0.2, h * 0.05), (cx + d * w * 0.22, h * 0.9),
+                   (cx + d * 6, h * 0.95)]
+        gold = "Gold" in name
+        s.path(poly(pts), fill=s.vgrad("#fff0b0" if gold else "#f4f6fa", "#a07820" if gold else "#7a808e"),
+               stroke=hexc(c), sw=3)
+        if spread:
+            for k in range(3):
+                s.path("M%s %s L%s %s" % (f(cx + d * 16), f(h * (0.35 + 0.15 * k)), f(cx + d * w * (0.42 - 0.06 * k)),
+                                          f(h * (0.2 + 0.2 * k))), stroke=light(c, 0.6), sw=2.5)
+    s.ellipse(cx, h / 2, 12, h * 0.4, s.vgrad("#f0f2f6", "#5a606e"))
+
+
+def draw_arm(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c06020")
+    out = label == "active"
+    length = w if out else w * 0.45
+    s.rect(0, h * 0.2, length, h * 0.6, h * 0.3, s.vgrad(light(c, 0.4), dark(c, 0.4)), stroke=dark(c, 0.6), sw=2)
+    s.ellipse(h * 0.35, h / 2, h * 0.28, h * 0.28, s.vgrad("#f0f2f6", "#5a606e"))
+    if out:
+        s.path(poly([(length - h * 0.5, h * 0.05), (length, h / 2), (length - h * 0.5, h * 0.95)]),
+               fill=light(c, 0.5))
+
+
+def draw_core(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c0c4d0")
+    cx, cy = w / 2, h / 2
+    s.ellipse(cx, cy + 3, w / 2, h / 2 * 0.97, "#000000", op=0.4)
+    s.ellipse(cx, cy, w / 2 * 0.98, h / 2 * 0.96, s.vgrad("#f0f2f6", "#50545e"))
+    s.ellipse(cx, cy, w * 0.42, h * 0.42, s.rgrad(light(c, 0.4), dark(c, 0.45), cy=0.35, r=0.65))
+    # Facets of the gem.
+    rx, ry = w * 0.42, h * 0.42
+    top, bot = (cx, cy - ry), (cx, cy + ry)
+    for k in (-1, 1):
+        s.path(poly([top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3), op=0.45)
+        s.path(poly([bot, (cx + k * rx * 0.7, cy + ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=dark(c, 0.3), op=0.4)
+    s.path(emblem_for(label)(cx, cy, min(w, h) * 0.14), fill=light(c, 0.75), op=0.8)
+    s.ellipse(cx - rx * 0.3, cy - ry * 0.55, rx * 0.3, ry * 0.12, "#ffffff", op=0.45)
+
+
+def draw_crack(s, st, name, label):
+    w, h = s.w, s.h
+    lines = [[(0.5, 0.1), (0.45, 0.3), (0.58, 0.45), (0.42, 0.62), (0.55, 0.9)],
+             [(0.45, 0.3), (0.2, 0.38), (0.12, 0.5)], [(0.58, 0.45), (0.85, 0.4)],
+             [(0.42, 0.62), (0.25, 0.75)], [(0.55, 0.72), (0.8, 0.8)]]
+    for ln in lines:
+        d = "M" + " L".join("%s %s" % (f(x * w), f(y * h)) for x, y in ln)
+        s.path(d, stroke="#101010", sw=5, op=0.8)
+        s.path(d, stroke="#ffffff", sw=2)
+
+
+WEAPON_SHAPES = {
+    "ShooterWeapon": "gun", "Qb9Weapon": "gun", "RaisingCannon": "cannon", "RaisingWeapon": "sword",
+    "BujinSword": "sword", "DuelerWeapon": "twin", "BeatAxeWeapon": "axe", "BreakerWeapon": "breaker",
+}
+
+
+def draw_weapon(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#606a80")
+    kind = WEAPON_SHAPES[name]
+    metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
+    paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
+    s.rect(0, 0, w, h, 18, s.vgrad(dark(c, 0.2), dark(c, 0.6)), stroke=light(c, 0.5), sw=2.5)
+    s.rect(6, 6, w - 12, h - 12, 14, "none", stroke=light(c, 0.2), sw=1, op=0.6)
+    if kind == "gun":
+        s.rect(w * 0.2, h * 0.16, w * 0.6, h * 0.26, 12, paint, stroke="#101010", sw=2)
+        s.rect(w * 0.8, h * 0.22, w * 0.16, h * 0.1, 4, metal, stroke="#101010", sw=1.5)
+        s.path(poly([(w * 0.3, h * 0.42), (w * 0.56, h * 0.42), (w * 0.62, h * 0.9), (w * 0.36, h * 0.92)]),
+               fill=paint, stroke="#101010", sw=2)
+    elif kind == "cannon":
+        s.rect(w * 0.05, h * 0.25, w * 0.9, h * 0.5, h * 0.2, paint, stroke="#101010", sw=2)
+        s.ellipse(w * 0.85, h / 2, h * 0.2, h * 0.2, "#101010")
+    elif kind in ("sword", "twin"):
+        n = 2 if kind == "twin" else 1
+        for k in range(n):
+            x = w * (0.5 if n == 1 else 0.32 + 0.36 * k)
+            s.path(poly([(x, h * 0.15), (x + w * 0.1, h * 0.22), (x + w * 0.08, h * 0.62), (x - w * 0.08, h * 0.62),
+                         (x - w * 0.1, h * 0.22)]), fill=metal, stroke="#202430", sw=2)
+            s.rect(x - w * 0.18, h * 0.62, w * 0.36, h * 0.06, 4, paint, stroke="#101010", sw=1.5)
+            s.rect(x - w * 0.05, h * 0.68, w * 0.1, h * 0.28, 5, dark(c, 0.3), stroke="#101010", sw=1.5)
+    elif kind == "axe":
+        s.rect(w * 0.45, h * 0.15, w * 0.1, h * 0.81, 5, dark(c, 0.2), stroke="#101010", sw=1.5)
+        s.path("M%s %s Q%s %s %s %s L%s %s Z" % (f(w * 0.5), f(h * 0.15), f(w * 0.98), f(h * 0.28), f(w * 0.5),
+                                                  f(h * 0.5), f(w * 0.5), f(h * 0.15)),
+               fill=metal, stroke="#202430", sw=2)
+    else:
+        s.path(poly([(w * 0.2, h * 0.15), (w * 0.8, h * 0.18), (w * 0.72, h * 0.62), (w * 0.28, h * 0.62)]),
+               fill=metal, stroke="#202430", sw=2)
+        for k in range(4):
+            s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
+                         (w * (0.4 + 0.12 * k), h * 0.62)]), fill=metal)
+        s.rect(w * 0.42, h * 0.7, w * 0.16, h * 0.26, 5, paint, stroke="#101010", sw=1.5)
+
+
+def draw_selector(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#2f6fd0")
+    body(s, "circle", 0, 0, w, h, st.get("fill"), st.get("stroke"), gloss=False)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.22
+    if label == "active":
+        # Eject: a triangle over a bar.
+        s.path(poly([(cx - r * 1.1, cy + r * 0.2), (cx, cy - r * 1.0), (cx + r * 1.1, cy + r * 0.2)]), fill="#ffffff")
+        s.rect(cx - r * 1.1, cy + r * 0.5, 2.2 * r, r * 0.45, 3, "#ffffff")
+    else:
+        s.path(cross(cx, cy, r), fill="#ffffff")
+    s.ellipse(cx, cy, w * 0.45, h * 0.45, "none", stroke=light(c, 0.6), sw=2, op=0.6)
+
+
+def draw_play(s, st, name, label):
+    w, h = s.w, s.h
+    body(s, "round", 0, 0, w, h, st.get("fill"), st.get("stroke"))
+    if label == "ready":
+        cx, cy, r = w * 0.2, h / 2, min(w, h) * 0.22
+        s.path(poly([(cx - r * 0.6, cy - r), (cx + r, cy), (cx - r * 0.6, cy + r)]), fill="#ffffff")
+    else:
+        cx, cy, r = w * 0.15, h / 2, min(w, h) * 0.22
+        for i in range(8):
+            a = 2 * math.pi * i / 8
+            s.ellipse(cx + r * math.cos(a), cy + r * math.sin(a), r * 0.22, r * 0.22, "#ffffff",
+                      op=0.25 + 0.09 * i)
+
+
+def draw_slot(s, st, name, label):
+    w, h = s.w, s.h
+    s.rect(0, 0, w, h, 26, s.vgrad("#c8ccd6", "#4a4e58"))
+    s.rect(8, 8, w - 16, h - 16, 20, s.vgrad("#040508", "#1a1e26"))
+    for k in range(4):
+        s.rect(22, h * (0.22 + 0.18 * k), w - 44, 6, 3, "#2c3240")
+
+
+def draw_reel(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#c0a020")
+    s.rect(0, 0, w, h, 8, s.vgrad("#e8eaf0", "#5a606e"))
+    s.rect(4, 4, w - 8, h - 8, 6, s.vgrad("#c0c4cc", "#ffffff", "#ffffff"))
+    s.path(emblem_for("reel" + (label or ""))(w / 2, h / 2, min(w, h) * 0.32), fill=hexc(c), op=0.55)
+    s.rect(4, 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
+    s.rect(4, h * 0.82 - 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
+
+
+def draw_screen(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#10141c")
+    lit = label not in (None, "none")
+    s.rect(0, 0, w, h, 14, s.vgrad("#d8dce4", "#4a4e58"))
+    s.rect(6, 6, w - 12, h - 12, 10, s.rgrad(light(c, 0.3), dark(c, 0.3)) if lit else s.vgrad("#0a0c10", "#1a1e26"))
+    for k in range(int((h - 12) / 6)):
+        s.rect(8, 8 + k * 6, w - 16, 1.5, 0, "#000000", op=0.18)
+    s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
+
+
+def draw_ripple(s, st, name, label):
+    w, h = s.w, s.h
+    s.ellipse(w / 2, h / 2, w * 0.46, h * 0.46, s.rgrad("#ffffff", "#ffffff", 0.0, 0.3), stroke="#ffffff", sw=2,
+              op=0.5)
+
+
+def draw_cardslot(s, st, name, label):
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#3a3020")
+    s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.3), dark(c, 0.4)), stroke=hexc(rgb(st.get("stroke"))), sw=2)
+    s.rect(14, 14, w - 28, h - 28, 12, s.vgrad("#050608", "#1c2028"))
+    s.rect(w * 0.2, h * 0.12, w * 0.6, 6, 3, "#e0c070", op=0.8)
+
+
+def draw_blade(s, st, name, label):
+    w, h = s.w, s.h
+    lit = label == "active"
+    c = rgb(st.get("fill"), "#8a6ad0")
+    if lit:
+        s.rect(0, 0, w, h, min(w, h) * 0.4, s.rgrad("#ffffff", hexc(c), 0.9, 0.0, r=0.6))
+    s.path(poly([(w * 0.5, h * 0.02), (w * 0.8, h * 0.15), (w * 0.7, h * 0.98), (w * 0.3, h * 0.98),
+                 (w * 0.2, h * 0.15)]), fill=s.vgrad("#ffffff" if lit else "#e8ecf4", light(c, 0.3) if lit else "#7a808e",
+                                                     x2=1, y2=0), stroke="#202430", sw=2)
+
+
+KINDS = {
+    "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
+    "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
+    "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
+    "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
+    "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
+    "cardslot": draw_cardslot, "blade": draw_blade,
+}
+
+
+# ---- the library -----------------------------------------------------------------------------
+
+def load_classes():
+    classes = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "library", "*.json"))):
+        with open(path, encoding="utf-8") as fh:
+            for c in json.load(fh)["classes"]:
+                classes[c["class"]] = c
+    return classes
+
+
+def sizes(classes):
+    """A size for every class: its own, else the box of its first placement."""
+    out = {n: tuple(c["size"]) for n, c in classes.items() if c.get("size")}
+    for n in sorted(classes):
+        for child in classes[n].get("children", []):
+            if child["class"] in out:
+                continue
+            rect = child.get("rect") or child["spans"][0]["rect"]
+            out[child["class"]] = (rect[2], rect[3])
+    return out
+
+
+CLASSES = {}
+
+
+def pictures():
+    """Every art file the library names, with its text."""
+    classes = load_classes()
+    CLASSES.update(classes)
+    size = sizes(classes)
+    files = {}
+    for n in sorted(classes):
+        c = classes[n]
+        look = c.get("look", {})
+        base = {k: v for k, v in look.items() if k != "labels"}
+        wanted = []
+        if "art" in look:
+            wanted.append((None, base))
+        for label, st in sorted(look.get("labels", {}).items()):
+            if "art" in st:
+                wanted.append((label, {**base, **st}))
+        for label, st in wanted:
+            art = st["art"]
+            if art in files:
+                continue
+            w, h = size.get(n, (100, 100))
+            s = Svg(w, h)
+            kind = art_looks.kind_of(n, c)
+            if kind == "rack":
+                draw_rack(s, st, n, label, art)
+            else:
+                KINDS[kind](s, st, n, label)
+            files[art] = s.text()
+    return files
+
+
+def same_looking_labels(classes, files):
+    """Labels of a clip with no children that would draw exactly alike: each label a clip has
+    must show, since it is the only thing that tells the states apart."""
+    faults = []
+    for n, c in sorted(classes.items()):
+        labels = c.get("labels", {})
+        if len(labels) < 2 or c.get("children"):
+            continue
+        look = c.get("look", {})
+        base = {k: v for k, v in look.items() if k != "labels"}
+        seen = {}
+        for label in sorted(labels, key=labels.get):
+            st = {**base, **look.get("labels", {}).get(label, {})}
+            if "art" in st:
+                picture = files.get(st["art"])
+            elif art_looks.drawn(st):
+                picture = (st.get("shape"), st.get("fill"), st.get("stroke"))
+            else:
+                picture = None
+            key = (picture, st.get("text"), st.get("textColor"), st.get("motion"))
+            seen.setdefault(key, []).append(label)
+        faults += ["%s: %s look the same" % (n, ", ".join(v)) for v in seen.values() if len(v) > 1]
+    return faults
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="compare with the committed files, write nothing")
+    args = ap.parse_args()
+    files = pictures()
+    art_dir = os.path.join(ROOT, "art")
+    on_disk = {"art/" + p for p in os.listdir(art_dir)} if os.path.isdir(art_dir) else set()
+    stale = sorted(on_disk - set(files))
+    faults = same_looking_labels(CLASSES, files)
+    for fault in faults:
+        print(fault)
+    if args.check:
+        bad = [a for a in sorted(files) if not os.path.isfile(os.path.join(ROOT, a)) or
+               open(os.path.join(ROOT, a), encoding="utf-8").read() != files[a]]
+        for a in bad + stale:
+            print("out of step with scripts/gen_art.py: assets/" + a)
+        return 1 if bad or stale or faults else 0
+    os.makedirs(art_dir, exist_ok=True)
+    for a in stale:
+        os.remove(os.path.join(ROOT, a))
+    for a, text in sorted(files.items()):
+        with open(os.path.join(ROOT, a), "w", encoding="utf-8") as fh:
+            fh.write(text)
+    print("%d art files in assets/art" % len(files))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
