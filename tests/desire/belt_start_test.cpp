@@ -112,10 +112,6 @@ TEST(BeltSummon, IXGoesIntoTheOtherSlotAndUntransformsTheBelt)
 // The IX page is entered afresh, the over-rack cleared with a right-hand IX, the selectors refreshed.
 TEST(BeltSummon, ShowsTheIXPageAndRefreshesTheSelectors)
 {
-    Harness probe;
-    const ClipClassDef* rackClass = probe.stage().library().find("buckleLeft");
-    if (!rackClass || rackClass->labels.size() <= 1)
-        GTEST_SKIP() << "the racks have no pages yet";
     for (const SummonCase& c : kSummons) {
         SCOPED_TRACE(c.key);
         BeltFixture f;

@@ -154,7 +154,6 @@ TEST(RackInsert, TheMagnumPressBeforeTheInsertAnimatesThenTheInsertFollows)
 
 TEST(RackInsert, TheMagnumPressBeforeTheInsertIsSilencedByTheInsert)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     RackApp app;
     app.show(true, "magnum");
     app.clearTrace();
@@ -320,7 +319,6 @@ TEST(RackInsert, JyamatoLightsItsLedAndGoesIn)
 
 TEST(RackInsert, JyamatoTransformsAtOnceWithoutAStandbyLoop)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     RackApp app;
     app.insert(true, "jyamato", "jyamato", "jyamatoRB");
     app.run("settle");
