@@ -93,7 +93,7 @@ TEST(Qb9Arrival, PlaysToFrame26AndStopsThere)
     f.summon("qb9");
     f.app.run("wait 3000");
     Clip& area = f.app.runner.find("areaWeapon");
-    EXPECT_EQ(area.currentFrame(), WeaponArea::kQb9ArrivalEnd);
+    EXPECT_EQ(area.currentFrame(), 26);
     EXPECT_FALSE(area.isPlaying());
     EXPECT_TRUE(area.child("qb9Weapon"));
 }
