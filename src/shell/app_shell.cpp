@@ -11,6 +11,11 @@ Sound AppShell::commonSound(std::string_view name) const
     return Sound(&stage().mixer(), stage().sounds().find(registered), std::string(name));
 }
 
+SoundSet AppShell::soundSet(const SoundList& list) const
+{
+    return SoundSet(list, [this](std::string_view name) { return commonSound(name); });
+}
+
 void AppShell::stopAllSounds() { stage().mixer().stopAll(); }
 
 void AppShell::setup()

@@ -44,6 +44,8 @@ public:
 
     // Sound registry: a new sound object for the asset registered as name + "Class", or none.
     Sound commonSound(std::string_view name) const;
+    // A new sound object for each name on the list.
+    SoundSet soundSet(const SoundList& list) const;
     void stopAllSounds();
 
     // Slot operations.
