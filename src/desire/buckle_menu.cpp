@@ -380,8 +380,12 @@ void BuckleMenu::selectItemGigant(std::string_view item)
     AppShell& app = shell();
     DesireMember& m = app.desireMember;
     m.selectMenu = "main";
-    // The item button set isLeftMenu from its own rack, so the turn plays no part here.
-    menuRack(desireRack(m.isLeftMenu)).displayGigantItem(item);
+    // The popup stays open across a belt change: with the Desire belt gone the item has no
+    // Powered Builder to go to and changes nothing.
+    if (app.child("areaDesireDriver")) {
+        // The item button set isLeftMenu from its own rack, so the turn plays no part here.
+        menuRack(desireRack(m.isLeftMenu)).displayGigantItem(item);
+    }
     closeMenu();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desire/buckle_faces.h"
+#include "desire/buckle_menu.h"
 #include "desire/buckle_rack_over.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
@@ -224,9 +225,13 @@ bool BuckleRack::insertRefused() const
     if (s.indriver || s.empty())
         return true;
     // The Bujin pair's pick puts its right half into the right slot and leaves this rack's page
-    // standing: that page then has no buckle of its slot to push in.
+    // standing: that page then shows no buckle of its slot and has nothing to push in. A page
+    // shows its slot's buckle under the key, the family or the page the menu folds the key onto.
     const RackPage* page = findRackPage(frameLabel());
-    return page && def().frameOf(indriverLabel(*page)) == 0;
+    if (!page)
+        return false;
+    const bool showsSlot = page->label == s.name || page->label == s.originName || page->label == foldMenuKey(s.name);
+    return !showsSlot || def().frameOf(indriverLabel(*page)) == 0;
 }
 
 void BuckleRack::stopForInsert(const RackPage& page)

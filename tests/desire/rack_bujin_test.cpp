@@ -180,20 +180,50 @@ namespace bs::test {
 namespace {
 
 // The pair's pick fills the right slot and leaves the right rack's page standing: the buckle
-// still drawn there belongs to no slot and a tap on it pushes nothing in.
+// still drawn there belongs to no slot, whatever its page's in-driver frame, and a tap on it
+// pushes nothing in and plays nothing. The pair itself still goes in from the over-rack.
 TEST(BujinPair, TheRightRacksOldPageInsertsNothingAfterThePairsPick)
 {
-    Harness app;
-    app.run("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.menuSelectSuper\n"
-            "tap areaMenuList.menuItemJet\ntap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\n"
-            "tap areaMenuList.menuItemBujin2");
-    ASSERT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
-    ASSERT_EQ(app.runner.find("areaDesireDriver.buckleListRight").frameLabel(), "jet");
-    app.clearTrace();
-    app.run("tap buckleListRight.jetRB\nsettle");
-    EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
-    EXPECT_FALSE(app.trace().has("goto areaDesireDriver.buckleListRight"));
-    EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "false");
+    struct Case {
+        const char* tab;
+        const char* item;
+        const char* page;
+    };
+    const Case cases[] = {
+        // In-driver frames of their own page, whichever twin the slot holds.
+        {"menuSelectMain", "menuItemMagnum", "magnum"},
+        {"menuSelectMain", "menuItemZombie", "zombie"},
+        {"menuSelectMain", "menuItemNinja", "ninja"},
+        {"menuSelectMain", "menuItemFantasy", "fantasy"},
+        {"menuSelectMain", "menuItemMonster", "monster"},
+        {"menuSelectMain", "menuItemBeat", "beat"},
+        // Named after the slot's key, and after its family.
+        {"menuSelectSuper", "menuItemJet", "jet"},
+        {"menuSelectMain", "menuItemBoost", "boost"},
+        {"menuSelectSuper", "menuItemBoost3", "boost3"},
+    };
+    const std::string rightRack = "areaDesireDriver.buckleListRight";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Harness app;
+        app.run(std::string("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.") + c.tab + "\ntap areaMenuList." + c.item +
+                "\ntap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+        ASSERT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
+        auto label = [&app](const std::string& path) { return app.runner.find(path).frameLabel(); };
+        auto step = [&app](const std::string& taps) {
+            app.clearTrace();
+            app.run(taps + "\nsettle");
+            return app.trace().soundsStarted();
+        };
+        ASSERT_EQ(label(rightRack), c.page);
+        EXPECT_EQ(step("tap buckleListRight." + std::string(c.page) + "RB"), Sounds{}) << app.trace().str();
+        EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
+        EXPECT_FALSE(app.trace().has("goto " + rightRack));
+        EXPECT_EQ(label(rightRack), c.page);
+        EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "false");
+        EXPECT_EQ(step("tap buckleListRightOver.bujin2RB"), (Sounds{"sound bujinSetSound", "loop bujinLoopSound"}));
+        EXPECT_EQ(label(kOver), "bujin2Indriver");
+    }
 }
 
 }  // namespace
