@@ -72,7 +72,7 @@ const LaserCardRow& LaserDriver::card() const
     return *row;
 }
 
-SoundList laserBeltSounds()
+SoundList laserSoundList()
 {
     SoundList list{"the laser belt", {"laserSound"}};
     list.names.insert(list.names.end(), kBeltSounds.begin(), kBeltSounds.end());
@@ -92,7 +92,7 @@ void LaserDriver::setup()
     at("led").gotoAndStop("none");
 
     AppShell& app = shell();
-    m_sounds = app.soundSet(laserBeltSounds());
+    m_sounds = app.soundSet(laserSoundList());
     sound("laserSound").play();  // the equip sound
 
     resetAllData();

@@ -104,7 +104,7 @@ private:
 LaserDriver& laserBelt(AppShell& app);
 
 // The laser screen's sounds: the belt's own, its card and finisher tables', the card menu's.
-SoundList laserBeltSounds();
+SoundList laserSoundList();
 
 void registerLaserClasses(ClipFactory& factory);
 

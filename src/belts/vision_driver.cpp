@@ -49,7 +49,7 @@ const HenshinRow& henshinRow(std::string_view rider)
 
 AppShell& VisionDriver::shell() const { return AppShell::of(*this); }
 
-SoundList visionSounds()
+SoundList visionSoundList()
 {
     SoundList list{"the Vision Driver",
                    {"visionDriverSound", "visionLoginSound", "visionInstallSound", "visionHackSound",
@@ -68,7 +68,7 @@ void VisionDriver::setup()
     at("ledVision").gotoAndStop("none");
     at("scan").gotoAndStop("none");
     AppShell& app = shell();
-    m_sounds = app.soundSet(visionSounds());
+    m_sounds = app.soundSet(visionSoundList());
     m_sounds["visionDriverSound"].play();
 
     numberLogin = 0;
@@ -177,7 +177,7 @@ void VisionBuckleDisplay::setup()
         at("activeButton").onTap([this] { AppShell::of(*this).at("areaMenuList").gotoAndStop("active"); });
     });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).soundSet(visionSounds())["visionBuckleOutSound"];
+        m_outSound = AppShell::of(*this).soundSet(visionSoundList())["visionBuckleOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
             app.at({"areaVisionDriver", "areaBuckle"}).gotoAndStop("none");
@@ -193,7 +193,7 @@ void VisionHenshinDisplay::setup()
 {
     onLabel("none", [this] { stop(); });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).soundSet(visionSounds())["visionOutSound"];
+        m_outSound = AppShell::of(*this).soundSet(visionSoundList())["visionOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
             auto* vision = dynamic_cast<VisionDriver*>(&app.at("areaVisionDriver"));

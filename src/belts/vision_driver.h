@@ -62,6 +62,6 @@ private:
 };
 
 // The Vision screen's sounds: the belt's calls, its login and henshin tables', the side buttons'.
-SoundList visionSounds();
+SoundList visionSoundList();
 
 }  // namespace bs

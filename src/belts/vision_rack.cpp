@@ -117,7 +117,7 @@ void buckleVision::setup()
         onLabel(page.label, [this, &page] { enterPage(page); });
 }
 
-SoundList visionRackSounds()
+SoundList visionRackSoundList()
 {
     SoundList list{"the Vision and Zillion rack",
                    {"feverslotLeverSound", "feverslotLeverLoopSound", "feverslotSelectedSound",
@@ -136,7 +136,7 @@ void buckleVision::enterPage(const RackPage& page)
     if (m_wired.revisit(*this, rb, page.label))
         return;
 
-    m_sounds = shell().soundSet(visionRackSounds());
+    m_sounds = shell().soundSet(visionRackSoundList());
     if (const ActiveRow* row = activeRow(page))
         m_activeSound = m_sounds[row->sound];
     switch (page.kind) {

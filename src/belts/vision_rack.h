@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 6> kVisionBeatSounds = {
     "beatDoSound", "beatDoLoopSound", "beatMiSound", "beatMiLoopSound", "beatReSound", "beatReLoopSound"};
 
 // The rack's sounds: its page table's active sounds and the special pages' calls.
-SoundList visionRackSounds();
+SoundList visionRackSoundList();
 
 class AppShell;
 class VisionDriver;

@@ -54,7 +54,7 @@ AppShell& ZillionDriver::shell() const { return AppShell::of(*this); }
 
 const ZillionRiderRow& ZillionDriver::rider() const { return zillionRider(shell().visionMember.riderMode); }
 
-SoundList zillionSounds()
+SoundList zillionSoundList()
 {
     SoundList list{"the Zillion Driver", {kBeltSounds.begin(), kBeltSounds.end()}};
     for (const ZillionRiderRow& row : kRiders)
@@ -69,7 +69,7 @@ void ZillionDriver::setup()
 {
     at("scan").gotoAndStop("none");
     AppShell& app = shell();
-    m_sounds = app.soundSet(zillionSounds());
+    m_sounds = app.soundSet(zillionSoundList());
     sound("zillionDriverSound").play();  // the equip sound
     outZillion();
     at("finishButton").onTap([this] { finishTap(); });
@@ -192,13 +192,13 @@ void ZillionHenshinDisplay::setup()
         stop();
         AppShell& app = AppShell::of(*this);
         at("henshinButton").gotoAndStop(app.visionMember.riderMode);
-        m_driverSound = app.soundSet(zillionSounds())["zillionDriverSound"];
+        m_driverSound = app.soundSet(zillionSoundList())["zillionDriverSound"];
         at("henshinButton").onTap([this] { selectNextRider(); });
     });
     onLabel("remove", [this] {
         AppShell& app = AppShell::of(*this);
         at("removeButton").gotoAndStop(app.visionMember.riderMode);
-        m_outSound = app.soundSet(zillionSounds())["zillionOutHenshinSound"];
+        m_outSound = app.soundSet(zillionSoundList())["zillionOutHenshinSound"];
         at("removeButton").onTap([this] { transformOut(); });
     });
 }
@@ -235,7 +235,7 @@ void ZillionBuckleDisplay::setup()
         at("activeButton").onTap([this] { AppShell::of(*this).at("areaMenuList").gotoAndStop("active"); });
     });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).soundSet(zillionSounds())["zillionBuckleOutSound"];
+        m_outSound = AppShell::of(*this).soundSet(zillionSoundList())["zillionBuckleOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
             app.at({"areaZillionDriver", "areaBuckle"}).gotoAndStop("none");

@@ -91,6 +91,6 @@ protected:
 };
 
 // The Zillion screen's sounds: the belt's own, its rider table's, the side buttons'.
-SoundList zillionSounds();
+SoundList zillionSoundList();
 
 }  // namespace bs

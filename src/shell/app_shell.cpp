@@ -36,14 +36,29 @@ void AppShell::enterStartScreen()
     });
     startServices();
     makeStartSounds();
-    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds.at(std::string(n)); });
+    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds[n]; });
 }
 
-void AppShell::makeStartSounds()
+SoundList catalogueSoundList()
 {
-    for (const std::string& name : catalogueSoundNames())
-        startSounds[name] = commonSound(name);
+    const auto& names = catalogueSoundNames();
+    return {"the buckle catalogue", {names.begin(), names.end()}};
 }
+
+SoundList combinationSoundList()
+{
+    const auto& names = combinationSoundNames();
+    return {"the combination table", {names.begin(), names.end()}};
+}
+
+SoundList shellSoundList()
+{
+    return {"the app shell",
+            {"loopDesireSound", "revoleOnSound", "revoleOnBlankSound", "buckleOutSound", "boostTwoAndLazerSound",
+             "qb9Sound"}};
+}
+
+void AppShell::makeStartSounds() { startSounds = soundSet(catalogueSoundList()); }
 
 void AppShell::enterDesireScreen()
 {
@@ -56,13 +71,14 @@ void AppShell::enterDesireScreen()
     desireMember = DesireMember{};
     makeDesireSounds();
     soundLoopArray.clear();
-    loopDesireSound = commonSound("loopDesireSound");
-    revoleOnSound = commonSound("revoleOnSound");
-    revoleOnBlankSound = commonSound("revoleOnBlankSound");
+    const SoundSet sounds = soundSet(shellSoundList());
+    loopDesireSound = sounds["loopDesireSound"];
+    revoleOnSound = sounds["revoleOnSound"];
+    revoleOnBlankSound = sounds["revoleOnBlankSound"];
     resetRevolveOn();
     if (Clip* revolve = child("revolveOn"))
         revolve->onTap([this] { revolveOnClick(); });
-    outRBSound = commonSound("buckleOutSound");
+    outRBSound = sounds["buckleOutSound"];
     if (Clip* left = child("selectBuckleLeft"))
         left->onTap([this] { selectBuckleLeftClick(); });
     if (Clip* right = child("selectBuckleRight"))
@@ -71,11 +87,9 @@ void AppShell::enterDesireScreen()
 
 void AppShell::makeDesireSounds()
 {
-    combinationSounds.clear();
-    for (const std::string& name : combinationSoundNames())
-        combinationSounds[name] = commonSound(name);
-    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return combinationSounds.at(std::string(n)); });
-    boostTwoAndLazerSound = commonSound("boostTwoAndLazerSound");
+    combinationSounds = soundSet(combinationSoundList());
+    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return combinationSounds[n]; });
+    boostTwoAndLazerSound = soundSet(shellSoundList())["boostTwoAndLazerSound"];
 }
 
 void AppShell::enterVisionScreen() { clearMemberVision(); }

@@ -25,10 +25,10 @@ public:
     // Catalogue, made once on the start screen, and the combination table, made per Desire entry.
     std::vector<BuckleEntry> BUCKLE;
     std::vector<BuckleMatch> BUCKLEMATCH;
-    std::map<std::string, Sound, std::less<>> startSounds;  // one object per catalogue sound name
+    SoundSet startSounds;  // one object per catalogue sound name
 
     // Desire screen's own sounds, new objects on every Desire entry.
-    std::map<std::string, Sound, std::less<>> combinationSounds;
+    SoundSet combinationSounds;
     Sound boostTwoAndLazerSound;
     Sound loopDesireSound;
     Sound revoleOnSound;
@@ -123,6 +123,11 @@ public:
 protected:
     void setup() override;
 };
+
+// The sounds the shell makes: the catalogue's, the combination table's, and its own.
+SoundList catalogueSoundList();
+SoundList combinationSoundList();
+SoundList shellSoundList();
 
 void registerShellClasses(ClipFactory& factory);
 

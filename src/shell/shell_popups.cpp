@@ -74,7 +74,7 @@ void MenuOtherArea::selectSummonWeapon(std::string_view label)
 void MenuOtherArea::summonQb9()
 {
     AppShell& app = AppShell::of(*this);
-    app.commonSound("qb9Sound").play();
+    app.soundSet(shellSoundList())["qb9Sound"].play();
     app.at("displayHenshinWeapon").gotoAndStop("remove");
     app.at("areaWeapon").gotoAndPlay("qb9");
     close();

@@ -4,7 +4,7 @@
 
 namespace bs {
 
-SoundList beatAxeSounds()
+SoundList beatAxeSoundList()
 {
     SoundList list{"the beat axe", {"beatAxeSound", "beatAxeAttackSound"}};
     for (const BeatAxeModeRow& row : kBeatAxeModes)
@@ -19,7 +19,7 @@ void BeatAxeWeapon::setup()
     isBeatAxeFinish = false;
     numberClickBeatAxe = 0;
     beatAxeMode = "rock fire";
-    makeSounds(beatAxeSounds());
+    makeSounds(beatAxeSoundList());
     sound("beatAxeSound").play();  // no mode call at the start
     bindTap("changeModeButton", [this] { modeTap(); });
     bindTap("loopButtonOver", [this] { loopTap(); });

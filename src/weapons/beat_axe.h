@@ -58,6 +58,6 @@ private:
 };
 
 // Every sound the weapon plays: its own and those of its mode and level tables.
-SoundList beatAxeSounds();
+SoundList beatAxeSoundList();
 
 }  // namespace bs

@@ -2,7 +2,7 @@
 
 namespace bs {
 
-SoundList magnumShooterSounds()
+SoundList magnumShooterSoundList()
 {
     return {"the magnum shooter",
             {
@@ -15,7 +15,7 @@ SoundList magnumShooterSounds()
 
 void ShooterWeapon::setup()
 {
-    makeSounds(magnumShooterSounds());
+    makeSounds(magnumShooterSoundList());
     sound("magnumShooterSound").play();  // the equip sound plays over whatever sounds
     showPart("effectGun", "none");
     isHandgunMode = true;

@@ -21,6 +21,6 @@ protected:
 };
 
 // Every sound the weapon plays.
-SoundList magnumShooterSounds();
+SoundList magnumShooterSoundList();
 
 }  // namespace bs

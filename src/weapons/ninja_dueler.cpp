@@ -2,7 +2,7 @@
 
 namespace bs {
 
-SoundList ninjaDuelerSounds()
+SoundList ninjaDuelerSoundList()
 {
     return {"the ninja dueler",
             {
@@ -19,7 +19,7 @@ void DuelerWeapon::setup()
     isDuelerFinish = false;
     duelerRound = 0;
     soundRoundDueler = Sound();
-    makeSounds(ninjaDuelerSounds());
+    makeSounds(ninjaDuelerSoundList());
     sound("ninjaDuelerSound").play();
     bindTap("buttonOver", [this] { attackTap(); });
     bindTap("changeModeButton", [this] { bladeSwitchTap(); });

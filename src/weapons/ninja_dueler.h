@@ -24,6 +24,6 @@ protected:
 };
 
 // Every sound the weapon plays.
-SoundList ninjaDuelerSounds();
+SoundList ninjaDuelerSoundList();
 
 }  // namespace bs

@@ -2,7 +2,7 @@
 
 namespace bs {
 
-SoundList qb9WeaponSounds()
+SoundList qb9WeaponSoundList()
 {
     return {"the qb9 weapon",
             {
@@ -13,7 +13,7 @@ SoundList qb9WeaponSounds()
 
 void Qb9Weapon::setup()
 {
-    makeSounds(qb9WeaponSounds());
+    makeSounds(qb9WeaponSoundList());
     showPart("effectGun", "none");
     stopAllSoundArr.clear();  // a loop left by an earlier qb9 is not this one's to stop
     isQB9GunMode = true;

@@ -31,6 +31,6 @@ private:
 };
 
 // Every sound the weapon plays.
-SoundList qb9WeaponSounds();
+SoundList qb9WeaponSoundList();
 
 }  // namespace bs

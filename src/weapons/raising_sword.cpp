@@ -4,7 +4,7 @@
 
 namespace bs {
 
-SoundList raisingSwordSounds()
+SoundList raisingSwordSoundList()
 {
     return {"the raising sword",
             {
@@ -32,7 +32,7 @@ void RaisingWeapon::setup()
     isReadyCharge = false;
     isReadyLight = false;
     isRaiseFinish = false;
-    makeSounds(raisingSwordSounds());
+    makeSounds(raisingSwordSoundList());
     sound("raisingSwordSound").play();
     bindTap("activeButtonOver", [this] { attackTap(); });
     loadCannonBuckle();

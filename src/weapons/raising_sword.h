@@ -41,6 +41,6 @@ protected:
 };
 
 // Every sound the weapon plays.
-SoundList raisingSwordSounds();
+SoundList raisingSwordSoundList();
 
 }  // namespace bs

@@ -2,7 +2,7 @@
 
 namespace bs {
 
-SoundList zombieBreakerSounds()
+SoundList zombieBreakerSoundList()
 {
     return {"the zombie breaker",
             {
@@ -15,7 +15,7 @@ SoundList zombieBreakerSounds()
 
 void BreakerWeapon::setup()
 {
-    makeSounds(zombieBreakerSounds());
+    makeSounds(zombieBreakerSoundList());
     sound("zombieBreakerSound").play();
     isPushPoisonCharge = false;
     isFinishPoisonCharge = false;

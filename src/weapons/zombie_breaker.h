@@ -31,6 +31,6 @@ private:
 };
 
 // Every sound the weapon plays.
-SoundList zombieBreakerSounds();
+SoundList zombieBreakerSoundList();
 
 }  // namespace bs

@@ -47,10 +47,12 @@ public:
     }
 
     BuckleRack& rackClip(bool left) { return dynamic_cast<BuckleRack&>(rack(left)); }
-    FanmadeIxEngine& engine(bool left, const std::string& page)
+    const FanmadeIxEngine& engine(bool left, const std::string& page)
     {
-        BuckleRack& r = rackClip(left);
-        return page == "boost9" ? r.boost9Fanmade : page == "boostX9" ? r.boostX9Fanmade : r.boostGold9Fanmade;
+        const BoostPages& pages = rackClip(left).boostPages();
+        if (page == "boost9")
+            return pages.boost9Fanmade;
+        return page == "boostX9" ? pages.boostX9Fanmade : pages.boostGold9Fanmade;
     }
     int beltCount() { return dynamic_cast<DesireDriverArea&>(belt()).numberBoostTime; }
 };
@@ -211,7 +213,7 @@ TEST(FanmadeIX, TheBoost9PageTakesTheSPCallForBoost9spBesideAFanmadeIX)
     EXPECT_EQ(app.trace().soundsStarted(),
               (Sounds{"sound boost9SPActiveSound", "sound boost9SPActive2Sound", "sound boost9SPHenshinSound"}))
         << app.trace().str();
-    EXPECT_EQ(app.rackClip(false).boost9Active2Sound.name(), "boost9SPActive2Sound");
+    EXPECT_EQ(app.rackClip(false).boostPages().boost9Active2Sound.name(), "boost9SPActive2Sound");
 }
 
 TEST(FanmadeIX, TheEngineLeavesTheBeltsBoostTimeAlone)
@@ -268,7 +270,7 @@ TEST(FanmadeIX, TheStopOperationStopsTheListAndEmptiesIt)
     FanmadeApp app;
     app.ready(false, "fanmade12", "boostGold9");
     app.script(false, "boostGold9", "p s p w50 p w2500");
-    FanmadeIxEngine& e = app.engine(false, "boostGold9");
+    const FanmadeIxEngine& e = app.engine(false, "boostGold9");
     // The second active call, the Boost Time call and its loop, which alone still plays.
     ASSERT_EQ(e.channels.size(), 3u) << app.trace().str();
     app.clearTrace();
@@ -310,7 +312,7 @@ TEST(FanmadeIX, EnteringThePageAgainResetsTheEngineWithoutStoppingIt)
     FanmadeApp app;
     app.ready(true, "fanmade10", "boostX9");
     app.script(true, "boostX9", "p w600");  // henshin call playing
-    FanmadeIxEngine& e = app.engine(true, "boostX9");
+    const FanmadeIxEngine& e = app.engine(true, "boostX9");
     ASSERT_TRUE(e.fanmadeHenshin);
     ASSERT_FALSE(e.channels.empty());
     app.clearTrace();
