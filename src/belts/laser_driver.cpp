@@ -54,10 +54,7 @@ const LaserFinisherRow& laserFinisher(bool premium) { return premium ? kPremiumF
 
 LaserDriver& laserBelt(AppShell& app)
 {
-    auto* belt = dynamic_cast<LaserDriver*>(&app.at("laserDriver"));
-    if (!belt)
-        throw MissingClip("laserDriver is no laser belt");
-    return *belt;
+    return app.atAs<LaserDriver>("laserDriver");
 }
 
 // ---- the belt

@@ -196,9 +196,7 @@ void VisionHenshinDisplay::setup()
         m_outSound = AppShell::of(*this).soundSet(visionSoundList())["visionOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
-            auto* vision = dynamic_cast<VisionDriver*>(&app.at("areaVisionDriver"));
-            if (!vision)
-                throw MissingClip("areaVisionDriver is no Vision Driver");
+            VisionDriver* vision = &app.atAs<VisionDriver>("areaVisionDriver");
             vision->at("areaBuckle").gotoAndStop("none");
             app.clearMemberVision();
             vision->outVision();

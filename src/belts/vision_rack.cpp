@@ -95,16 +95,12 @@ bool buckleVision::onVision() const { return shell().desireMember.henshinBelt ==
 
 VisionDriver& buckleVision::visionBelt() const
 {
-    if (auto* belt = dynamic_cast<VisionDriver*>(&shell().at("areaVisionDriver")))
-        return *belt;
-    throw MissingClip("areaVisionDriver is no Vision Driver");
+    return shell().atAs<VisionDriver>("areaVisionDriver");
 }
 
 ZillionDriver& buckleVision::zillionBelt() const
 {
-    if (auto* belt = dynamic_cast<ZillionDriver*>(&shell().at("areaZillionDriver")))
-        return *belt;
-    throw MissingClip("areaZillionDriver is no Zillion Driver");
+    return shell().atAs<ZillionDriver>("areaZillionDriver");
 }
 
 void buckleVision::setup()

@@ -25,10 +25,7 @@ constexpr std::array<std::string_view, 12> kBeltSounds = {
 
 ZillionDriver& zillionBelt(AppShell& app)
 {
-    auto* belt = dynamic_cast<ZillionDriver*>(&app.at("areaZillionDriver"));
-    if (!belt)
-        throw MissingClip("areaZillionDriver is no Zillion Driver");
-    return *belt;
+    return app.atAs<ZillionDriver>("areaZillionDriver");
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void BuckleRack::jetPress(Clip& rb)
         return;
     rb.at("activeButton").gotoAndPlay("active");
     // A shown raising sword readies its cannon before the jet's own press sounds.
-    if (auto* sword = dynamic_cast<RaisingWeapon*>(shell().at("areaWeapon").child("raisingWeapon")))
+    if (auto* sword = shell().at("areaWeapon").childAs<RaisingWeapon>("raisingWeapon"))
         sword->loadCannonBuckle();
     belt().playHenshinSound(slot());
 }

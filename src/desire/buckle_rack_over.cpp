@@ -19,20 +19,14 @@ BuckleRack& leftRackBeside(const Clip& overRack)
     Clip* belt = overRack.parent();
     if (!belt)
         throw MissingClip("no Desire belt above " + overRack.path());
-    Clip& rack = belt->at("buckleListLeft");
-    if (auto* left = dynamic_cast<BuckleRack*>(&rack))
-        return *left;
-    throw std::runtime_error(rack.path() + " (" + rack.className() + ") is no Desire rack");
+    return belt->atAs<BuckleRack>("buckleListLeft");
 }
 
 }  // namespace
 
 BuckleListRightOver& BuckleRack::rightOverRack() const
 {
-    Clip& over = belt().at("buckleListRightOver");
-    if (auto* rack = dynamic_cast<BuckleListRightOver*>(&over))
-        return *rack;
-    throw std::runtime_error(over.path() + " (" + over.className() + ") is no right over-rack");
+    return belt().atAs<BuckleListRightOver>("buckleListRightOver");
 }
 
 AppShell& BuckleListRightOver::shell() const { return AppShell::of(*this); }

@@ -30,7 +30,7 @@ void AppShell::enterStartScreen()
 {
     stop();
     at("playButton").onTap([this] {
-        auto* button = dynamic_cast<PlayButtonSplash*>(child("playButton"));
+        auto* button = childAs<PlayButtonSplash>("playButton");
         if (button && button->isReady)
             gotoAndStop(2);
     });

@@ -62,7 +62,7 @@ void openMask(Clip& rack, std::string_view clipName)
     if (clipName.empty())
         return;
     // The rack shows the buckle of its slot; a clip that is not there has nothing to open.
-    auto* mark3 = dynamic_cast<BoostMark3BuckleFace*>(rack.child(clipName));
+    auto* mark3 = rack.childAs<BoostMark3BuckleFace>(clipName);
     if (!mark3 || mark3->isOpenMask)
         return;
     mark3->at("face").gotoAndPlay("active");
@@ -167,7 +167,7 @@ void AppShell::openBoost9(bool isLeft)
     if (clipName.empty())
         return;
     Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
-    auto* ix = dynamic_cast<Boost9BuckleFace*>(rack.child(clipName));
+    auto* ix = rack.childAs<Boost9BuckleFace>(clipName);
     if (!ix || ix->isOpenBoost9)
         return;
     openMaskBoost3(!isLeft);

@@ -22,7 +22,7 @@ public:
         insert(left, key, page, page + "RB");
         run("settle");
         event([&] {
-            auto& face = dynamic_cast<Boost9BuckleFace&>(rack(left).at(page + "RB"));
+            auto& face = rack(left).atAs<Boost9BuckleFace>(page + "RB");
             face.isOpenBoost9 = true;
             face.at("wing").gotoAndPlay("active");
             face.at("activeButton").gotoAndPlay("ready");
