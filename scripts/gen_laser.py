@@ -112,7 +112,7 @@ def laser_driver():
         "look": {"shape": "round", "fill": "#2a2414", "stroke": "#e0c070"},
         "children": [
             child("beltName", add({"class": "LaserNameplate", "size": [300, 30],
-                                   "look": {"shape": "none", "text": "LASER RAISE RISER", "textColor": "#ffe0a0",
+                                   "look": {"shape": "none", "text": "LASER BELT", "textColor": "#ffe0a0",
                                             "textSize": 20}}), [300, 444, 300, 30]),
             child("areaCard", "LaserCardArea", [40, 120, 260, 190]),
             child("led", led_class(), [340, 40, 260, 90]),

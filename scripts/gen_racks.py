@@ -250,12 +250,12 @@ FAMILY_COLOURS = {
 
 
 def caption_of(label):
-    words = {"boost2": "BOOST MkII", "boost3": "BOOST MkIII", "boostX3": "X MkIII", "boostGold3": "GOLD MkIII",
-             "boost9": "BOOST MkIX", "boostX9": "X MkIX", "boostGold9": "GOLD MkIX",
+    words = {"boost2": "BOOST MARK II", "boost3": "BOOST MARK III", "boostX3": "X MARK III", "boostGold3": "GOLD MARK III",
+             "boost9": "BOOST IX", "boostX9": "X IX", "boostGold9": "GOLD IX",
              "poweredBuilder": "POWERED BUILDER", "feverslot": "FEVER SLOT", "chainArray": "CHAIN ARRAY",
              "gigantMagnum": "GIGANT MAGNUM", "gigantBreaker": "GIGANT BREAKER",
-             "gigantDueler": "GIGANT DUELER", "gigantBeataxe": "GIGANT BEATAXE", "zeroone": "ZERO-ONE",
-             "exaid": "EX-AID", "deno": "DEN-O", "ozu": "OOO", "plosionrage": "PLOSION RAGE"}
+             "gigantDueler": "GIGANT DUELER", "gigantBeataxe": "GIGANT BEATAXE", "zeroone": "ZERO ONE",
+             "exaid": "EXAID", "deno": "DENO", "ozu": "OZU", "plosionrage": "PLOSION RAGE"}
     return words.get(label, label.upper())
 
 

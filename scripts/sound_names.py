@@ -5,6 +5,8 @@
                                            combination calls and every quoted name in DOC
   sound_names.py check  MANIFEST DOC...    names missing from / extra in the manifest
   sound_names.py write  MANIFEST DOC...    (re)writes the manifest, voicing each name
+  sound_names.py texts  MANIFEST           rewrites only the spoken texts of the manifest,
+                                           keeping every name, voice and duration
 
 The manifest is the committed artefact; the build reads only the manifest.
 The catalogue part is derived here from the row shapes, the same way the shell
@@ -175,6 +177,222 @@ def all_names(docs):
     return names
 
 
+# ---------------------------------------------------------------- spoken texts
+
+# What each buckle, belt, weapon and card is called aloud, by the stem its sounds carry.
+SPOKEN_NAME = {
+    "magnum": "Magnum", "magnumSP": "Magnum S P", "zombie": "Zombie", "zombieSP": "Zombie S P",
+    "ninja": "Ninja", "beat": "Beat", "monster": "Monster", "fantasy": "Fantasy", "boost": "Boost",
+    "boost2": "Boost Mark Two", "boost3": "Boost Mark Three", "boost9": "Boost Mark Nine",
+    "boost9SP": "Boost Mark Nine S P", "boostX9": "X Mark Nine", "doomtorvi": "Doom Torvis",
+    "arrow": "Arrow", "hammer": "Hammer", "water": "Water", "shield": "Shield", "claw": "Claw",
+    "drill": "Drill", "propeller": "Propeller", "chainArray": "Chain Array", "chainarray": "Chain Array",
+    "shinobi": "Shinobi", "jyamato": "Jyamato", "commandCannon": "Command Cannon",
+    "commandTwin": "Command Twin", "poweredBuilder": "Powered Builder", "feverslot": "Fever Slot",
+    "plosionrage": "Plosion Rage", "oneness": "Oneness", "bujin": "Bujin", "lazer": "Lazer",
+    "gotchard": "Gotchard", "revice": "Revice", "saber": "Saber", "zeroone": "Zero One", "zio": "Zio",
+    "build": "Build", "exaid": "Exaid", "ghost": "Ghost", "drive": "Drive", "gaim": "Gaim",
+    "wizard": "Wizard", "fourze": "Fourze", "ooo": "Ozu", "ozu": "Ozu", "double": "Double",
+    "decade": "Decade", "kiva": "Kiva", "deno": "Deno", "kabuto": "Kabuto", "hibiki": "Hibiki",
+    "blade": "Blade", "faiz": "Faiz", "ryuki": "Ryuki", "agito": "Agito", "kuuga": "Kuuga",
+    "demon": "Demon", "demons": "Demon", "libera": "Libera", "jeanne": "Libera", "live": "Live",
+    "ziin": "Ziin", "beroba": "Beroba", "kekera": "Kekera", "kyuun": "Kyuun",
+    "premiumBeroba": "Premium Beroba", "premiumKekera": "Premium Kekera",
+    "gazerJyamato": "Gazer Jyamato", "visionGazer": "Gazer", "visionGlare": "Glare",
+    "visionGlare2": "Glare Two", "zillionGazerZero": "Gazer Zero", "zillionRegad": "Regad",
+    "zillionRegadOmega": "Regad Omega",
+}
+
+# Calls by the role that ends a catalogue name: (prefix, role) -> text around the spoken name.
+ROLE_CALLS = {
+    ("", "Set"): "{N}, set!",
+    ("", "Henshin"): "{N}, henshin!",
+    ("", "ReadyFight"): "{N}! Ready, fight!",
+    ("", "FinishName"): "{N}! Grand strike!",
+    ("", "Finish"): "{N}, finish!",
+    ("remote", "Set"): "{N}, standing by!",
+    ("remote", ""): "{N}! Go!",
+    ("infinity", ""): "{N}! Full power!",
+    ("infinity", "Henshin"): "Full power henshin! {N}!",
+    ("", ""): "{N}, ready!",
+}
+ROLE = re.compile(r"^(remote|infinity|)([A-Za-z0-9]+?)(Set|Henshin|ReadyFight|FinishName|Finish|)Sound$")
+
+# Calls whose name does not follow the catalogue's shape, each written out.
+CALLS = {
+    "riderGenericFinishNameSound": "Final strike!",
+    "infinityRiderGenericSound": "Full power! Ready!",
+    "remoteRiderGenericSound": "Standing by! Ready, go!",
+    "infinityGreatSound": "Great buckle! Full power!",
+    "infinitySpecialSound": "Special! Full power!",
+    "remoteGreatSetSound": "Great buckle, standing by!",
+    "remoteGreatSound": "Great buckle! Go!",
+    "remoteSmallBuckleSetSound": "Buckle, standing by!",
+    "remoteSpecialSound": "Special! Go!",
+    "otherSetSound": "Set!",
+    "otherReadyFightSound": "Ready, fight!",
+    "readyFightOtherSound": "Get ready! Fight!",
+    "specialHyperSound": "Hyper strike!",
+    "specialHenshinSound": "Special henshin!",
+    "specialFinishSound": "Special finish!",
+    "legendFinishSound": "Legend finish!",
+    "boostFinishNameSound": "Boost! Grand strike!",
+    "boostFinishSound": "Boost, finish!",
+    "desrireDriverSound": "Desire Driver!",
+    "entrySound": "Entry!",
+    "entryCrackSound": "Entry! Crack!",
+    "strikeSound": "Strike!",
+    "victorySound": "Victory!",
+    "victoryFinishSound": "Victory finish!",
+    "commandNameSound": "Command Jet!",
+    "onenessBuckleSound": "Oneness! Ready!",
+    "jyamatoIntroSound": "Jyamato! Ready!",
+    "beatAndboostSound": "Beat and Boost, dual on!",
+    "beatAndboost2Sound": "Beat and Boost Mark Two!",
+    "boostTwoAndLazerSound": "Boost Mark Two and Lazer!",
+    "beatAxeSound": "Beat Axe!",
+    "beatAxeBeforeLoop1Sound": "Beat Axe! Ready! One beat!",
+    "beatAxeBeforeLoop2Sound": "Beat Axe! Ready! Two beats!",
+    "beatAxeBeforeLoop3Sound": "Beat Axe! Ready! Three beats!",
+    "beatAxeFinish1Sound": "Beat Axe! Single strike!",
+    "beatAxeFinish2Sound": "Beat Axe! Double strike!",
+    "beatAxeFinish3Sound": "Beat Axe! Triple strike!",
+    "beatAxeFunkBlizzardSound": "Beat Axe! Blizzard mode!",
+    "beatAxeMetalThunderSound": "Beat Axe! Thunder mode!",
+    "beatAxeRockFireSound": "Beat Axe! Fire mode!",
+    "beatAxeTacticalBlizzardSound": "Beat Axe! Blizzard strike!",
+    "beatAxeTacticalFireSound": "Beat Axe! Fire strike!",
+    "beatAxeTacticalThunderSound": "Beat Axe! Thunder strike!",
+    "boost9Sound": "Boost Mark Nine!",
+    "boost9StrikeSound": "Boost Mark Nine! Strike!",
+    "boost9VictorySound": "Boost Mark Nine! Victory!",
+    "boost9DynamicBoostTimeSound": "Boost Mark Nine! Boost Time! Go!",
+    "boost9SPSound": "Boost Mark Nine S P!",
+    "boost9SPVictorySound": "Boost Mark Nine S P! Victory!",
+    "boost9SPDynamicBoostTimeSound": "Boost Mark Nine S P! Boost Time! Go!",
+    "boost9SPFoxSound": "Fox! Boost Mark Nine S P!",
+    "boostX9Sound": "X Mark Nine!",
+    "boostX9StrikeSound": "X Mark Nine! Strike!",
+    "boostX9VictorySound": "X Mark Nine! Victory!",
+    "boostX9BoostTimeSound": "X Mark Nine! Boost Time!",
+    "doomtorviSound": "Doom Torvis!",
+    "doomtorviStrikeSound": "Doom Torvis! Strike!",
+    "doomtorviVictorySound": "Doom Torvis! Victory!",
+    "doomtorvisBoostTimeSound": "Doom Torvis! Boost Time!",
+    "boostGrandSound": "Boost! Grand!",
+    "boostMark3Sound": "Boost Mark Three!",
+    "boostTimeSound": "Boost Time!",
+    "boostTimeMagnumBeforeLoopSound": "Boost Time! Magnum! Ready!",
+    "boostTimeZombieBeforeLoopSound": "Boost Time! Zombie! Ready!",
+    "magnumSPBoostGrandVictory": "Magnum S P, Boost! Grand victory!",
+    "zombieSPBoostGrandVictory": "Zombie S P, Boost! Grand victory!",
+    "bujinVictorySound": "Bujin! Victory!",
+    "shinobiSound": "Shinobi!",
+    "shinobiStrikeSound": "Shinobi! Strike!",
+    "shinobiVictorySound": "Shinobi! Victory!",
+    "feverslotSound": "Fever Slot!",
+    "feverslotVictorySound": "Fever Slot! Victory!",
+    "duelerRoundOneSound": "Round one!",
+    "duelerRoundTwoSound": "Round two!",
+    "duelerRoundThreeSound": "Round three! Final!",
+    "duelerSingleBladeSound": "Dueler! Single blade!",
+    "duelerTwinBladeSound": "Dueler! Twin blades!",
+    "duelerTacticalSlashSingleSound": "Single blade! Slash!",
+    "duelerTacticalSlashTwinSound": "Twin blades! Slash!",
+    "duelerTacticalFinishSingleSound": "Single blade! Finish!",
+    "duelerTacticalFinishTwinSound": "Twin blades! Finish!",
+    "ninjaDuelerSound": "Ninja Dueler!",
+    "magnumShooterSound": "Magnum Shooter!",
+    "magnumShooterHandgunModeSound": "Magnum Shooter! Handgun!",
+    "magnumShooterRifleModeSound": "Magnum Shooter! Rifle!",
+    "magnumShooterModeChangeSound": "Magnum Shooter! Change!",
+    "magnumShooterTacticalShootSound": "Magnum Shooter! Shoot!",
+    "magnumShooterChargeFinisherSound": "Magnum Shooter! Full charge! Finish!",
+    "zombieBreakerSound": "Zombie Breaker!",
+    "zombieBreakerTacticalBreakSound": "Zombie Breaker! Break!",
+    "zombieBreakerTacticalBreakFinishSound": "Zombie Breaker! Break! Finish!",
+    "zombieBreakerPoisonChargeReadySound": "Zombie Breaker! Poison charge! Ready!",
+    "raisingSwordSound": "Raising Sword!",
+    "tacticalRaisingSound": "Raising strike!",
+    "qb9Sound": "Q B Nine!",
+    "qb9GunModeSound": "Q B Nine! Gun mode!",
+    "qb9BladeModeSound": "Q B Nine! Blade mode!",
+    "qb9BoostTacticalVictorySound": "Q B Nine! Boost! Victory!",
+    "qb9BladeBoostTacticalVictorySound": "Q B Nine! Blade! Boost! Victory!",
+    "lazerBoostVictorySound": "Lazer, Boost! Victory!",
+    "lazerFinishModeSound": "Lazer! Finish mode!",
+    "lazerNoneItemSetSound": "Lazer! Ready, set!",
+    "laserSound": "Laser belt!",
+    "laserRaiserChangeSound": "Laser! Change!",
+    "laserRaiserFinishModeSound": "Laser! Finish mode!",
+    "laserRaiserVictorySound": "Laser! Victory!",
+    "suportModeSound": "Support mode!",
+    "ziinInitializeSound": "Laser belt! Ready!",
+    "premiumInitializeSound": "Premium! Laser belt! Ready!",
+    "premiumCrashModeSound": "Premium! Crash mode!",
+    "premiumFinishSound": "Premium! Finish mode!",
+    "premiumRaiserCrashSound": "Premium! Crash!",
+    "premiumRaiserVictorySound": "Premium! Victory!",
+    "poweredBuilderSound": "Powered Builder!",
+    "poweredBuilderSetCreationSound": "Powered Builder! Create!",
+    "poweredBuilderHybridSound": "Powered Builder! Double!",
+    "poweredBuilderAlmightySound": "Powered Builder! Triple!",
+    "poweredBuilderAlmightyHenshinSound": "Powered Builder! Triple henshin!",
+    "poweredBuilderGigantStrikeSound": "Powered Builder! Gigant strike!",
+    "poweredBuilderVictorySound": "Powered Builder! Victory!",
+    "visionDriverSound": "Vision Driver!",
+    "visionLoginSound": "Login!",
+    "visionInstallSound": "Install!",
+    "visionUpgradeSound": "Upgrade!",
+    "visionDeleteSound": "Delete!",
+    "visionShutdowSound": "Shut down!",
+    "visionHackSound": "Hack!",
+    "visionHackRemoteControlSound": "Hack! Full control!",
+    "zillionDriverSound": "Zillion Driver!",
+    "zillionReadySound": "Zillion, ready!",
+    "zillionScanSound": "Scan!",
+    "zillionGenerateSound": "Zillion! Generate!",
+    "zillionGazerZeroGenerateSound": "Gazer Zero! Generate!",
+    "zillionAccelerateSound": "Zillion! Accelerate!",
+    "zillionBurstSound": "Burst!",
+    "zillionCycloneSound": "Cyclone!",
+    "zillionDestroySound": "Destroy!",
+    "zillionExpungeSound": "Expunge!",
+    "zillionInfinitySound": "Zillion! Infinity!",
+    "zillionMaximumSound": "Maximum!",
+    "zillionReverseSound": "Reverse!",
+    "zillionOutHenshinSound": "Zillion! Henshin out!",
+}
+# The powered builder's gigant items: (call, deploy call, gigant call) by item.
+for _item in ("Sword", "Hammer", "Blaster", "Shooter", "Dueler", "Breaker"):
+    CALLS[f"poweredBuilder{_item}Sound"] = f"Powered Builder! {_item}!"
+    CALLS[f"poweredBuilderDeploy{_item}Sound"] = f"Powered Builder! {_item}! Deploy!"
+    CALLS[f"poweredBuilderGigant{_item}Sound"] = f"Powered Builder! Gigant {_item}!"
+for _stem in ("Magnum", "Zombie", "Ninja", "Monster", "Fantasy"):
+    CALLS[f"{_stem.lower()}AndBoostSound"] = f"{_stem} and Boost, dual on!"
+    CALLS[f"{_stem.lower()}AndBoost2Sound"] = f"{_stem} and Boost Mark Two!"
+CALLS["magnumSPAndBoostHenshinSound"] = "Magnum S P and Boost, henshin!"
+# The fever slot's reels: a plain call names the reel, its henshin call follows it.
+for _reel in ("Beat", "Fantasy", "Golden", "Magnum", "Monster", "Ninja", "Zombie", "Boost"):
+    CALLS[f"feverslot{_reel}"] = f"Fever! {_reel}!"
+    CALLS[f"feverslot{_reel}Henshin"] = f"Fever {_reel}! Henshin!"
+
+
+def announce(name):
+    """The words a call says aloud: a written-out call, or its name's role around the spoken
+    name of its buckle."""
+    if name in CALLS:
+        return CALLS[name]
+    m = ROLE.match(name)
+    if m:
+        prefix, stem, role_word = m.groups()
+        spoken_name = SPOKEN_NAME.get(stem) or SPOKEN_NAME.get(stem[0].lower() + stem[1:])
+        call = ROLE_CALLS.get((prefix, role_word))
+        if spoken_name and call:
+            return call.format(N=spoken_name)
+    raise KeyError(f"{name}: no spoken text; add it to CALLS")
+
+
 # ---------------------------------------------------------------- voicing
 
 # Effects are voiced by the role word that ends the name; every other name is a call.
@@ -243,9 +461,8 @@ def entry(name):
     voice = voice_of(name)
     e = {"name": name, "voice": voice}
     if voice == "speak":
-        text = " ".join(w if w.isupper() and len(w) > 1 else w.lower() for w in words(name))
         e["ms"] = speech_ms(words(name))
-        e["text"] = text
+        e["text"] = announce(name)
     elif voice == "loop":
         e["ms"] = 1000 + 200 * (stable_hash(name) % 6)
     elif voice == "chime":
@@ -255,14 +472,27 @@ def entry(name):
     return {k: e[k] for k in ("name", "ms", "voice", "text") if k in e}
 
 
-def write_manifest(path, names):
-    lines = ",\n".join("  " + json.dumps(entry(n)) for n in sorted(names))
+def write_entries(path, entries):
+    lines = ",\n".join("  " + json.dumps(e) for e in entries)
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"sounds": [\n' + lines + "\n]}\n")
 
 
+def write_manifest(path, names):
+    write_entries(path, [entry(n) for n in sorted(names)])
+
+
+def rewrite_texts(path):
+    with open(path, encoding="utf-8") as f:
+        entries = json.load(f)["sounds"]
+    for e in entries:
+        if e.get("voice") == "speak":
+            e["text"] = announce(e["name"])
+    write_entries(path, entries)
+
+
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("list", "check", "write"):
+    if len(argv) < 2 or argv[1] not in ("list", "check", "write", "texts"):
         print(__doc__, file=sys.stderr)
         return 2
     cmd = argv[1]
@@ -274,6 +504,9 @@ def main(argv):
             print(n)
         return 0
     manifest, docs = argv[2], argv[3:]
+    if cmd == "texts":
+        rewrite_texts(manifest)
+        return 0
     names = all_names(docs)
     if cmd == "write":
         write_manifest(manifest, names)

@@ -1,13 +1,16 @@
 // The packaged sounds: every name on the code's sound lists has a manifest entry, the manifest is
-// sound, and the build generated a WAV of the right length for each entry.
+// sound, and the build generated a WAV of the right length for each entry, heard at once, at
+// levels that sit together, looping without a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -93,6 +96,7 @@ TEST(SoundAssets, ManifestEntriesAreWellFormed)
 struct WavInfo {
     std::uint16_t format = 0, channels = 0, bits = 0;
     std::uint32_t rate = 0, dataBytes = 0;
+    std::size_t dataAt = 0;
     bool hasData = false;
 };
 
@@ -105,9 +109,8 @@ std::uint32_t le(const std::string& b, std::size_t at, int bytes)
 }
 
 // Reads the RIFF chunks; an unreadable or truncated header leaves hasData false.
-WavInfo readWavHeader(const fs::path& p)
+WavInfo parseWav(const std::string& b)
 {
-    const std::string b = readAll(p);
     WavInfo w;
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return w;
@@ -121,6 +124,7 @@ WavInfo readWavHeader(const fs::path& p)
             w.bits = static_cast<std::uint16_t>(le(b, at + 22, 2));
         } else if (id == "data") {
             w.dataBytes = size;
+            w.dataAt = at + 8;
             w.hasData = at + 8 + size <= b.size();
             break;
         }
@@ -134,7 +138,7 @@ TEST(SoundAssets, GeneratedFilesLastTheirManifestDuration)
     std::string faults;
     for (const auto& s : bs::readSoundManifest(kManifest)) {
         const fs::path file = fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav");
-        const WavInfo w = readWavHeader(file);
+        const WavInfo w = parseWav(readAll(file));
         if (!w.hasData) {
             faults += "\n  " + s.name + ": no readable WAV at " + file.string();
             continue;
@@ -149,6 +153,107 @@ TEST(SoundAssets, GeneratedFilesLastTheirManifestDuration)
                       std::to_string(s.ms);
     }
     EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
+
+// The samples of a generated mono 16-bit file; empty when it is not one.
+std::vector<std::int16_t> readSamples(const fs::path& p)
+{
+    const std::string b = readAll(p);
+    const WavInfo w = parseWav(b);
+    std::vector<std::int16_t> out;
+    if (!w.hasData || w.format != 1 || w.channels != 1 || w.bits != 16)
+        return out;
+    out.resize(w.dataBytes / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int16_t>(static_cast<unsigned char>(b[w.dataAt + 2 * i]) |
+                                           static_cast<unsigned char>(b[w.dataAt + 2 * i + 1]) << 8);
+    return out;
+}
+
+double rmsOf(const std::vector<std::int16_t>& a, std::size_t from, std::size_t n)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < from + n; ++i)
+        sum += static_cast<double>(a[i]) * a[i];
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(n, 1)));
+}
+
+double dbfs(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-3) / 32768.0); }
+
+double median(std::vector<double> v)
+{
+    std::ranges::sort(v);
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The largest change of level between neighbouring 20 ms windows, the loop point included,
+// against the whole file's level: a note switched on or off gives about 1.
+double hardestEdge(const std::vector<std::int16_t>& a)
+{
+    constexpr std::size_t kWindow = 441;
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + kWindow <= a.size(); at += kWindow)
+        levels.push_back(rmsOf(a, at, kWindow));
+    const double whole = rmsOf(a, 0, a.size());
+    double edge = 0;
+    for (std::size_t i = 0; i < levels.size() && whole > 0; ++i)
+        edge = std::max(edge, std::abs(levels[i] - levels[(i + levels.size() - 1) % levels.size()]) / whole);
+    return edge;
+}
+
+// A sample at -40 dBFS or above is heard.
+constexpr int kAudible = 328;
+constexpr std::size_t kMaxLeadSamples = 22050 * 5 / 1000;
+constexpr std::size_t kMinTailSamples = 22050 * 20 / 1000;
+
+TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
+{
+    std::map<std::string, std::vector<double>> rmsByKind;
+    std::string faults;
+    for (const auto& s : bs::readSoundManifest(kManifest)) {
+        const auto a = readSamples(fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav"));
+        if (a.size() < 2 * 441) {
+            faults += "\n  " + s.name + ": no samples";
+            continue;
+        }
+        rmsByKind[s.voice].push_back(dbfs(rmsOf(a, 0, a.size())));
+        const auto loudest = std::ranges::max(a, {}, [](std::int16_t x) { return std::abs(int{x}); });
+        if (std::abs(int{loudest}) >= 32767)
+            faults += "\n  " + s.name + ": reaches full scale";
+        const auto first = std::ranges::find_if(a, [](std::int16_t x) { return std::abs(int{x}) >= kAudible; });
+        if (first - a.begin() > static_cast<std::ptrdiff_t>(kMaxLeadSamples))
+            faults += "\n  " + s.name + ": silent for its first " +
+                      std::to_string((first - a.begin()) * 1000 / 22050) + " ms";
+        // A call still sounding at its end was cut off by its slot: its words outrun the duration.
+        const auto last =
+            std::find_if(a.rbegin(), a.rend(), [](std::int16_t x) { return std::abs(int{x}) >= kAudible; });
+        if (s.voice == "speak" && last - a.rbegin() < static_cast<std::ptrdiff_t>(kMinTailSamples))
+            faults += "\n  " + s.name + ": still speaking " + std::to_string((last - a.rbegin()) * 1000 / 22050) +
+                      " ms before its end";
+        if (s.voice != "loop")
+            continue;
+        int inner = 0;
+        for (std::size_t i = 1; i < a.size(); ++i)
+            inner = std::max(inner, std::abs(a[i] - a[i - 1]));
+        if (std::abs(a.front() - a.back()) > inner)
+            faults += "\n  " + s.name + ": steps by " + std::to_string(std::abs(a.front() - a.back())) +
+                      " at the loop point, more than anywhere inside (" + std::to_string(inner) + ")";
+        if (const double edge = hardestEdge(a); edge > 0.8)
+            faults += "\n  " + s.name + ": switches hard (level jumps by " + std::to_string(edge) + " of its RMS)";
+    }
+    EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+
+    // Each kind's median level, calls on top and every kind within 2 dB of the others.
+    ASSERT_EQ(rmsByKind.size(), 4u);
+    std::map<std::string, double> levels;
+    for (const auto& [kind, v] : rmsByKind)
+        levels[kind] = median(v);
+    std::string table;
+    for (const auto& [kind, db] : levels)
+        table += "\n  " + kind + " " + std::to_string(db) + " dBFS";
+    const auto [low, high] = std::ranges::minmax(levels | std::views::values);
+    EXPECT_LE(high - low, 2.0) << "median RMS per kind:" << table;
+    EXPECT_EQ(high, levels["speak"]) << "calls are not the loudest kind:" << table;
 }
 
 class ManifestFile : public ::testing::Test {

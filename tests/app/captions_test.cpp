@@ -1,0 +1,189 @@
+// The words a user meets: every caption of the clip library and every spoken call. Each
+// word must be in the word list beside this test, so a new word is a deliberate choice, and a
+// call says its own words rather than reading out its sound's name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sound_manifest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kLibraryDir = fs::path(BELTSIM_ASSET_DIR) / "library";
+const fs::path kManifest = fs::path(BELTSIM_ASSET_DIR) / "sounds" / "manifest.json";
+const fs::path kWordList = fs::path(BELTSIM_SOURCE_DIR) / "tests" / "app" / "caption_words.txt";
+
+std::string lower(std::string s)
+{
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The words of a text, lower case: runs of letters and digits.
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::string w;
+    for (const char c : text + ' ') {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            w += c;
+        } else if (!w.empty()) {
+            out.push_back(lower(w));
+            w.clear();
+        }
+    }
+    return out;
+}
+
+bool isNumber(const std::string& w)
+{
+    return std::ranges::all_of(w, [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Words that only the naming of sounds uses: said aloud they read out the identifier.
+const std::set<std::string> kIdentifierWords = {"sound", "name", "loop", "before", "other", "generic",
+                                                "rider", "none", "item", "desrire"};
+
+// What is wrong with a call's text, or empty.
+std::string identifierFault(const std::string& text)
+{
+    for (const auto& w : wordsOf(text)) {
+        if (kIdentifierWords.contains(w))
+            return "says \"" + w + "\"";
+        if (std::ranges::any_of(w, [](unsigned char c) { return std::isdigit(c); }))
+            return "says the number \"" + w + "\"";
+    }
+    return {};
+}
+
+struct Spoken {
+    std::string name, text;
+};
+
+std::vector<Spoken> spokenCalls()
+{
+    std::vector<Spoken> out;
+    for (const auto& s : bs::readSoundManifest(kManifest))
+        if (s.voice == "speak")
+            out.push_back({s.name, s.text});
+    return out;
+}
+
+TEST(SpokenTexts, IdentifierReadingsAreCaught)
+{
+    struct Case {
+        const char* text;
+        bool bad;
+    };
+    const std::array<Case, 8> cases{{
+        {"ninja finish name", true},
+        {"beat axe before loop 1", true},
+        {"Beat Axe, Loop!", true},
+        {"ready fight other", true},
+        {"desrire driver", true},
+        {"Boost Mark 2, set!", true},
+        {"Beat Axe! Ready! One beat!", false},
+        {"Magnum, set!", false},
+    }};
+    for (const Case& c : cases)
+        EXPECT_EQ(!identifierFault(c.text).empty(), c.bad) << c.text;
+}
+
+TEST(SpokenTexts, EveryCallSaysItsOwnWordsNotItsName)
+{
+    const auto calls = spokenCalls();
+    ASSERT_GT(calls.size(), 100u);
+    std::map<std::string, std::string> byText;
+    std::string faults;
+    for (const auto& c : calls) {
+        if (const auto f = identifierFault(c.text); !f.empty())
+            faults += "\n  " + c.name + " " + f + ": " + c.text;
+        const auto [at, fresh] = byText.emplace(lower(c.text), c.name);
+        if (!fresh)
+            faults += "\n  " + c.name + " says the same as " + at->second + ": " + c.text;
+    }
+    EXPECT_TRUE(faults.empty()) << "in " << kManifest << ":" << faults;
+}
+
+TEST(SpokenTexts, TheCallAfterPlayNamesTheDesireDriver)
+{
+    const auto calls = spokenCalls();
+    const auto it = std::ranges::find(calls, std::string("desrireDriverSound"), &Spoken::name);
+    ASSERT_NE(it, calls.end());
+    EXPECT_EQ(wordsOf(it->text), (std::vector<std::string>{"desire", "driver"})) << it->text;
+}
+
+std::set<std::string> wordList()
+{
+    std::ifstream in(kWordList);
+    std::set<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with('#'))
+            continue;
+        for (const auto& w : wordsOf(line))
+            out.insert(w);
+    }
+    return out;
+}
+
+void collectTexts(const nlohmann::json& j, std::vector<std::string>& out)
+{
+    if (j.is_object()) {
+        for (const auto& [key, value] : j.items()) {
+            if (key == "text" && value.is_string())
+                out.push_back(value.get<std::string>());
+            else
+                collectTexts(value, out);
+        }
+    } else if (j.is_array()) {
+        for (const auto& v : j)
+            collectTexts(v, out);
+    }
+}
+
+TEST(CaptionWords, EveryCaptionAndCallUsesListedWords)
+{
+    const auto allowed = wordList();
+    ASSERT_GT(allowed.size(), 100u) << "no word list at " << kWordList;
+
+    // Where each text comes from, for the failure message.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& f : fs::directory_iterator(kLibraryDir)) {
+        if (f.path().extension() != ".json")
+            continue;
+        std::ifstream in(f.path());
+        std::vector<std::string> found;
+        collectTexts(nlohmann::json::parse(in), found);
+        for (auto& t : found)
+            texts.emplace_back(f.path().filename().string(), std::move(t));
+    }
+    const std::size_t captions = texts.size();
+    for (const auto& c : spokenCalls())
+        texts.emplace_back(c.name, c.text);
+    ASSERT_GT(captions, 100u) << "no captions found under " << kLibraryDir;
+
+    std::map<std::string, std::string> unknown;
+    for (const auto& [from, text] : texts)
+        for (const auto& w : wordsOf(text))
+            if (!isNumber(w) && !allowed.contains(w))
+                unknown.emplace(w, from + ": \"" + text + "\"");
+    std::string faults;
+    for (const auto& [w, where] : unknown)
+        faults += "\n  " + w + " (" + where + ")";
+    EXPECT_TRUE(faults.empty()) << "words missing from " << kWordList << ":" << faults;
+}
+
+}  // namespace
