@@ -9,7 +9,9 @@
 #include "platform/sound.h"
 #include "platform/stage.h"
 #include "shell/buckle_catalogue.h"
+#include "shell/revolve_on.h"
 #include "shell/shared_state.h"
+#include "shell/shell_services.h"
 
 namespace bs {
 
@@ -38,10 +40,6 @@ public:
     // Standby loops started by playLoopSound.
     std::vector<Channel> soundLoopArray;
 
-    // Connectivity probe.
-    bool isConnectNetwork = false;
-    std::string url;
-
     // Sound registry: a new sound object for the asset registered as name + "Class", or none.
     Sound commonSound(std::string_view name) const;
     // A new sound object for each name on the list.
@@ -68,20 +66,16 @@ public:
     void selectBuckleRightClick();
 
     // Revolve-on: the half-turn of the Desire belt in three steps, reset on every Desire entry.
-    double revolveonRotate = 0;  // the belt's angle after the last step; 360 is stored as 0
-    int totalLoops = 3;
-    int loopIndex = 0;
-    int delayBetweenLoops = 1;
-    std::unique_ptr<Timer> loopTimer;
+    const RevolveOnState& revolveState() const { return m_revolve; }
     void resetRevolveOn();
     void revolveOnClick();
     void onLoopTimeComplete();
     void openMaskBoost3(bool isLeft);
     void openMaskBoost3Fanmade(bool isLeft);
-    bool isRevolveOnTurning() const { return m_revolveStepAttached; }
+    bool isRevolveOnTurning() const { return m_revolve.stepAttached; }
 
 private:
-    bool m_revolveStepAttached = false;  // the step timer runs the step only while a turn is on
+    RevolveOnState m_revolve;
     void openBoost9(bool isLeft);
     void endRevolveTurn();
 
@@ -109,9 +103,7 @@ private:
     void makeDesireSounds();
     void selectorTap(bool leftSelector);
 
-    // A reply counts only for the request of the current tick; the next tick detaches it.
-    unsigned m_probeSerial = 0;
-    TimerHandle m_probeInterval;
+    ConnectivityProbe m_probe;
 };
 
 // The start screen's play button: an intro, then a loop from frame 84 to 123. Taps count once

@@ -34,8 +34,8 @@ TEST_F(RevolveOn, TurnsInThreeStepsAndBackWithTheBlankSoundWhenBothSlotsAreEmpty
     EXPECT_EQ(app.trace().kind("rotation"), kFirstTurn);
     EXPECT_EQ(app.trace().soundsStarted(), std::vector<std::string>{"sound revoleOnBlankSound"});
     EXPECT_TRUE(turned());
-    EXPECT_EQ(shell().revolveonRotate, 180);
-    EXPECT_EQ(shell().loopIndex, 0);
+    EXPECT_EQ(shell().revolveState().revolveonRotate, 180);
+    EXPECT_EQ(shell().revolveState().loopIndex, 0);
     EXPECT_EQ(label("selectBuckleLeft"), "none");
     EXPECT_EQ(label("selectBuckleRight"), "none");
     EXPECT_EQ(label("revolveOn"), "none");
@@ -44,7 +44,7 @@ TEST_F(RevolveOn, TurnsInThreeStepsAndBackWithTheBlankSoundWhenBothSlotsAreEmpty
     turn();
     EXPECT_EQ(app.trace().kind("rotation"), kSecondTurn);
     EXPECT_FALSE(turned());
-    EXPECT_EQ(shell().revolveonRotate, 0) << "360 is stored back as 0";
+    EXPECT_EQ(shell().revolveState().revolveonRotate, 0) << "360 is stored back as 0";
     EXPECT_EQ(app.belt().rotation(), 360) << "the belt itself stands at 360";
 
     app.clearTrace();
