@@ -36,7 +36,7 @@ void AppShell::enterStartScreen()
     });
     startServices();
     makeStartSounds();
-    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds[n]; });
+    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return m_startSounds[n]; });
 }
 
 SoundList catalogueSoundList()
@@ -58,7 +58,7 @@ SoundList shellSoundList()
              "qb9Sound"}};
 }
 
-void AppShell::makeStartSounds() { startSounds = soundSet(catalogueSoundList()); }
+void AppShell::makeStartSounds() { m_startSounds = soundSet(catalogueSoundList()); }
 
 void AppShell::enterDesireScreen()
 {
@@ -87,8 +87,8 @@ void AppShell::enterDesireScreen()
 
 void AppShell::makeDesireSounds()
 {
-    combinationSounds = soundSet(combinationSoundList());
-    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return combinationSounds[n]; });
+    m_combinationSounds = soundSet(combinationSoundList());
+    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return m_combinationSounds[n]; });
     boostTwoAndLazerSound = soundSet(shellSoundList())["boostTwoAndLazerSound"];
 }
 

@@ -27,10 +27,8 @@ public:
     // Catalogue, made once on the start screen, and the combination table, made per Desire entry.
     std::vector<BuckleEntry> BUCKLE;
     std::vector<BuckleMatch> BUCKLEMATCH;
-    SoundSet startSounds;  // one object per catalogue sound name
 
     // Desire screen's own sounds, new objects on every Desire entry.
-    SoundSet combinationSounds;
     Sound boostTwoAndLazerSound;
     Sound loopDesireSound;
     Sound revoleOnSound;
@@ -74,12 +72,6 @@ public:
     void openMaskBoost3Fanmade(bool isLeft);
     bool isRevolveOnTurning() const { return m_revolve.stepAttached; }
 
-private:
-    RevolveOnState m_revolve;
-    void openBoost9(bool isLeft);
-    void endRevolveTurn();
-
-public:
     // Tap marker and connectivity probe.
     void onClickStage(Point at);
     void checkConnection();
@@ -102,7 +94,12 @@ private:
     void makeStartSounds();
     void makeDesireSounds();
     void selectorTap(bool leftSelector);
+    void openBoost9(bool isLeft);
+    void endRevolveTurn();
 
+    SoundSet m_startSounds;        // one object per catalogue sound name, made on the start screen
+    SoundSet m_combinationSounds;  // made anew on every Desire entry
+    RevolveOnState m_revolve;
     ConnectivityProbe m_probe;
 };
 
