@@ -1,5 +1,6 @@
 #include "app/engine.h"
 
+#include "app/sound_lists.h"
 #include "belts/belt_classes.h"
 #include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
@@ -19,16 +20,30 @@ void registerAllClipClasses(ClipFactory& factory)
     registerIdCoreClasses(factory);
     registerWeaponClasses(factory);
     registerBeltClasses(factory);
+    for (const char* popup : {"MenuListArea", "LaserMenuListArea", "SelectCoreArea", "NotiArea", "MenuOtherArea"})
+        factory.panel(popup);
 }
 
 Engine::Engine(const AssetPaths& paths)
 {
     library.loadDirectory(paths.library);
     registerSounds(readSoundManifest(paths.soundManifest), paths.soundDir, sounds);
+    // A sound the code asks for and the manifest lacks would end its handler much later.
+    auto need = [&](std::string_view name) {
+        if (!sounds.find(std::string(name) + "Class"))
+            throw LibraryError(paths.soundManifest.filename().string() + ": no entry for sound " + std::string(name) +
+                               ", which the app plays");
+    };
+    for (const SoundList& list : everySoundList())
+        for (std::string_view name : list.names)
+            need(name);
     registerAllClipClasses(factory);
     for (const auto& [name, make] : factory.all())
         if (!library.find(name))
             throw LibraryError("clip class " + name + " has code but no entry in the clip library");
+    for (const auto& name : factory.panels())
+        if (!library.find(name))
+            throw LibraryError("panel class " + name + " has no entry in the clip library");
 }
 
 AppShell& Engine::start(HttpClient& http, Ads& ads)

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,7 +12,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: beltsim                         open the app's window\n"
+    std::cerr << "usage: beltsim [--trace]               open the app's window (--trace: print its trace)\n"
                  "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
                  "                                       run a script on the virtual clock (FILE may be -)\n";
     return 2;
@@ -21,12 +22,14 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    bool headless = false;
+    bool headless = false, trace = false;
     std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless")
             headless = true;
+        else if (a == "--trace")
+            trace = true;
         else if (a == "--script" && i + 1 < argc)
             script = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc)
@@ -36,18 +39,24 @@ int main(int argc, char** argv)
         else
             return usage();
     }
-    if (!headless && (!script.empty() || !screenshot.empty()))
+    if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && trace))
         return usage();
     try {
         if (!headless) {
             bs::Engine engine;
-            return bs::runWindow(engine);
+            return bs::runWindow(engine, trace);
         }
         if (script.empty())
             return usage();
         std::ifstream file;
         std::istream* in = &std::cin;
         if (script != "-") {
+            // A folder opens like a file on some systems and then reads as empty.
+            std::error_code ec;
+            if (std::filesystem::is_directory(script, ec)) {
+                std::cerr << "beltsim: cannot read script " << script << ": it is a folder\n";
+                return 2;
+            }
             file.open(script);
             if (!file) {
                 std::cerr << "beltsim: cannot read script " << script << '\n';
@@ -57,6 +66,10 @@ int main(int argc, char** argv)
         }
         bs::ScriptRunner runner(std::cout);
         int rc = runner.run(*in);
+        if (rc == bs::ScriptRunner::kTraceLost) {
+            std::cerr << "beltsim: cannot write the trace to standard output\n";
+            return rc;
+        }
         if (rc == 0 && !screenshot.empty()) {
             std::string error;
             if (!bs::renderScreenshot(runner.app().stage(), screenshot, error)) {

@@ -1,11 +1,17 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <deque>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
+
+#include "app/script_words.h"
 
 namespace bs {
 
@@ -44,12 +50,32 @@ std::vector<std::string_view> words(std::string_view s)
     return out;
 }
 
-long long number(std::string_view word, std::string_view what)
+// A script runs within one day of virtual time: far beyond any sequence of the app, and short
+// enough that no wait or frame count can overflow the clock or run for long.
+constexpr Millis kScriptDay = 86'400'000;
+constexpr long long kFramesPerDay = kScriptDay / 1000 * Stage::kFps;
+
+long long number(std::string_view word, std::string_view what, long long max)
 {
-    long long v = 0;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || p != word.data() + word.size() || v < 0)
-        throw ScriptError(std::string(what) + " must be a whole number, not \"" + std::string(word) + "\"");
+    if (auto v = scriptNumber(word, 0, max))
+        return *v;
+    throw ScriptError(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) +
+                      " (one day), not \"" + std::string(word) + "\"");
+}
+
+void checkWithinDay(Millis to, std::string_view what)
+{
+    if (to > kScriptDay)
+        throw ScriptError(std::string(what) + " would take the clock past one day (" +
+                          std::to_string(kScriptDay) + " ms)");
+}
+
+double coordinate(std::string_view word, std::string_view what)
+{
+    double v = 0;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v))
+        throw ScriptError(std::string(what) + " must be a number, not \"" + std::string(word) + "\"");
     return v;
 }
 
@@ -124,16 +150,28 @@ int ScriptRunner::run(std::istream& script)
     int lineNo = 0;
     while (std::getline(script, line)) {
         ++lineNo;
+        // A script saved with CRLF line ends reads as the same commands.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         try {
             command(line);
         } catch (const ScriptError& e) {
             m_out << "error " << lineNo << ": " << e.what() << '\n';
             m_out.flush();
-            return 2;
+            return m_out ? 2 : kTraceLost;
         }
+        // A trace that can no longer be written (a full disk) ends the run: what follows
+        // would be lost.
+        if (!m_out)
+            return kTraceLost;
+    }
+    if (script.bad()) {
+        m_out << "error " << lineNo + 1 << ": the script could not be read\n";
+        m_out.flush();
+        return m_out ? 2 : kTraceLost;
     }
     m_out.flush();
-    return 0;
+    return m_out ? 0 : kTraceLost;
 }
 
 Clip& ScriptRunner::find(std::string_view path)
@@ -146,32 +184,42 @@ Clip& ScriptRunner::find(std::string_view path)
     for (std::string_view name : split(path, '.')) {
         if (name.empty())
             throw ScriptError("bad path \"" + std::string(path) + "\"");
-        // Breadth-first: the nearest descendant with this name; two at one depth is ambiguous.
-        std::vector<Clip*> level{at};
+        // The nearest descendant with this name (the breadth-first match); two at one depth is
+        // ambiguous. Candidates come from the stage's name index, so the many clips of other
+        // names (a flurry of tap markers) are never walked.
         std::vector<Clip*> found;
-        while (!level.empty() && found.empty()) {
-            std::vector<Clip*> next;
-            for (Clip* c : level)
-                for (const auto& k : c->children()) {
-                    if (!k->alive())
-                        continue;
-                    if (k->name() == name)
-                        found.push_back(k.get());
-                    next.push_back(k.get());
-                }
-            level.swap(next);
+        int nearest = 0;
+        for (Clip* c : m_app->stage().clipsNamed(std::string(name))) {
+            if (!c->alive())
+                continue;
+            int depth = 1;
+            const Clip* up = c->parent();
+            for (; up && up != at; up = up->parent())
+                ++depth;
+            if (!up || (!found.empty() && depth > nearest))
+                continue;
+            if (found.empty() || depth < nearest)
+                found.clear();
+            nearest = depth;
+            found.push_back(c);
         }
         if (found.empty()) {
             std::string names;
+            std::set<std::string_view> listed;  // each name once, however many markers share it
             for (const auto& k : at->children())
-                names += (names.empty() ? "" : ", ") + k->name();
+                if (k->alive() && listed.insert(k->name()).second)
+                    names += (names.empty() ? "" : ", ") + k->name();
             throw ScriptError("no clip \"" + std::string(name) + "\" below " + at->path() +
                               (names.empty() ? " (it has no children)" : " (children: " + names + ")"));
         }
         if (found.size() > 1) {
-            std::string names;
+            std::vector<std::string> paths;
             for (Clip* c : found)
-                names += (names.empty() ? "" : ", ") + c->path();
+                paths.push_back(c->path());
+            std::sort(paths.begin(), paths.end());
+            std::string names;
+            for (const auto& p : paths)
+                names += (names.empty() ? "" : ", ") + p;
             throw ScriptError("\"" + std::string(name) + "\" is ambiguous: " + names);
         }
         at = found.front();
@@ -218,10 +266,28 @@ std::string ScriptRunner::value(std::string_view name)
     throw ScriptError("no value named " + std::string(name));
 }
 
+Point ScriptRunner::point(const std::vector<std::string_view>& w)
+{
+    if (w.size() != 3)
+        throw ScriptError(std::string(w[0]) + " takes 2 arguments, X and Y");
+    Point p{coordinate(w[1], "X"), coordinate(w[2], "Y")};
+    Stage& stage = m_app->stage();
+    if (!stage.onStage(p)) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "point %s %s is outside the stage (0 to %g, 0 to %g)", std::string(w[1]).c_str(),
+                      std::string(w[2]).c_str(), stage.width(), stage.height());
+        throw ScriptError(buf);
+    }
+    return p;
+}
+
 void ScriptRunner::command(std::string_view line)
 {
     if (auto hash = line.find('#'); hash != std::string_view::npos)
         line = line.substr(0, hash);
+    // No command holds a control byte; a NUL would also cut the message short.
+    if (std::any_of(line.begin(), line.end(), [](char ch) { return ch != '\t' && isControlByte(ch); }))
+        throw ScriptError("a control byte in \"" + printable(line) + "\"");
     auto w = words(line);
     if (w.empty())
         return;
@@ -246,13 +312,28 @@ void ScriptRunner::command(std::string_view line)
         if (w.size() > 2)
             throw ScriptError("release takes at most 1 argument");
         Clip* over = w.size() == 2 ? &reachable(w[1]) : nullptr;
-        stage.guarded([&] { stage.release(over); });
+        stage.guarded([&] {
+            if (over)
+                stage.releaseOn(*over, stage.stagePointOf(*over));
+            else
+                stage.release(nullptr);
+        });
+    } else if (cmd == "click" || cmd == "down" || cmd == "up") {
+        Point p = point(w);
+        if (cmd != "up")
+            stage.pointerDown(p);
+        if (cmd != "down")
+            stage.pointerUp(p);
     } else if (cmd == "wait") {
         want(1);
-        loop.advanceTo(loop.now() + number(w[1], "wait"));
+        const Millis to = loop.now() + number(w[1], "wait", kScriptDay);
+        checkWithinDay(to, "wait");
+        loop.advanceTo(to);
     } else if (cmd == "frames") {
         want(1);
-        loop.advanceTo(Stage::frameTime(stage.frameCount() + static_cast<int>(number(w[1], "frames"))));
+        const int n = static_cast<int>(number(w[1], "frames", kFramesPerDay));
+        checkWithinDay(Stage::frameTime(stage.frameCount() + n), "frames");
+        loop.advanceTo(Stage::frameTime(stage.frameCount() + n));
     } else if (cmd == "settle") {
         want(0);
         settle();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/engine.h"
 #include "platform/headless/headless_ads.h"
@@ -31,8 +32,10 @@ public:
 class ScriptRunner {
 public:
     explicit ScriptRunner(std::ostream& out, const AssetPaths& paths = {});
-    // Runs every line; 0 after the last command, 2 at the first bad one.
+    // Runs every line; 0 after the last command, 2 at the first bad one (or an unreadable
+    // script), kTraceLost as soon as the trace cannot be written.
     int run(std::istream& script);
+    static constexpr int kTraceLost = 1;
     // One command; throws ScriptError.
     void command(std::string_view line);
     HeadlessApp& app() { return *m_app; }
@@ -43,6 +46,7 @@ private:
     void settle();
     std::string value(std::string_view name);
     Clip& reachable(std::string_view path);
+    Point point(const std::vector<std::string_view>& words);  // "X Y" on the stage
 
     std::ostream& m_out;
     std::unique_ptr<HeadlessApp> m_app;

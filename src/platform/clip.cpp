@@ -6,7 +6,11 @@
 
 namespace bs {
 
-Clip::~Clip() = default;
+Clip::~Clip()
+{
+    if (m_stage)
+        m_stage->forget(*this);
+}
 
 Clip& Clip::root() const
 {
@@ -151,8 +155,20 @@ void Clip::clearHandlers()
     m_release.clear();
 }
 
+bool Clip::handlesPointerBelow() const
+{
+    if (handlesPointer())
+        return true;
+    for (const auto& c : m_children)
+        if (c->handlesPointerBelow())
+            return true;
+    return false;
+}
+
 Clip& Clip::addOnTop(std::unique_ptr<Clip> clip)
 {
+    if (clip->handlesPointerBelow())
+        throw std::logic_error("a runtime child of " + path() + " cannot handle the pointer: " + clip->m_name);
     clip->m_parent = this;
     m_children.push_back(std::move(clip));
     return *m_children.back();
@@ -160,12 +176,34 @@ Clip& Clip::addOnTop(std::unique_ptr<Clip> clip)
 
 void Clip::removeChild(Clip& clip)
 {
+    if (clip.m_parent != this || !clip.alive())
+        return;
+    if (!clip.m_placement) {
+        // A runtime child is only marked gone; the list is compacted once the dead outnumber
+        // the live, so a stream of marker removals never shifts it each time.
+        m_stage->drop(clip);
+        if (++m_deadRuntime > 32 && m_deadRuntime * 2 > m_children.size() - m_timelineCount)
+            compactRuntime();
+        return;
+    }
     auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &clip; });
     if (it == m_children.end())
         return;
+    if (static_cast<std::size_t>(it - m_children.begin()) < m_timelineCount)
+        --m_timelineCount;
     std::unique_ptr<Clip> gone = std::move(*it);
     m_children.erase(it);
     m_stage->bury(std::move(gone));
+}
+
+void Clip::compactRuntime()
+{
+    auto first = m_children.begin() + static_cast<std::ptrdiff_t>(m_timelineCount);
+    auto keep = std::stable_partition(first, m_children.end(), [](const auto& c) { return c->alive(); });
+    for (auto it = keep; it != m_children.end(); ++it)
+        m_stage->bury(std::move(*it));
+    m_children.erase(keep, m_children.end());
+    m_deadRuntime = 0;
 }
 
 void Clip::enterFrame(int frame)
@@ -197,15 +235,18 @@ void Clip::reconcileChildren()
             created.push_back(next.back().get());
         }
     }
+    std::size_t timeline = next.size();
     for (auto& c : old) {
         if (!c)
             continue;
-        if (!c->m_placement)
+        if (!c->m_placement && c->alive())
             next.push_back(std::move(c));  // runtime children stay on top
         else
             m_stage->bury(std::move(c));
     }
     m_children.swap(next);
+    m_timelineCount = timeline;
+    m_deadRuntime = 0;
     for (Clip* c : created)
         if (c->alive())
             c->initialize();

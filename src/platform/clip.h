@@ -37,7 +37,10 @@ public:
     Stage& stage() const { return *m_stage; }
     Clip& root() const;
     std::string path() const;  // instance names from the root joined by "."; the root is "root"
+    // In drawing order: the timeline's children, then the runtime ones on top. A removed runtime
+    // child may linger here, dead, until the list is next compacted.
     const std::vector<std::unique_ptr<Clip>>& children() const { return m_children; }
+    std::size_t timelineChildCount() const { return m_timelineCount; }
     // A direct child on the current frame, or nullptr.
     Clip* child(std::string_view name) const;
     // A direct child on the current frame; throws MissingClip when it is not there.
@@ -91,9 +94,12 @@ public:
     void onRelease(Handler fn) { m_release.push_back(std::move(fn)); }
     bool handlesTaps() const { return !m_tap.empty(); }
     bool handlesPointer() const { return !m_tap.empty() || !m_press.empty() || !m_release.empty(); }
+    bool isPanel() const { return m_panel; }  // see ClipFactory::panel
     void clearHandlers();
 
-    // Runtime children outside the timeline (the tap marker): added on top, removed explicitly.
+    // Runtime children outside the timeline (the tap marker): marks added on top and removed
+    // explicitly, transparent to hits, so a clip that handles the pointer is refused. Adding
+    // and removing one costs the same however many are shown.
     Clip& addOnTop(std::unique_ptr<Clip> clip);
     void removeChild(Clip& clip);
 
@@ -114,6 +120,8 @@ private:
     void runScripts();
     void advance();  // one display frame of its own timeline
     void kill();     // marks this subtree dead; pending work bound to it is dropped
+    bool handlesPointerBelow() const;
+    void compactRuntime();
     int resolve(std::string_view label) const;
 
     std::string m_name;
@@ -122,11 +130,15 @@ private:
     Clip* m_parent = nullptr;
     const Placement* m_placement = nullptr;  // nullptr for the root and runtime children
     std::vector<std::unique_ptr<Clip>> m_children;
+    std::size_t m_timelineCount = 0;  // m_children before this index come from the timeline
+    std::size_t m_deadRuntime = 0;    // removed runtime children still in m_children
+    std::size_t m_namedSlot = 0;      // place in the stage's index of clips by name
     std::vector<Script> m_scripts;
     std::vector<Handler> m_tap, m_press, m_release;
     int m_frame = 1;
     bool m_playing = false;
     bool m_visible = true;
+    bool m_panel = false;
     double m_rotation = 0;
     Rect m_box;
 };

@@ -1,6 +1,8 @@
 #include "clip_library.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,19 +68,37 @@ struct Context {
     }
 };
 
+// Far beyond the longest timeline of the artwork, and small enough to hold in memory.
+constexpr int kMostFrames = 10000;
+
+// A whole number within [lo, hi], compared as written: a huge value must not wrap into range.
+bool wholeIn(const json& j, long long lo, long long hi)
+{
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        return hi >= 0 && v <= static_cast<std::uint64_t>(hi) && static_cast<long long>(v) >= lo;
+    }
+    return j.is_number_integer() && j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+}
+
+// A measure in pixels or degrees: a number that is not too big to draw with (1e999 reads as infinite).
+bool measure(const json& j) { return j.is_number() && std::isfinite(j.get<double>()) && std::abs(j.get<double>()) <= 1e6; }
+
 Rect readRect(const Context& ctx, const json& j, const std::string& child)
 {
-    if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); }))
+    if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const json& v) { return measure(v); }))
         ctx.fail("child " + child + ": rect must be [x, y, w, h]");
     return Rect{j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()};
 }
 
 std::pair<int, int> readFrames(const Context& ctx, const json& j, const std::string& child)
 {
-    if (j.is_number_integer())
+    // Out-of-range numbers fail here; the caller checks them against the timeline.
+    if (wholeIn(j, 1, kMostFrames))
         return {j.get<int>(), j.get<int>()};
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
-        ctx.fail("child " + child + ": frames must be [from, to] or one frame number");
+    if (!j.is_array() || j.size() != 2 || !wholeIn(j[0], 1, kMostFrames) || !wholeIn(j[1], 1, kMostFrames))
+        ctx.fail("child " + child + ": frames must be [from, to] or one frame number from 1 to " +
+                 std::to_string(kMostFrames));
     return {j[0].get<int>(), j[1].get<int>()};
 }
 
@@ -104,7 +124,7 @@ LookStyle readStyle(const Context& ctx, const json& j)
     s.text = optString(ctx, j, "text");
     s.textColor = optString(ctx, j, "textColor");
     if (j.contains("textSize")) {
-        if (!j["textSize"].is_number())
+        if (!measure(j["textSize"]))
             ctx.fail("look field \"textSize\" must be a number");
         s.textSize = j["textSize"].get<double>();
     }
@@ -122,8 +142,8 @@ ClipClassDef readClass(const std::string& file, const json& j)
     ctx.clip = def.name;
 
     if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
-            ctx.fail("frames must be a whole number of at least 1");
+        if (!wholeIn(j["frames"], 1, kMostFrames))
+            ctx.fail("frames must be a whole number from 1 to " + std::to_string(kMostFrames));
         def.frames = j["frames"].get<int>();
     }
     def.frameLabel.assign(def.frames, "");
@@ -131,7 +151,7 @@ ClipClassDef readClass(const std::string& file, const json& j)
 
     if (j.contains("size")) {
         const json& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+        if (!s.is_array() || s.size() != 2 || !measure(s[0]) || !measure(s[1]))
             ctx.fail("size must be [w, h]");
         def.width = s[0].get<double>();
         def.height = s[1].get<double>();
@@ -142,10 +162,10 @@ ClipClassDef readClass(const std::string& file, const json& j)
         for (auto& [label, frame] : j["labels"].items()) {
             if (!frame.is_number_integer())
                 ctx.fail("label \"" + label + "\" needs a frame number");
-            int f = frame.get<int>();
-            if (f < 1 || f > def.frames)
-                ctx.fail("label \"" + label + "\" is on frame " + std::to_string(f) + ", outside the timeline of " +
+            if (!wholeIn(frame, 1, def.frames))
+                ctx.fail("label \"" + label + "\" is on frame " + frame.dump() + ", outside the timeline of " +
                          std::to_string(def.frames) + " frames");
+            int f = frame.get<int>();
             if (!def.frameLabel[f - 1].empty())
                 ctx.fail("frame " + std::to_string(f) + " has two labels, \"" + def.frameLabel[f - 1] + "\" and \"" +
                          label + "\"");
@@ -159,7 +179,7 @@ ClipClassDef readClass(const std::string& file, const json& j)
         } else if (s.is_array()) {
             def.stopFrame.assign(def.frames, false);
             for (const json& f : s) {
-                if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > def.frames)
+                if (!wholeIn(f, 1, def.frames))
                     ctx.fail("stop frame " + f.dump() + " is outside the timeline");
                 def.stopFrame[f.get<int>() - 1] = true;
             }
@@ -206,7 +226,7 @@ ClipClassDef readClass(const std::string& file, const json& j)
                 span.rect = readRect(ctx, *r, p.name);
                 const json* rot = entry.contains("rotation") ? &entry["rotation"] : rotFallback;
                 if (rot) {
-                    if (!rot->is_number())
+                    if (!measure(*rot))
                         ctx.fail("child " + p.name + ": rotation must be a number");
                     span.rotation = rot->get<double>();
                 }
@@ -215,9 +235,12 @@ ClipClassDef readClass(const std::string& file, const json& j)
             if (c.contains("spans")) {
                 if (!c["spans"].is_array() || c["spans"].empty())
                     ctx.fail("child " + p.name + ": spans must be a non-empty list");
-                for (const json& s : c["spans"])
+                for (const json& s : c["spans"]) {
+                    if (!s.is_object())
+                        ctx.fail("child " + p.name + ": every span must be an object with its \"frames\"");
                     addSpan(s, c.contains("rect") ? &c["rect"] : nullptr,
                             c.contains("rotation") ? &c["rotation"] : nullptr);
+                }
             } else {
                 addSpan(c, nullptr, nullptr);
             }

@@ -5,7 +5,7 @@
 namespace bs {
 
 struct HttpResult {
-    bool ok = false;       // a reply with a success status arrived in time
+    bool ok = false;       // a reply with a 2xx status arrived in time
     int status = 0;        // HTTP status, 0 when no reply came
     std::string error;     // what went wrong, for a failure
 };

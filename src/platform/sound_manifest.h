@@ -18,6 +18,8 @@ struct ManifestSound {
 
 std::vector<ManifestSound> readSoundManifest(const std::filesystem::path& manifest);
 // Registers every manifest sound in the bank, with its audio file in soundDir (name.wav).
+// Throws LibraryError for a missing folder or a file that is missing, not PCM WAV, cut short
+// or of another length than its entry.
 void registerSounds(const std::vector<ManifestSound>& sounds, const std::filesystem::path& soundDir, SoundBank& bank);
 
 }  // namespace bs

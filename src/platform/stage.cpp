@@ -44,7 +44,29 @@ std::unique_ptr<Clip> Stage::instantiate(std::string_view className, std::string
         clip->m_box.h = def->height;
     }
     clip->m_rotation = rotation;
+    clip->m_panel = m_factory.isPanel(className);
+    std::vector<Clip*>& named = m_named[clip->m_name];
+    clip->m_namedSlot = named.size();
+    named.push_back(clip.get());
     return clip;
+}
+
+void Stage::forget(Clip& clip)
+{
+    auto it = m_named.find(clip.m_name);
+    if (it == m_named.end() || clip.m_namedSlot >= it->second.size() || it->second[clip.m_namedSlot] != &clip)
+        return;
+    std::vector<Clip*>& named = it->second;
+    named[clip.m_namedSlot] = named.back();
+    named[clip.m_namedSlot]->m_namedSlot = clip.m_namedSlot;
+    named.pop_back();
+}
+
+const std::vector<Clip*>& Stage::clipsNamed(const std::string& name) const
+{
+    static const std::vector<Clip*> none;
+    auto it = m_named.find(name);
+    return it == m_named.end() ? none : it->second;
 }
 
 Clip& Stage::start(const std::string& rootClass)
@@ -85,6 +107,8 @@ void Stage::tickFrame()
     while (!todo.empty()) {
         Clip* c = todo.back();
         todo.pop_back();
+        if (!c->alive())
+            continue;
         if (c->m_playing)
             playing.emplace_back(c, c->lifetime());
         for (auto it = c->m_children.rbegin(); it != c->m_children.rend(); ++it)
@@ -97,13 +121,20 @@ void Stage::tickFrame()
     }
 }
 
+void Stage::drop(Clip& clip)
+{
+    clip.kill();
+    if (m_pressed && (m_pressed == &clip || clip.isAncestorOf(*m_pressed))) {
+        m_pressed = nullptr;
+        m_held = Held::Nothing;
+    }
+}
+
 void Stage::bury(std::unique_ptr<Clip> clip)
 {
     if (!clip)
         return;
-    clip->kill();
-    if (m_pressed && (m_pressed == clip.get() || clip->isAncestorOf(*m_pressed)))
-        m_pressed = nullptr;
+    drop(*clip);
     m_graveyard.push_back(std::move(clip));
 }
 
@@ -141,6 +172,7 @@ Chain chainFrom(Clip& target)
 void Stage::press(Clip& target, Point)
 {
     Chain chain = chainFrom(target);
+    m_held = Held::Control;
     m_pressed = &target;
     for (auto& [clip, life] : chain)
         if (!clip->m_press.empty() || !clip->m_release.empty()) {
@@ -160,7 +192,8 @@ void Stage::press(Clip& target, Point)
 
 bool Stage::release(Clip* over)
 {
-    Clip* control = m_pressedLife.expired() ? nullptr : m_pressed;
+    Clip* control = m_held == Held::Control && !m_pressedLife.expired() ? m_pressed : nullptr;
+    m_held = Held::Nothing;
     m_pressed = nullptr;
     if (!over || !over->alive())
         return false;
@@ -177,6 +210,13 @@ bool Stage::release(Clip* over)
     return control && control->alive() && (over == control || control->isAncestorOf(*over));
 }
 
+void Stage::releaseOn(Clip& over, Point at)
+{
+    std::weak_ptr<void> life = over.lifetime();
+    if (release(&over) && !life.expired())
+        tap(over, at);
+}
+
 void Stage::tap(Clip& target, Point at)
 {
     for (auto& [clip, life] : chainFrom(target)) {
@@ -187,6 +227,11 @@ void Stage::tap(Clip& target, Point at)
             if (!life.expired())
                 guardedStep(h);
     }
+    screenTap(at);
+}
+
+void Stage::screenTap(Point at)
+{
     auto screen = m_screenTap;
     for (auto& fn : screen)
         guardedStep([&] { fn(at); });
@@ -197,9 +242,46 @@ void Stage::tapClip(Clip& target)
     Point p = stagePointOf(target);
     std::weak_ptr<void> life = target.lifetime();
     press(target, p);
-    bool counted = !life.expired() && release(&target);
-    if (counted && !life.expired())
-        tap(target, p);
+    if (!life.expired())
+        releaseOn(target, p);
+    else
+        release(nullptr);
+}
+
+bool Stage::onStage(Point p) const
+{
+    return m_root && p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
+}
+
+void Stage::pointerDown(Point at)
+{
+    guarded([&] {
+        if (!onStage(at)) {
+            release(nullptr);  // off the stage (a letterbox bar): no press at all
+            return;
+        }
+        if (Clip* hit = hitTest(at)) {
+            press(*hit, at);
+        } else {
+            m_held = Held::Background;
+            m_pressed = nullptr;
+        }
+    });
+}
+
+void Stage::pointerUp(std::optional<Point> at)
+{
+    guarded([&] {
+        bool fromBackground = m_held == Held::Background;
+        Clip* over = at && onStage(*at) ? hitTest(*at) : nullptr;
+        if (over) {
+            releaseOn(*over, *at);
+            return;
+        }
+        release(nullptr);
+        if (fromBackground && at && onStage(*at))
+            screenTap(*at);
+    });
 }
 
 namespace {
@@ -223,30 +305,37 @@ bool contains(const Clip& c, Point local)
     return true;
 }
 
-Clip* hitIn(Clip& c, Point inParent)
+// The innermost clip at or below c under the point that handles the pointer. `covered` tells
+// the caller whether anything of c is drawn under the point: a control's captions and icons
+// are part of it, so they count for the control even though they take no hit themselves.
+// Runtime children (the tap marker) are marks on top that no hit ever reaches; a panel under
+// the point hides the clips beneath it.
+Clip* hitIn(Clip& c, Point inParent, bool& covered)
 {
+    covered = false;
     if (!c.visible() || !c.alive())
         return nullptr;
     Point local = c.parent() ? toLocal(c.box(), c.rotation(), inParent) : inParent;
     const auto& kids = c.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (Clip* hit = hitIn(**it, local))
+    bool under = false;
+    for (std::size_t i = c.timelineChildCount(); i-- > 0;) {
+        bool kidCovered = false;
+        if (Clip* hit = hitIn(*kids[i], local, kidCovered))
             return hit;
-    if (!contains(c, local))
-        return nullptr;
-    return &c;
+        under = under || kidCovered;
+        if (kidCovered && kids[i]->isPanel())
+            break;
+    }
+    covered = under || contains(c, local);
+    return covered && c.handlesPointer() ? &c : nullptr;
 }
 
 }  // namespace
 
-Clip* Stage::hitTest(Point p) { return m_root ? hitIn(*m_root, p) : nullptr; }
-
-Clip* Stage::pointerTarget(Point p)
+Clip* Stage::hitTest(Point p)
 {
-    for (Clip* c = hitTest(p); c; c = c->parent())
-        if (c->handlesPointer())
-            return c;
-    return nullptr;
+    bool covered = false;
+    return m_root ? hitIn(*m_root, p, covered) : nullptr;
 }
 
 Point Stage::stagePointOf(const Clip& clip) const

@@ -2,7 +2,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "clip.h"
@@ -26,9 +29,15 @@ public:
     std::unique_ptr<Clip> make(std::string_view className) const;
     bool has(std::string_view className) const { return m_makers.count(std::string(className)) > 0; }
     const std::map<std::string, Make>& all() const { return m_makers; }
+    // A panel (a popup's body) keeps hits from the clips beneath it, though it handles none
+    // itself: a tap on a gap between its items goes nowhere rather than to the screen below.
+    void panel(const std::string& className) { m_panels.insert(className); }
+    bool isPanel(std::string_view className) const { return m_panels.count(className) > 0; }
+    const std::set<std::string, std::less<>>& panels() const { return m_panels; }
 
 private:
     std::map<std::string, Make> m_makers;
+    std::set<std::string, std::less<>> m_panels;
 };
 
 // The display tree with its services: creates clips from the library, advances timelines on
@@ -62,22 +71,37 @@ public:
     // A new clip of a library class, set up and ready to add with Clip::addOnTop.
     std::unique_ptr<Clip> create(std::string_view className, std::string_view instanceName);
 
-    // Pointer input. `at` is in stage coordinates. A release reaches the clip under the pointer;
-    // it makes a tap only over the control that took the press.
+    // Pointer input, the one path from a finger to handlers: the window's mouse and touch events
+    // and the runner's point commands come in here. `at` is in stage coordinates. A press and
+    // a release reach the innermost control under the pointer and its ancestors; a release over
+    // the control that took the press makes a tap, which then reaches the screen-wide handlers.
+    // A press and release on bare stage make a tap for the screen-wide handlers alone.
+    void pointerDown(Point at);
+    // A release at a point, or away from every control when there is none (the pointer left).
+    void pointerUp(std::optional<Point> at);
+    bool onStage(Point p) const;
+
+    // The same steps on a given clip, for the runner's path commands.
     void press(Clip& target, Point at);
-    // Returns true when the release landed on the pressed control (and so makes a tap).
+    // A release over a clip (nullptr: away from every control). Returns true when it landed on
+    // the control that took the press, and so makes a tap.
     bool release(Clip* over);
+    // A release over a clip that goes on to the tap when it counts.
+    void releaseOn(Clip& over, Point at);
     void tap(Clip& target, Point at);
     // Press, release and tap on a clip as one finger would (the script runner's "tap").
     void tapClip(Clip& target);
     Clip* pressed() const { return m_pressed; }
     void onScreenTap(std::function<void(Point)> fn) { m_screenTap.push_back(std::move(fn)); }
 
-    // The innermost visible clip under a stage point, or nullptr; respects rotation.
+    // The innermost visible clip under a stage point that handles the pointer (a tap, press or
+    // release handler), or nullptr; respects rotation. Clips without handlers are transparent.
     Clip* hitTest(Point p);
-    // The innermost clip under p that handles the pointer, for the hand cursor.
-    Clip* pointerTarget(Point p);
     Point stagePointOf(const Clip& clip) const;  // centre of a clip in stage coordinates
+
+    // Every clip of an instance name now in existence (alive or awaiting cleanup), for lookups
+    // that must not walk whole child lists.
+    const std::vector<Clip*>& clipsNamed(const std::string& name) const;
 
     // Runs fn; an error ends it with a logged "error" line. Cleans up dropped clips afterwards.
     void guarded(const std::function<void()>& fn);
@@ -92,18 +116,24 @@ private:
     void scheduleFrame();
     void tickFrame();
     void advanceTree(Clip& clip);
+    void drop(Clip& clip);  // kills a clip that leaves the tree; its owner frees it
     void bury(std::unique_ptr<Clip> clip);
     // A clip object bound to its class and place, not yet initialised.
     std::unique_ptr<Clip> instantiate(std::string_view className, std::string_view instanceName, Clip* parent,
                                       const Placement* placement, const Rect& box, double rotation);
     void traceClip(std::string_view kind, const Clip& clip, std::string_view value) const;
+    void forget(Clip& clip);
+    void screenTap(Point at);
+    enum class Held { Nothing, Background, Control };
 
     Services m_services;
     const ClipLibrary& m_library;
     const ClipFactory& m_factory;
+    std::unordered_map<std::string, std::vector<Clip*>> m_named;  // each clip knows its slot
     std::unique_ptr<Clip> m_root;
     std::vector<std::unique_ptr<Clip>> m_graveyard;
     std::vector<std::function<void(Point)>> m_screenTap;
+    Held m_held = Held::Nothing;
     Clip* m_pressed = nullptr;
     std::weak_ptr<void> m_pressedLife;
     int m_frameCount = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ public:
 
     // Tap marker and connectivity probe.
     void onClickStage(Point at);
+    void removeClickScreenSymbol();
     void checkConnection();
     void onComplete();
     void onError();
@@ -101,6 +103,16 @@ private:
     SoundSet m_combinationSounds;  // made anew on every Desire entry
     RevolveOnState m_revolve;
     ConnectivityProbe m_probe;
+
+    // The tap markers shown, oldest first, each with the time it goes. All last as long, so
+    // one timer waiting for the oldest serves them all, however quick the taps.
+    struct ShownMarker {
+        Millis until;
+        Clip* clip;
+        std::weak_ptr<void> life;
+    };
+    std::deque<ShownMarker> m_markers;
+    TimerHandle m_markerTimer;
 };
 
 // The start screen's play button: an intro, then a loop from frame 84 to 123. Taps count once

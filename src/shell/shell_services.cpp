@@ -29,19 +29,29 @@ void AppShell::onClickStage(Point at)
         std::unique_ptr<Clip> marker = stage().create("SymClick", "symClick");
         marker->setPosition(at.x - kMarkerSize / 2, at.y - kMarkerSize / 2);
         Clip& shown = addOnTop(std::move(marker));
-        std::weak_ptr<void> life = shown.lifetime();
-        Clip* ptr = &shown;
-        stage().loop().after(kMarkerMs, *this, [this, life, ptr] {
-            try {
-                if (!life.expired())
-                    removeChild(*ptr);
-            } catch (const std::exception& e) {
-                stage().trace().log(std::string("Error onClickStage") + e.what());
-            }
-        });
+        m_markers.push_back(ShownMarker{stage().loop().now() + kMarkerMs, &shown, shown.lifetime()});
+        if (m_markers.size() == 1)
+            m_markerTimer = stage().loop().after(kMarkerMs, *this, [this] { removeClickScreenSymbol(); });
     } catch (const std::exception& e) {
         stage().trace().log(std::string("Error onClickStage") + e.what());
     }
+}
+
+void AppShell::removeClickScreenSymbol()
+{
+    Millis now = stage().loop().now();
+    while (!m_markers.empty() && m_markers.front().until <= now) {
+        ShownMarker gone = m_markers.front();
+        m_markers.pop_front();
+        try {
+            if (!gone.life.expired())
+                removeChild(*gone.clip);
+        } catch (const std::exception& e) {
+            stage().trace().log(std::string("Error onClickStage") + e.what());
+        }
+    }
+    if (!m_markers.empty())
+        m_markerTimer = stage().loop().after(m_markers.front().until - now, *this, [this] { removeClickScreenSymbol(); });
 }
 
 void AppShell::checkConnection()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,7 @@ const ScriptCase kScripts[] = {
       "0 value visionMember.riderMode regad", "0 value isCrackIdCore false"}},
     {"comments and blank lines are skipped", "# a comment\n\nwait 10 # trailing\nlabel root", {"10 label root 1"}},
     {"frames advances by display frames", "frames 3\nlabel playButton", {"100 label playButton 4"}},
+    {"CRLF line ends read as the same commands", "wait 10\r\n\r\nlabel root\r\n", {"10 label root 1"}},
     {"nested path resolves breadth-first", "wait 3000\ntap playButton\nlabel areaDesireDriver.buckleListLeft",
      {"3000 label areaDesireDriver.buckleListLeft none"}},
     {"a tap on an empty selector opens the menu", "wait 3000\ntap playButton\ntap selectBuckleLeft\nlabel areaMenuList",
@@ -75,7 +77,7 @@ TEST(ScriptRunner, ScriptsGiveTheirTraceLinesInOrder)
 }
 
 struct BadScript {
-    const char* script;
+    std::string script;
     const char* message;  // part of "error LINE: message"
 };
 
@@ -83,12 +85,32 @@ const BadScript kBad[] = {
     {"wait 10\nfly away", "error 2: unknown command \"fly\""},
     {"wait soon", "error 1: wait must be a whole number"},
     {"wait -5", "error 1: wait must be a whole number"},
+    // Numbers past one day of virtual time, or past 32 or 64 bits, are refused before they run.
+    {"wait 1\nwait 9223372036854775807", "error 2: wait must be a whole number from 0 to 86400000 (one day)"},
+    {"wait 9223372036854775808", "error 1: wait must be a whole number from 0 to 86400000"},
+    {"wait 99999999999", "error 1: wait must be a whole number from 0 to 86400000"},
+    {"wait 86400001", "error 1: wait must be a whole number from 0 to 86400000"},
+    {"frames 1\nframes 2147483647", "error 2: frames must be a whole number from 0 to 2592000 (one day)"},
+    {"frames 4294967296", "error 1: frames must be a whole number from 0 to 2592000"},
+    {"frames 3000000000", "error 1: frames must be a whole number from 0 to 2592000"},
+    {"frames 2.5", "error 1: frames must be a whole number"},
+    // Control bytes are refused and shown escaped; a NUL no longer cuts the message.
+    {std::string("w\0it 5", 6), "error 1: a control byte in \"w\\x00it 5\""},
+    {"wait 10\ntap play\x01" "Button", "error 2: a control byte in \"tap play\\x01Button\""},
+    {"wait 10\rlabel root", "error 1: a control byte in \"wait 10\\x0dlabel root\""},
     {"tap nowhere", "error 1: no clip \"nowhere\" below root"},
     {"tap", "error 1: tap takes 1 argument"},
     {"get desireMember.nothing", "error 1: no field desireMember.nothing"},
     {"net sideways", "error 1: net takes up, down or slow"},
     {"label playButton.", "error 1: bad path"},
     {"wait 3000\ntap playButton\ntap bgOver", "error 3: bgOver is hidden"},
+    {"click 1280 10", "error 1: point 1280 10 is outside the stage (0 to 1280, 0 to 720)"},
+    {"wait 5\ndown 10 -0.5", "error 2: point 10 -0.5 is outside the stage"},
+    {"up 10", "error 1: up takes 2 arguments, X and Y"},
+    {"click 10 20 30", "error 1: click takes 2 arguments, X and Y"},
+    {"click ten 20", "error 1: X must be a number, not \"ten\""},
+    {"click 10 20px", "error 1: Y must be a number, not \"20px\""},
+    {"click 10 nan", "error 1: Y must be a number"},
 };
 
 TEST(ScriptRunner, BadCommandsAndPathsStopWithExitCodeTwo)
@@ -102,6 +124,25 @@ TEST(ScriptRunner, BadCommandsAndPathsStopWithExitCodeTwo)
     }
 }
 
+// One runner brought near the end of the day (a day of virtual time is slow under the
+// sanitizers): either command that would pass it is refused, one that reaches it is not.
+TEST(ScriptRunner, NoCommandTakesTheClockPastOneDay)
+{
+    std::ostringstream out;
+    ScriptRunner runner(out);
+    std::istringstream script("wait 86399000\nwait 1001");
+    EXPECT_EQ(runner.run(script), 2);
+    EXPECT_NE(out.str().find("error 2: wait would take the clock past one day (86400000 ms)"), std::string::npos);
+    try {
+        runner.command("frames 31");
+        ADD_FAILURE() << "frames 31 passed the day";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("frames would take the clock past one day"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(runner.command("wait 1000"));
+    EXPECT_EQ(runner.app().engine.loop.now(), 86400000);
+}
+
 TEST(ScriptRunner, SettleStopsOnceNothingPlaysOnceAndNoShortTimerIsDue)
 {
     Harness app;
@@ -110,18 +151,40 @@ TEST(ScriptRunner, SettleStopsOnceNothingPlaysOnceAndNoShortTimerIsDue)
     EXPECT_LT(app.stage().loop().now(), 120000);
 }
 
-// The binary itself: standard input as the script, and the exit codes.
+// The binary itself: standard input as the script, unreadable scripts, a trace that cannot be
+// written, and the exit code and message of each.
 TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
 {
-    auto shell = [](const std::string& cmd) {
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::string bin = BELTSIM_BINARY;
+    const std::string folder = ::testing::TempDir() + "beltsim_script_folder";
+    std::filesystem::create_directories(folder);
+    const std::string said = ::testing::TempDir() + "beltsim_binary_said.txt";
+    struct Case {
+        std::string command;  // run with standard error to the file `said`
+        int code;
+        std::string message;  // part of what the binary wrote to standard error
     };
-    std::string bin = BELTSIM_BINARY;
-    EXPECT_EQ(shell("printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/null"), 0);
-    EXPECT_EQ(shell("printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null"), 2);
-    EXPECT_EQ(shell(bin + " --headless --script /nonexistent/script.txt 2> /dev/null"), 2);
-    EXPECT_EQ(shell(bin + " --bogus-flag 2> /dev/null"), 2);
+    const Case cases[] = {
+        {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/null", 0, ""},
+        {"printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null", 2, ""},
+        {bin + " --headless --script /nonexistent/script.txt", 2, "cannot read script /nonexistent/script.txt"},
+        {bin + " --headless --script " + folder, 2, "cannot read script " + folder + ": it is a folder"},
+        // A full disk: the trace, or the error line, cannot be written.
+        {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/full", 1,
+         "cannot write the trace"},
+        {"printf 'bogus\\n' | " + bin + " --headless --script - > /dev/full", 1, "cannot write the trace"},
+        {bin + " --bogus-flag", 2, "usage: beltsim"},
+        // The runner always traces: --trace belongs to the window.
+        {bin + " --headless --trace --script - < /dev/null", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        int status = std::system((c.command + " 2> " + said).c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code);
+        std::ifstream in(said);
+        std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(err.find(c.message), std::string::npos) << "standard error: " << err;
+    }
 }
 
 }  // namespace

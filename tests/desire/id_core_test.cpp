@@ -84,7 +84,7 @@ TEST_F(IdCore, ControlsAreReachableOnTheStage)
     Stage& stage = app.stage();
     auto reachable = [&](const std::string& path) {
         Clip& c = clip(path);
-        return stage.pointerTarget(stage.stagePointOf(c)) == &c;
+        return stage.hitTest(stage.stagePointOf(c)) == &c;
     };
     EXPECT_TRUE(reachable("displayIdCore.selectIdCore"));
     openPopup();

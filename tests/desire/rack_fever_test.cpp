@@ -206,19 +206,21 @@ TEST(FeverSlot, AFeverItemForcesTheResultUntilItsHenshin)
     }
 }
 
-TEST(FeverSlot, BesideTheBeltASpinNeitherTransformsNorPlaysTheVictory)
+// A hold of the lever before the buckle is in, released over the lever, is a whole tap: the
+// lever's reel stops, and the tap goes on to the buckle beneath, which goes into the belt.
+TEST(FeverSlot, AHoldBesideTheBeltReleasedOverTheLeverInsertsTheBuckle)
 {
     FeverApp app;
     app.pick(true);
-    // Released over the lever but before the buckle is in (the tap's insert is what the whole
-    // tap adds; a press and release alone leave the buckle beside the belt).
     app.clearTrace();
     app.spin(true, 4);
     app.run("settle");
     auto t = app.trace();
-    EXPECT_TRUE(t.has("end feverslotSelectedSound")) << t.str();
-    EXPECT_FALSE(t.has("sound feverslotMonster"));
-    EXPECT_FALSE(t.has("sound feverslotVictorySound"));
+    EXPECT_TRUE(t.hasInOrder({"sound feverslotSelectedSound", "goto areaDesireDriver.buckleListLeft feverslotIndriver",
+                              "sound feverslotSetSound", "end feverslotSetSound", "loop feverslotLoopSound"}))
+        << t.str();
+    EXPECT_FALSE(t.has("sound feverslotMonster")) << "the spin beside the belt transforms nothing";
+    EXPECT_EQ(app.value("desireMember.buckleLeft.indriver"), "true");
     EXPECT_EQ(app.value("desireMember.isHenshin"), "false");
     EXPECT_EQ(app.window(true), "monster");
 }

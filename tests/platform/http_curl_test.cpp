@@ -79,8 +79,11 @@ private:
                     break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
-            std::string reply = "HTTP/1.1 " + std::to_string(*m_status) + " Status\r\nContent-Length: " +
-                                std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+            // A redirect points elsewhere, as a captive portal's does.
+            std::string location = *m_status / 100 == 3 ? "Location: http://127.0.0.1:1/portal\r\n" : "";
+            std::string reply = "HTTP/1.1 " + std::to_string(*m_status) + " Status\r\n" + location +
+                                "Content-Length: " + std::to_string(m_body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + m_body;
             for (std::size_t sent = 0; sent < reply.size();) {
                 ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0)
@@ -196,6 +199,8 @@ void pump(EventLoop& loop, const std::vector<Reply>& replies, std::chrono::milli
 TEST(CurlHttp, RepliesFailuresAndTimeoutsComeBackOnTheEventThread)
 {
     LoopbackServer ok(200, 256 * 1024);
+    LoopbackServer noContent(204, 0);
+    LoopbackServer redirect(302);
     LoopbackServer failing(500);
     LoopbackServer silent(std::nullopt);
     struct Case {
@@ -208,6 +213,9 @@ TEST(CurlHttp, RepliesFailuresAndTimeoutsComeBackOnTheEventThread)
     };
     const std::vector<Case> cases = {
         {"success with a large body", ok.url(), 5000, true, 200, ""},
+        {"success without a body", noContent.url(), 5000, true, 204, ""},
+        // A captive portal redirects in place of the address asked for: not connected.
+        {"redirect", redirect.url(), 5000, false, 302, "302"},
         {"server error status", failing.url(), 5000, false, 500, "500"},
         {"refused connection", closedPortUrl(), 5000, false, 0, "onnect"},
         {"no answer within the timeout", silent.url(), 300, false, 0, "imeout"},

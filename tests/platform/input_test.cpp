@@ -5,12 +5,14 @@
 namespace bs::test {
 namespace {
 
-// A panel holding a button with an icon inside; the panel is turned 90 degrees.
+// A panel holding a button with an icon inside (the panel turns), another box, and a caption
+// over the whole stage that handles nothing, like a lamp or an overlay.
 const char* kLibrary = R"({"classes": [
   {"class": "Root", "size": [400, 400], "look": {"shape": "rect"},
    "children": [
      {"name": "panel", "class": "Panel", "frames": 1, "rect": [100, 150, 200, 100]},
-     {"name": "other", "class": "Box", "frames": 1, "rect": [0, 0, 50, 50]}]},
+     {"name": "other", "class": "Box", "frames": 1, "rect": [0, 0, 50, 50]},
+     {"name": "caption", "class": "Icon", "frames": 1, "rect": [0, 0, 400, 400]}]},
   {"class": "Panel", "look": {"shape": "rect"},
    "children": [{"name": "button", "class": "Box", "frames": 1, "rect": [0, 0, 50, 100]}]},
   {"class": "Box", "look": {"shape": "rect"},
@@ -24,6 +26,14 @@ struct Input : ::testing::Test {
     Clip& panel() { return *s.root().child("panel"); }
     Clip& button() { return *panel().child("button"); }
     Clip& icon() { return *button().child("icon"); }
+    Clip& other() { return *s.root().child("other"); }
+    void record(Clip& c, const std::string& name)
+    {
+        c.onPress([this, name] { calls.push_back(name + " press"); });
+        c.onRelease([this, name] { calls.push_back(name + " release"); });
+        c.onTap([this, name] { calls.push_back(name + " tap"); });
+    }
+    std::unique_ptr<Clip> mark() { return s.stage->create("Icon", "mark"); }
 };
 
 TEST_F(Input, TapBubblesFromTheInnermostClipThenReachesTheScreenHandler)
@@ -69,6 +79,8 @@ TEST_F(Input, AReleaseReachesTheControlUnderThePointerWhereverThePressBegan)
 
 TEST_F(Input, HitTestFollowsRotation)
 {
+    button().onTap([] {});
+    icon().onTap([] {});
     // Unturned, the button covers the panel's left quarter: stage x 100-150, y 150-250.
     EXPECT_EQ(s.stage->hitTest({120, 240}), &button());
     panel().setRotation(90);
@@ -80,11 +92,86 @@ TEST_F(Input, HitTestFollowsRotation)
     EXPECT_EQ(s.stage->hitTest(centre), &icon());
 }
 
+// The caption over everything handles nothing, so the control beneath takes the hit; a clip
+// that handles nothing inside a control counts as part of it; bare stage hits nothing.
+TEST_F(Input, ClipsWithoutHandlersAreTransparentToHits)
+{
+    panel().onTap([] {});
+    Point iconCentre = s.stage->stagePointOf(icon());
+    EXPECT_EQ(s.stage->hitTest(iconCentre), &panel()) << "icon and button handle nothing";
+    button().onPress([] {});
+    EXPECT_EQ(s.stage->hitTest(iconCentre), &button());
+    EXPECT_EQ(s.stage->hitTest({350, 350}), nullptr);
+    EXPECT_EQ(s.stage->hitTest({20, 20}), nullptr) << "other handles nothing";
+}
+
 TEST_F(Input, HiddenClipsAreNotHit)
 {
+    panel().onTap([] {});
+    button().onTap([] {});
     Point p = s.stage->stagePointOf(icon());
     button().setVisible(false);
     EXPECT_EQ(s.stage->hitTest(p), &panel());
+}
+
+// Marks added at runtime lie on top and take no hit, however many there are and in whatever
+// order they go; one that would handle the pointer is refused.
+TEST_F(Input, RuntimeMarksAreTransparentAndGoInAnyOrder)
+{
+    button().onTap([] {});
+    Point p = s.stage->stagePointOf(icon());
+    std::vector<Clip*> marks;
+    for (int i = 0; i < 100; ++i) {
+        auto m = mark();
+        m->setPosition(p.x - 200, p.y - 200);
+        marks.push_back(&s.root().addOnTop(std::move(m)));
+    }
+    EXPECT_EQ(s.stage->hitTest(p), &button());
+    for (int i = 0; i < 100; ++i)
+        if (i != 37)
+            s.root().removeChild(*marks[static_cast<std::size_t>((i * 7) % 100)]);
+    int alive = 0;
+    for (const auto& c : s.root().children())
+        alive += c->alive() && c->name() == "mark";
+    EXPECT_EQ(alive, 1);
+    EXPECT_TRUE(marks[(37 * 7) % 100]->alive());
+    EXPECT_EQ(s.root().child("panel"), &panel()) << "the timeline's children are untouched";
+    auto tappable = mark();
+    tappable->onTap([] {});
+    EXPECT_THROW(s.root().addOnTop(std::move(tappable)), std::logic_error);
+}
+
+// The pointer path the window and the runner's point commands share.
+TEST_F(Input, PointerDownAndUpRouteLikeAFinger)
+{
+    record(button(), "button");
+    record(other(), "other");
+    s.stage->onScreenTap([&](Point) { calls.push_back("screen"); });
+    Point onButton = s.stage->stagePointOf(icon());
+    Point onOther = s.stage->stagePointOf(other());
+    struct Case {
+        const char* what;
+        Point down, up;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a click on a control", onButton, onButton, {"button press", "button release", "button tap", "screen"}},
+        {"a click on bare stage reaches only the screen", {350, 350}, {350, 350}, {"screen"}},
+        {"a drag between controls taps neither", onButton, onOther, {"button press", "other release"}},
+        {"a drag from bare stage onto a control", {350, 350}, onButton, {"button release"}},
+        {"a drag from a control onto bare stage", onButton, {350, 350}, {"button press"}},
+        {"off the stage is no press and no tap", {-5, 10}, {-5, 10}, {}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        s.stage->pointerDown(c.down);
+        s.stage->pointerUp(c.up);
+        EXPECT_EQ(calls, c.calls) << c.what;
+    }
+    calls.clear();
+    s.stage->pointerDown(onButton);
+    s.stage->pointerUp(std::nullopt);
+    EXPECT_EQ(calls, (std::vector<std::string>{"button press"})) << "a release away from everything";
 }
 
 TEST_F(Input, AnErrorInOneHandlerEndsOnlyThatHandler)

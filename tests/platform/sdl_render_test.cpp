@@ -126,7 +126,8 @@ TEST_F(RenderTest, LetterboxedOutputMatchesTheInputMapping)
     EXPECT_EQ(pixel(*s, {4, 104}), kRoot);
     Point out = view.toOutput(onBar({50, 10}));
     EXPECT_EQ(pixel(*s, out), kRed);
-    // Mapping the drawn pixel back hits the clip drawn there.
+    // Mapping the drawn pixel back hits the control drawn there.
+    bar().onTap([] {});
     EXPECT_EQ(stage.hitTest(view.toStage(out)), &bar());
     EXPECT_EQ(stage.hitTest(view.toStage({400, 50})), nullptr);
 }

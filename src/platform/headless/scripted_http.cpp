@@ -2,9 +2,8 @@
 
 namespace bs {
 
-void ScriptedHttp::get(const std::string& url, long timeoutMs, std::function<void(const HttpResult&)> done)
+void ScriptedHttp::get(const std::string& /*url*/, long timeoutMs, std::function<void(const HttpResult&)> done)
 {
-    m_requests.push_back(url);
     switch (m_mode) {
     case Mode::Up:
         m_loop.post([done] { done(HttpResult{true, 200, {}}); });

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "../event_loop.h"
 #include "../http.h"
@@ -9,6 +8,7 @@ namespace bs {
 
 // The network of the headless runner: "up" answers 200 at once, "down" fails at once with an
 // I/O error, "slow" answers only after the caller's timeout, so the caller sees a timeout.
+// Requests are not kept: a long wait sends one every ten seconds.
 class ScriptedHttp : public HttpClient {
 public:
     enum class Mode { Up, Down, Slow };
@@ -16,12 +16,10 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void get(const std::string& url, long timeoutMs, std::function<void(const HttpResult&)> done) override;
-    const std::vector<std::string>& requests() const { return m_requests; }
 
 private:
     EventLoop& m_loop;
     Mode m_mode = Mode::Up;
-    std::vector<std::string> m_requests;
 };
 
 }  // namespace bs

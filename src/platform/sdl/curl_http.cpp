@@ -96,7 +96,9 @@ void CurlHttp::work()
                 result.error = curl_easy_strerror(code);
                 if (it != inFlight.end() && it->second->errorText[0])
                     result.error += std::string(": ") + it->second->errorText;
-            } else if (status >= 400) {
+            } else if (status < 200 || status > 299) {
+                // Only a success reaches the address asked for: a redirect is what a captive
+                // portal answers in its place.
                 result.error = "HTTP status " + std::to_string(status);
             } else {
                 result.ok = true;

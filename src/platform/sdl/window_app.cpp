@@ -164,26 +164,12 @@ private:
         }
     }
 
-    void press(Point p)
-    {
-        Stage& stage = m_engine.stage();
-        stage.guarded([&] {
-            if (Clip* hit = stage.hitTest(p))
-                stage.press(*hit, p);
-        });
-    }
+    void press(Point p) { m_engine.stage().pointerDown(p); }
 
     void release(std::optional<Point> at)
     {
         m_pointer = Pointer::None;
-        Stage& stage = m_engine.stage();
-        stage.guarded([&] {
-            Clip* hit = at ? stage.hitTest(*at) : nullptr;
-            std::weak_ptr<void> life = hit ? hit->lifetime() : std::weak_ptr<void>();
-            bool counted = stage.release(hit);
-            if (counted && hit && !life.expired())
-                stage.tap(*hit, *at);
-        });
+        m_engine.stage().pointerUp(at);
     }
 
     void drawFrame()
@@ -201,7 +187,7 @@ private:
         if (SDL_GetMouseFocus() == m_window) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            hand = m_engine.stage().pointerTarget(toStage(x, y)) != nullptr;
+            hand = m_engine.stage().hitTest(toStage(x, y)) != nullptr;
         }
         if (hand != m_handShown) {
             m_handShown = hand;
@@ -237,7 +223,7 @@ void initialSize(double stageW, double stageH, int& w, int& h)
 
 }  // namespace
 
-int runWindow(Engine& engine)
+int runWindow(Engine& engine, bool trace)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Subsystem video(SDL_INIT_VIDEO);
@@ -246,9 +232,13 @@ int runWindow(Engine& engine)
                   << "beltsim: run with --headless --script FILE to use the app without a display\n";
         return 1;
     }
-    engine.trace.setSink([](Millis, std::string_view kind, std::string_view text) {
+    engine.trace.setSink([trace](Millis t, std::string_view kind, std::string_view text) {
         if (kind == "log" || kind == "error")
             printLine(text);
+        if (trace) {
+            // Flushed line by line, so whoever watches the session sees each event as it happens.
+            std::cout << t << ' ' << kind << (text.empty() ? "" : " ") << text << std::endl;
+        }
     });
 
     SdlAudio audio(engine.trace);

@@ -8,8 +8,9 @@
 namespace bs {
 
 // Opens the window and runs the app on the real clock until the window closes. Returns the
-// process exit code; without a display it prints why and returns 1.
-int runWindow(Engine& engine);
+// process exit code; without a display it prints why and returns 1. With `trace`, every trace
+// line goes to standard output as the headless runner prints it, timed in real milliseconds.
+int runWindow(Engine& engine, bool trace = false);
 
 // Draws the stage as it is now with the software renderer into a PNG, without a window.
 // Returns false and sets error when the file cannot be made.

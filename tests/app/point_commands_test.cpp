@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "harness.h"
+
+namespace bs::test {
+namespace {
+
+// A script of the runner's point commands, where "@PATH" stands for the stage point at the
+// centre of that clip as it is when the line runs, so the cases follow the layout; "clear"
+// drops the trace so far.
+void runAt(Harness& app, const std::string& script)
+{
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (auto at = line.find('@'); at != std::string::npos) {
+            Point p = app.stage().stagePointOf(app.runner.find(line.substr(at + 1)));
+            char xy[64];
+            std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
+            line = line.substr(0, at) + xy;
+        }
+        if (line == "clear")
+            app.clearTrace();
+        else
+            app.runner.command(line);
+    }
+}
+
+int markers(AppShell& shell)
+{
+    int n = 0;
+    for (const auto& c : shell.children())
+        n += c->alive() && c->name() == "symClick";
+    return n;
+}
+
+constexpr const char* kDesire = "wait 3000\ntap playButton\nsettle";
+constexpr const char* kBoostBeside = "wait 3000\ntap playButton\nsettle\ntap selectBuckleLeft\n"
+                                     "tap areaMenuList.menuItemBoost\nsettle";
+
+struct PointCase {
+    const char* what;
+    const char* setup;                // runner commands before the trace is recorded
+    const char* script;               // point commands ("@PATH" is the clip's centre)
+    std::vector<std::string> inOrder; // trace lines (without times) that must appear in order
+    std::vector<std::string> absent;  // trace lines that must not appear
+    int markersAfter = -1;            // tap markers shown at the end, when it matters
+};
+
+const PointCase kCases[] = {
+    {"two clicks on REVOLVE 100 ms apart turn the belt and turn it back", kDesire,
+     "click @revolveOn\nwait 100\nclick @revolveOn\nsettle",
+     {"sound revoleOnBlankSound", "rotation areaDesireDriver 60", "rotation areaDesireDriver 180",
+      "sound revoleOnBlankSound", "rotation areaDesireDriver 240", "rotation areaDesireDriver 360"},
+     {}},
+    {"a boost buckle pushed in and pressed twice by quick clicks plays Boost Time", kBoostBeside,
+     "click @buckleListLeft.boostRB\nsettle\nclick @buckleListLeft.boostActiveButton\nsettle\n"
+     "click @buckleListLeft.boostActiveButton\nwait 100\nclick @buckleListLeft.boostActiveButton\nsettle",
+     {"sound boostSetSound", "sound boostActiveSound", "sound boostHenshinSound", "sound boostActiveSound",
+      "sound boostActive2Sound", "sound boostTimeSound", "loop boostTimeLoopSound"},
+     {"error"}},
+    {"a click on a buckle's lamp reaches the buckle beneath", kBoostBeside, "click @buckleListLeft.boostRB.led\nsettle",
+     {"sound boostSetSound", "loop loopDesireSound"}, {}},
+    {"a click on a buckle's emblem reaches the buckle beneath", kBoostBeside,
+     "click @buckleListLeft.boostRB.fireAnimation\nsettle", {"sound boostSetSound"}, {}},
+    {"a click on empty background reaches only the screen-wide marker", kDesire, "click 1270 710", {}, {""}, 1},
+    {"a click on a gap of the open buckle menu reaches nothing beneath it", kDesire,
+     "click @selectBuckleLeft\nwait 1000\nclear\nclick @areaMenuList\nwait 100", {}, {""}, 1},
+    {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
+     {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
+};
+
+TEST(PointCommands, ClicksAndDragsReachTheControlUnderTheFinger)
+{
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Harness app;
+        app.run(c.setup);
+        app.run("wait 1000");  // the setup's own markers are gone
+        app.clearTrace();
+        runAt(app, c.script);
+        auto t = app.trace();
+        EXPECT_TRUE(t.hasInOrder(c.inOrder)) << t.str();
+        for (const auto& line : c.absent) {
+            if (line.empty()) {
+                EXPECT_TRUE(t.lines().empty()) << t.str();
+            } else {
+                EXPECT_FALSE(t.has(line)) << line << " in\n" << t.str();
+            }
+        }
+        if (c.markersAfter >= 0) {
+            EXPECT_EQ(markers(app.shell()), c.markersAfter);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bs::test

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs inside a virtual X display: starts the app's window with its trace, taps PLAY once it is
+# ready, then taps REVOLVE twice, 150 ms apart, on the same pixel. The trace goes to $TRACE.
+# Usage: window_clicks.sh BELTSIM TRACE STAGE_W STAGE_H PLAY_X PLAY_Y REVOLVE_X REVOLVE_Y
+set -euo pipefail
+bin=$1 trace=$2 stage_w=$3 stage_h=$4 play_x=$5 play_y=$6 revolve_x=$7 revolve_y=$8
+limit=90  # seconds for each thing awaited; the machine may be loaded
+
+SDL_AUDIODRIVER=dummy "$bin" --trace >"$trace" 2>"$trace.err" &
+app=$!
+trap 'kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true' EXIT
+
+await() {  # a trace line matching $1, within $2 seconds (default: the limit)
+  local t=0 within=${2:-$limit}
+  until grep -q -- "$1" "$trace"; do
+    kill -0 "$app" 2>/dev/null || { echo "the app exited before \"$1\"" >&2; exit 1; }
+    ((t++ < within * 10)) || { echo "no \"$1\" in the trace within ${within}s" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+
+window=$(timeout "$limit" xdotool search --sync --name '^beltsim$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Stage point to window pixel, through the letterbox fit of the stage into the window.
+pixel() {
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v sw="$stage_w" -v sh="$stage_h" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / sw < h / sh ? w / sw : h / sh
+    printf "%d %d", int(x * s + (w - sw * s) / 2), int(y * s + (h - sh * s) / 2) }'
+}
+
+await "playfrom playButton 84"  # the intro has run: the button is ready
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(pixel "$play_x" "$play_y") click 1
+await "goto root 2"
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(pixel "$revolve_x" "$revolve_y") click 1 sleep 0.15 click 1
+await "rotation areaDesireDriver 60"
+await "rotation areaDesireDriver 240" 30  # lost taps never come, so no need to wait the limit
