@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/script_runner.h"
+#include "desire/desire_driver_area.h"
 
 namespace bs::test {
 
@@ -81,9 +84,29 @@ private:
 };
 
 // The whole app headless, driven by runner commands; the trace is collected as it goes.
+//
+// Test steps are written in one language: the script runner's commands (tap, press, release,
+// wait, frames, settle, ...), one a line, and these helpers, handled here:
+//   mark                   drop the trace so far: what a case expects is what comes after
+//   until LINE             run events until a trace line starts with LINE (at most 60 s)
+//   stop                   stop every sound, as a global stop does
+//   fill left|right KEY    fill the slot from the catalogue, as a menu pick does
+//   push left|right        push the slot's buckle in: its set sound and standby loop
+//   belt press left|right  the belt's press for the slot's buckle, as its rack button calls it
+//   belt boost left|right  the belt's boost press, with the second active sound of the
+//                          slot's page
+//   summon left|right KEY  the IX summon by the Mark III on that side
+//   clear left|right       empty the slot
+//   turn                   the belt counts as turned
+//   unhenshin              the belt counts as untransformed, as after a menu pick
 class Harness {
 public:
     Harness() : runner(m_out) {}
+
+    // Runs steps of the language above; a bad line fails the test with its message.
+    void steps(std::string_view script);
+    // Runs events until a trace line starts with `prefix`, at most 60 s of virtual time.
+    void until(std::string_view prefix);
 
     // Runs script lines; a bad line fails with the runner's message.
     void run(std::string_view script)
@@ -124,5 +147,99 @@ private:
 public:
     ScriptRunner runner;
 };
+
+namespace detail {
+
+inline BuckleSlot& slotOn(AppShell& shell, std::string_view side)
+{
+    if (side != "left" && side != "right")
+        throw ScriptError("a side is left or right, not \"" + std::string(side) + "\"");
+    return side == "left" ? shell.desireMember.buckleLeft : shell.desireMember.buckleRight;
+}
+
+// The second active sound the rack of the slot's page hands to the boost press.
+inline std::string secondActiveSound(const BuckleSlot& s)
+{
+    if (s.name == "boost9sp")
+        return "boost9SPActive2Sound";
+    if (s.originName == "boost9")
+        return "boost9Active2Sound";
+    if (s.originName == "boostX9")
+        return "boostX9Active2Sound";
+    if (s.originName == "boostGold9")
+        return "doomtorviActive2Sound";
+    return "boostActive2Sound";
+}
+
+}  // namespace detail
+
+inline void Harness::until(std::string_view prefix)
+{
+    EventLoop& loop = stage().loop();
+    Millis limit = loop.now() + 60000;
+    while (!trace().has(prefix))
+        if (!loop.runOne(limit)) {
+            ADD_FAILURE() << "never reached: " << prefix;
+            return;
+        }
+}
+
+inline void Harness::steps(std::string_view script)
+{
+    std::istringstream in{std::string(script)};
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string verb, side, key;
+        words >> verb;
+        if (verb == "belt") {  // "belt press" and "belt boost"; a plain press is the runner's
+            std::string what;
+            words >> what;
+            verb += " " + what;
+        }
+        words >> side >> key;
+        AppShell& app = shell();
+        auto belt = [&]() -> DesireDriverArea& { return app.atAs<DesireDriverArea>("areaDesireDriver"); };
+        try {
+            if (verb == "belt press" || verb == "belt boost") {
+                BuckleSlot& slot = detail::slotOn(app, side);
+                if (verb == "belt press")
+                    stage().guarded([&] { belt().playHenshinSound(slot); });
+                else
+                    stage().guarded([&] {
+                        belt().playHenshinSoundBoost(slot, app.commonSound(detail::secondActiveSound(slot)));
+                    });
+            } else if (verb == "mark") {
+                clearTrace();
+            } else if (verb == "until") {
+                until(line.substr(line.find("until") + 6));
+            } else if (verb == "stop") {
+                stage().guarded([&] { app.stopAllSounds(); });
+            } else if (verb == "fill") {
+                const bool left = &detail::slotOn(app, side) == &app.desireMember.buckleLeft;
+                stage().guarded([&] { EXPECT_TRUE(app.findInArray(key, left)) << key; });
+            } else if (verb == "push") {
+                BuckleSlot& slot = detail::slotOn(app, side);
+                stage().guarded([&] { app.playLoopSound(slot.setSound, side == "right"); });
+            } else if (verb == "summon") {
+                detail::slotOn(app, side);
+                stage().guarded([&] { belt().selectAndPlayBuckleIX(key, side == "left"); });
+            } else if (verb == "clear") {
+                if (&detail::slotOn(app, side) == &app.desireMember.buckleLeft)
+                    app.clearBuckleDataLeft();
+                else
+                    app.clearBuckleDataRight();
+            } else if (verb == "turn") {
+                app.desireMember.isRevolveon = true;
+            } else if (verb == "unhenshin") {
+                app.desireMember.isHenshin = false;
+            } else {
+                runner.command(line);
+            }
+        } catch (const ScriptError& e) {
+            ADD_FAILURE() << "step \"" << line << "\": " << e.what();
+        }
+    }
+}
 
 }  // namespace bs::test

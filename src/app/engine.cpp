@@ -1,13 +1,12 @@
 #include "app/engine.h"
 
+#include "app/sound_lists.h"
 #include "belts/belt_classes.h"
 #include "desire/buckle_menu.h"
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "desire/id_core.h"
 #include "platform/sound_manifest.h"
-#include "shell/buckle_catalogue.h"
-#include "shell/code_sound_names.h"
 #include "weapons/weapon_area.h"
 
 namespace bs {
@@ -35,12 +34,9 @@ Engine::Engine(const AssetPaths& paths)
             throw LibraryError(paths.soundManifest.filename().string() + ": no entry for sound " + std::string(name) +
                                ", which the app plays");
     };
-    for (std::string_view name : codeSoundNames())
-        need(name);
-    for (const std::string& name : catalogueSoundNames())
-        need(name);
-    for (const std::string& name : combinationSoundNames())
-        need(name);
+    for (const SoundList& list : everySoundList())
+        for (std::string_view name : list.names)
+            need(name);
     registerAllClipClasses(factory);
     for (const auto& [name, make] : factory.all())
         if (!library.find(name))

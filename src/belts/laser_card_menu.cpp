@@ -31,7 +31,7 @@ void CardDisplay::setup()
         at("activeButton").onTap([this] { AppShell::of(*this).at("areaMenuList").gotoAndStop("active"); });
     });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).commonSound("laserOutSound");
+        m_outSound = AppShell::of(*this).soundSet(laserSoundList())["laserOutSound"];
         at("removeButton").onTap([this] { removeCard(); });
     });
 }

@@ -33,6 +33,7 @@ constexpr LaserFinisherRow kPremiumFinisher = {
     "premiumRaiserVictorySound",  "premiumRaiserCrashSound",
 };
 
+// The lever, the raiser and the card menu's take-out.
 constexpr std::array<std::string_view, 3> kBeltSounds = {
     "laserRaiserLeverSound",
     "laserRaiserAttackSound",
@@ -53,10 +54,7 @@ const LaserFinisherRow& laserFinisher(bool premium) { return premium ? kPremiumF
 
 LaserDriver& laserBelt(AppShell& app)
 {
-    auto* belt = dynamic_cast<LaserDriver*>(&app.at("laserDriver"));
-    if (!belt)
-        throw MissingClip("laserDriver is no laser belt");
-    return *belt;
+    return app.atAs<LaserDriver>("laserDriver");
 }
 
 // ---- the belt
@@ -71,13 +69,19 @@ const LaserCardRow& LaserDriver::card() const
     return *row;
 }
 
-const Sound& LaserDriver::sound(std::string_view name) const
+SoundList laserSoundList()
 {
-    auto it = m_sounds.find(name);
-    if (it == m_sounds.end())
-        throw MissingSound("the laser belt has no sound " + std::string(name));
-    return it->second;
+    SoundList list{"the laser belt", {"laserSound"}};
+    list.names.insert(list.names.end(), kBeltSounds.begin(), kBeltSounds.end());
+    for (const LaserCardRow& row : kLaserCards)
+        list.add({row.setCall, row.initializeCall, row.standbyLoop, row.onCall, row.henshinCall});
+    for (const LaserFinisherRow* row : {&kPlainFinisher, &kPremiumFinisher})
+        list.add({row->finishCall, row->finishLoop, row->supportCall, row->supportLoop, row->victoryCall,
+                  row->changeCall});
+    return list;
 }
+
+const Sound& LaserDriver::sound(std::string_view name) const { return m_sounds[name]; }
 
 void LaserDriver::setup()
 {
@@ -85,20 +89,8 @@ void LaserDriver::setup()
     at("led").gotoAndStop("none");
 
     AppShell& app = shell();
-    m_sounds.clear();
-    auto lookUp = [&](std::string_view name) { m_sounds.try_emplace(std::string(name), app.commonSound(name)); };
-    lookUp("laserSound");
+    m_sounds = app.soundSet(laserSoundList());
     sound("laserSound").play();  // the equip sound
-    for (std::string_view name : kBeltSounds)
-        lookUp(name);
-    for (const LaserCardRow& row : kLaserCards)
-        for (std::string_view name :
-             {row.setCall, row.initializeCall, row.standbyLoop, row.onCall, row.henshinCall})
-            lookUp(name);
-    for (const LaserFinisherRow* row : {&kPlainFinisher, &kPremiumFinisher})
-        for (std::string_view name : {row->finishCall, row->finishLoop, row->supportCall, row->supportLoop,
-                                      row->victoryCall, row->changeCall})
-            lookUp(name);
 
     resetAllData();
 

@@ -71,7 +71,7 @@ private:
     void leverTap();
     void raiseMode();
 
-    std::map<std::string, Sound, std::less<>> m_sounds;
+    SoundSet m_sounds;
 };
 
 // The card slot `areaCard`: holds the six card clips, all hidden when it starts.
@@ -102,6 +102,9 @@ private:
 
 // The laser belt's reach from elsewhere on its screen.
 LaserDriver& laserBelt(AppShell& app);
+
+// The laser screen's sounds: the belt's own, its card and finisher tables', the card menu's.
+SoundList laserSoundList();
 
 void registerLaserClasses(ClipFactory& factory);
 

@@ -49,31 +49,27 @@ const HenshinRow& henshinRow(std::string_view rider)
 
 AppShell& VisionDriver::shell() const { return AppShell::of(*this); }
 
-const Sound& VisionDriver::sound(const char* name) const { return m_riderSounds.at(name); }
+SoundList visionSoundList()
+{
+    SoundList list{"the Vision Driver",
+                   {"visionDriverSound", "visionLoginSound", "visionInstallSound", "visionHackSound",
+                    "visionDeleteSound", "visionShutdowSound", "visionUpgradeSound", "visionUpgradeLoopSound",
+                    "visionHackRemoteControlSound", "visionHackRemoteLoopSound", "visionBuckleOutSound",
+                    "visionOutSound"}};
+    for (const LoginRow& row : kLogins)
+        list.add({row.nameSound, row.loginLoop});
+    for (const HenshinRow& row : kHenshins)
+        list.add({row.henshinSound});
+    return list;
+}
 
 void VisionDriver::setup()
 {
     at("ledVision").gotoAndStop("none");
     at("scan").gotoAndStop("none");
     AppShell& app = shell();
-    m_driverSound = app.commonSound("visionDriverSound");
-    m_driverSound.play();
-    m_loginSound = app.commonSound("visionLoginSound");
-    m_installSound = app.commonSound("visionInstallSound");
-    m_hackSound = app.commonSound("visionHackSound");
-    m_deleteSound = app.commonSound("visionDeleteSound");
-    m_shutdownSound = app.commonSound("visionShutdowSound");
-    m_upgradeSound = app.commonSound("visionUpgradeSound");
-    m_upgradeLoopSound = app.commonSound("visionUpgradeLoopSound");
-    m_hackRemoteControlSound = app.commonSound("visionHackRemoteControlSound");
-    m_hackRemoteLoopSound = app.commonSound("visionHackRemoteLoopSound");
-    m_riderSounds.clear();
-    for (const LoginRow& row : kLogins) {
-        m_riderSounds.try_emplace(std::string(row.nameSound), app.commonSound(row.nameSound));
-        m_riderSounds.try_emplace(std::string(row.loginLoop), app.commonSound(row.loginLoop));
-    }
-    for (const HenshinRow& row : kHenshins)
-        m_riderSounds.try_emplace(std::string(row.henshinSound), app.commonSound(row.henshinSound));
+    m_sounds = app.soundSet(visionSoundList());
+    m_sounds["visionDriverSound"].play();
 
     numberLogin = 0;
     isReadylogin = false;
@@ -92,7 +88,7 @@ void VisionDriver::loginTap()
         // After the henshin a login only hacks; the rider stays until the transform-out.
         isHacking = true;
         app.stopAllSounds();
-        m_hackSound.play();
+        m_sounds["visionHackSound"].play();
         return;
     }
     ++numberLogin;
@@ -101,9 +97,9 @@ void VisionDriver::loginTap()
     const LoginRow& row = kLogins[rowIndex];
     riderName = row.rider;
     at("ledVision").gotoAndPlay(row.ledAtTap);
-    Sound loginLoop = m_riderSounds.at(std::string(row.loginLoop));
-    m_riderSounds.at(std::string(row.nameSound)).play().then(*this, [this, row, loginLoop] {
-        m_loginSound.play().then(*this, [this, row, loginLoop] {
+    Sound loginLoop = m_sounds[row.loginLoop];
+    m_sounds[row.nameSound].play().then(*this, [this, row, loginLoop] {
+        m_sounds["visionLoginSound"].play().then(*this, [this, row, loginLoop] {
             at("ledVision").gotoAndPlay(row.ledAfterLogin);
             loginLoop.loop();
         });
@@ -124,16 +120,16 @@ void VisionDriver::henshinVision()
         shell().at("displayVisionHenshin").gotoAndStop("remove");
         const HenshinRow& row = henshinRow(riderName);
         at("ledVision").gotoAndPlay(row.led);
-        Sound call = m_riderSounds.at(std::string(row.henshinSound));
+        Sound call = m_sounds[row.henshinSound];
         if (row.installFirst)
-            m_installSound.play().then(*this, [call] { call.play(); });
+            m_sounds["visionInstallSound"].play().then(*this, [call] { call.play(); });
         else
             call.play();
     } else if (!isDelete) {
-        m_deleteSound.play();
+        m_sounds["visionDeleteSound"].play();
         isDelete = true;
     } else {
-        m_shutdownSound.play();
+        m_sounds["visionShutdowSound"].play();
         isDelete = false;
     }
 }
@@ -141,20 +137,20 @@ void VisionDriver::henshinVision()
 void VisionDriver::playLoopSound()
 {
     // The loop is chosen now: a standby begun before hack mode keeps the upgrade loop.
-    Sound loop = isHacking ? m_hackRemoteLoopSound : m_upgradeLoopSound;
+    Sound loop = isHacking ? m_sounds["visionHackRemoteLoopSound"] : m_sounds["visionUpgradeLoopSound"];
     shell().visionMember.remoteSetSound.play().then(*this, [loop] { loop.loop(); });
 }
 
 void VisionDriver::playUpgradeAndRemoteSound()
 {
     if (!isHacking) {
-        m_upgradeSound.play();
+        m_sounds["visionUpgradeSound"].play();
         return;
     }
     // The buckle whose activation this is: its sounds are taken now.
     const VisionMember& v = shell().visionMember;
     Sound remote = v.remoteSound, special = v.specialSound, active = v.activeSound;
-    m_hackRemoteControlSound.play().then(*this, [this, remote, special, active] {
+    m_sounds["visionHackRemoteControlSound"].play().then(*this, [this, remote, special, active] {
         remote.play().then(*this, [this, special, active] {
             if (special)
                 special.play().then(*this, [active] { active.play(); });
@@ -181,7 +177,7 @@ void VisionBuckleDisplay::setup()
         at("activeButton").onTap([this] { AppShell::of(*this).at("areaMenuList").gotoAndStop("active"); });
     });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).commonSound("visionBuckleOutSound");
+        m_outSound = AppShell::of(*this).soundSet(visionSoundList())["visionBuckleOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
             app.at({"areaVisionDriver", "areaBuckle"}).gotoAndStop("none");
@@ -197,12 +193,10 @@ void VisionHenshinDisplay::setup()
 {
     onLabel("none", [this] { stop(); });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).commonSound("visionOutSound");
+        m_outSound = AppShell::of(*this).soundSet(visionSoundList())["visionOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
-            auto* vision = dynamic_cast<VisionDriver*>(&app.at("areaVisionDriver"));
-            if (!vision)
-                throw MissingClip("areaVisionDriver is no Vision Driver");
+            VisionDriver* vision = &app.atAs<VisionDriver>("areaVisionDriver");
             vision->at("areaBuckle").gotoAndStop("none");
             app.clearMemberVision();
             vision->outVision();

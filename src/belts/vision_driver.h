@@ -38,11 +38,8 @@ protected:
 private:
     AppShell& shell() const;
     void loginTap();
-    const Sound& sound(const char* name) const;
 
-    Sound m_driverSound, m_loginSound, m_installSound, m_hackSound, m_deleteSound, m_shutdownSound,
-        m_upgradeSound, m_upgradeLoopSound, m_hackRemoteControlSound, m_hackRemoteLoopSound;
-    std::map<std::string, Sound, std::less<>> m_riderSounds;  // name, loop and henshin calls
+    SoundSet m_sounds;  // the belt's calls and its login and henshin tables', made at its start
 };
 
 // The buckle button `displayVisionBuckle`: at "none" it opens the buckle menu, at "remove" it
@@ -63,5 +60,8 @@ protected:
 private:
     Sound m_outSound;
 };
+
+// The Vision screen's sounds: the belt's calls, its login and henshin tables', the side buttons'.
+SoundList visionSoundList();
 
 }  // namespace bs

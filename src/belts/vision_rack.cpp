@@ -95,16 +95,12 @@ bool buckleVision::onVision() const { return shell().desireMember.henshinBelt ==
 
 VisionDriver& buckleVision::visionBelt() const
 {
-    if (auto* belt = dynamic_cast<VisionDriver*>(&shell().at("areaVisionDriver")))
-        return *belt;
-    throw MissingClip("areaVisionDriver is no Vision Driver");
+    return shell().atAs<VisionDriver>("areaVisionDriver");
 }
 
 ZillionDriver& buckleVision::zillionBelt() const
 {
-    if (auto* belt = dynamic_cast<ZillionDriver*>(&shell().at("areaZillionDriver")))
-        return *belt;
-    throw MissingClip("areaZillionDriver is no Zillion Driver");
+    return shell().atAs<ZillionDriver>("areaZillionDriver");
 }
 
 void buckleVision::setup()
@@ -117,6 +113,18 @@ void buckleVision::setup()
         onLabel(page.label, [this, &page] { enterPage(page); });
 }
 
+SoundList visionRackSoundList()
+{
+    SoundList list{"the Vision and Zillion rack",
+                   {"feverslotLeverSound", "feverslotLeverLoopSound", "feverslotSelectedSound",
+                    "poweredBuilderLeverSound", "poweredBuilderCloseSound", "bujinActiveSound",
+                    "plosionrageActiveSound", kLegendRow.sound}};
+    list.names.insert(list.names.end(), kVisionBeatSounds.begin(), kVisionBeatSounds.end());
+    for (const ActiveRow& row : kActiveRows)
+        list.add({row.sound});
+    return list;
+}
+
 void buckleVision::enterPage(const RackPage& page)
 {
     stopHoldTick();
@@ -124,33 +132,20 @@ void buckleVision::enterPage(const RackPage& page)
     if (m_wired.revisit(*this, rb, page.label))
         return;
 
-    AppShell& app = shell();
+    m_sounds = shell().soundSet(visionRackSoundList());
     if (const ActiveRow* row = activeRow(page))
-        m_activeSound = app.commonSound(row->sound);
+        m_activeSound = m_sounds[row->sound];
     switch (page.kind) {
-    case K::Beat: {
-        const char* names[] = {"beatDoSound", "beatDoLoopSound", "beatMiSound",
-                               "beatMiLoopSound", "beatReSound", "beatReLoopSound"};
-        for (int i = 0; i < 6; ++i)
-            m_beatSounds[i] = app.commonSound(names[i]);
+    case K::Beat:
         numberSpecial = 1;
         break;
-    }
     case K::Feverslot:
-        m_feverLeverSound = app.commonSound("feverslotLeverSound");
-        m_feverLeverLoopSound = app.commonSound("feverslotLeverLoopSound");
-        m_feverSelectedSound = app.commonSound("feverslotSelectedSound");
         numberFever = 1;
         break;
     case K::PoweredBuilder:
-        m_builderLeverSound = app.commonSound("poweredBuilderLeverSound");
-        m_builderCloseSound = app.commonSound("poweredBuilderCloseSound");
         isCloseLever = true;
         // No gigant item is shown or attached on this rack.
         rb.at("areaGigantItem").gotoAndStop("none");
-        break;
-    case K::Bujin:
-        m_bujinActiveSound = app.commonSound("bujinActiveSound");
         break;
     default:
         break;
@@ -208,7 +203,7 @@ void buckleVision::insertClickHandler(const RackPage& page, Clip& rb)
         activateAfter(Sound{}, true);
     } else if (page.kind == K::Bujin) {
         if (onVision())
-            m_bujinActiveSound.play().then(*this, [this] { visionBelt().playUpgradeAndRemoteSound(); });
+            m_sounds["bujinActiveSound"].play().then(*this, [this] { visionBelt().playUpgradeAndRemoteSound(); });
         else
             zillionBelt().playZillionInfinity();
     } else if (page.label == "oneness" && !onVision()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -9,6 +10,13 @@
 #include "platform/stage.h"
 
 namespace bs {
+
+// The beat phrases: Do, its loop, Mi, its loop, Re, its loop.
+inline constexpr std::array<std::string_view, 6> kVisionBeatSounds = {
+    "beatDoSound", "beatDoLoopSound", "beatMiSound", "beatMiLoopSound", "beatReSound", "beatReLoopSound"};
+
+// The rack's sounds: its page table's active sounds and the special pages' calls.
+SoundList visionRackSoundList();
 
 class AppShell;
 class VisionDriver;
@@ -68,10 +76,7 @@ private:
     PageClipWiring m_wired;
 
     Sound m_activeSound;  // the page's own active sound
-    Sound m_bujinActiveSound;
-    Sound m_beatSounds[6];  // Do, its loop, Mi, its loop, Re, its loop
-    Sound m_feverLeverSound, m_feverLeverLoopSound, m_feverSelectedSound;
-    Sound m_builderLeverSound, m_builderCloseSound;
+    SoundSet m_sounds;    // the rack's sounds, made anew on entering a page
 
     // The fever hold: one tick per displayed frame while it runs, never past the page's reel.
     TimerHandle m_holdTick;

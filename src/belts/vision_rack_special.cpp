@@ -22,7 +22,7 @@ void buckleVision::beatSpecial()
 {
     // Whether the buckle is in or not; the belt is never called.
     const int step = numberSpecial - 1;
-    playLoopSound(m_beatSounds[step * 2], m_beatSounds[step * 2 + 1]);
+    playLoopSound(m_sounds[kVisionBeatSounds[step * 2]], m_sounds[kVisionBeatSounds[step * 2 + 1]]);
     numberSpecial = numberSpecial % 3 + 1;
 }
 
@@ -31,8 +31,8 @@ void buckleVision::onButtonDown()
     if (!shell().visionMember.indriver)
         return;
     shell().stopAllSounds();
-    Sound loop = m_feverLeverLoopSound;
-    m_feverLeverSound.play().then(*this, [loop] { loop.loop(); });
+    Sound loop = m_sounds["feverslotLeverLoopSound"];
+    m_sounds["feverslotLeverSound"].play().then(*this, [loop] { loop.loop(); });
     Clip& rb = at("feverslotRB");
     rb.at("buttonAnimation").gotoAndStop(11);
     // A second press while the hold runs (its release came elsewhere) keeps the one tick.
@@ -79,7 +79,7 @@ void buckleVision::onButtonUp()
     numberFever = 1;
     at({"feverslotRB", "buttonAnimation"}).gotoAndStop(1);
     // The reel keeps the symbol it shows; nothing here reads it.
-    activateAfter(m_feverSelectedSound, true);
+    activateAfter(m_sounds["feverslotSelectedSound"], true);
     stopHoldTick();
 }
 
@@ -91,14 +91,14 @@ void buckleVision::poweredBuilderLever(Clip& rb)
         rb.at("rotateAnimation").gotoAndPlay("active");
         rb.at("leverButton").gotoAndPlay("active");
         isCloseLever = false;
-        activateAfter(m_builderLeverSound);
+        activateAfter(m_sounds["poweredBuilderLeverSound"]);
         return;
     }
     rb.at("rotateAnimation").gotoAndStop("none");
     rb.at("leverButton").gotoAndStop("none");
     isCloseLever = true;
     // Over whatever sounds: a pending activation still comes when the lever sound ends.
-    m_builderCloseSound.play();
+    m_sounds["poweredBuilderCloseSound"].play();
 }
 
 void buckleVision::runPlosionRageHandleClick()
@@ -117,7 +117,7 @@ void buckleVision::plosionRagePress(Clip& face)
         face.at("buffaSymbol").gotoAndPlay("active");
         single->isActiveBuckle = true;
     }
-    activateAfter(shell().commonSound("plosionrageActiveSound"));
+    activateAfter(m_sounds["plosionrageActiveSound"]);
 }
 
 }  // namespace bs

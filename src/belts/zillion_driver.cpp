@@ -17,18 +17,15 @@ constexpr std::array<ZillionRiderRow, 3> kRiders = {{
      "zillionGazerZeroHenshinSound", "zillionCycloneSound", "zillionBurstSound", "zillionMaximumSound"},
 }};
 
-constexpr std::array<std::string_view, 10> kBeltSounds = {
-    "zillionDriverSound",       "zillionScanSound",         "zillionReadySound",    "zillionReadyLoopSound",
-    "zillionBuckleActiveSound", "zillionBuckleLoadSound",   "zillionInfinitySound", "zillionAccelerateSound",
-    "zillionReverseSound",      "zillionCycloneSound",
+constexpr std::array<std::string_view, 12> kBeltSounds = {
+    "zillionDriverSound",       "zillionScanSound",       "zillionReadySound",    "zillionReadyLoopSound",
+    "zillionBuckleActiveSound", "zillionBuckleLoadSound", "zillionInfinitySound", "zillionAccelerateSound",
+    "zillionReverseSound",      "zillionCycloneSound",    "zillionOutHenshinSound", "zillionBuckleOutSound",
 };
 
 ZillionDriver& zillionBelt(AppShell& app)
 {
-    auto* belt = dynamic_cast<ZillionDriver*>(&app.at("areaZillionDriver"));
-    if (!belt)
-        throw MissingClip("areaZillionDriver is no Zillion Driver");
-    return *belt;
+    return app.atAs<ZillionDriver>("areaZillionDriver");
 }
 
 }  // namespace
@@ -54,31 +51,23 @@ AppShell& ZillionDriver::shell() const { return AppShell::of(*this); }
 
 const ZillionRiderRow& ZillionDriver::rider() const { return zillionRider(shell().visionMember.riderMode); }
 
-const Sound& ZillionDriver::sound(std::string_view name) const
+SoundList zillionSoundList()
 {
-    auto it = m_sounds.find(name);
-    if (it == m_sounds.end())
-        throw MissingSound("the Zillion Driver has no sound " + std::string(name));
-    return it->second;
+    SoundList list{"the Zillion Driver", {kBeltSounds.begin(), kBeltSounds.end()}};
+    for (const ZillionRiderRow& row : kRiders)
+        list.add({row.readyCall, row.readyLoop, row.generateCall, row.henshinCall, row.loginAfterHenshin, row.finish1,
+                  row.finish2});
+    return list;
 }
+
+const Sound& ZillionDriver::sound(std::string_view name) const { return m_sounds[name]; }
 
 void ZillionDriver::setup()
 {
     at("scan").gotoAndStop("none");
     AppShell& app = shell();
-    m_sounds.clear();
-    auto lookUp = [&](std::string_view name) {
-        if (!name.empty())
-            m_sounds.try_emplace(std::string(name), app.commonSound(name));
-    };
-    lookUp("zillionDriverSound");
+    m_sounds = app.soundSet(zillionSoundList());
     sound("zillionDriverSound").play();  // the equip sound
-    for (std::string_view name : kBeltSounds)
-        lookUp(name);
-    for (const ZillionRiderRow& row : kRiders)
-        for (std::string_view name : {row.readyCall, row.readyLoop, row.generateCall, row.henshinCall,
-                                      row.loginAfterHenshin, row.finish1, row.finish2})
-            lookUp(name);
     outZillion();
     at("finishButton").onTap([this] { finishTap(); });
     at("loginButtonOver").onTap([this] { loginTap(); });
@@ -200,13 +189,13 @@ void ZillionHenshinDisplay::setup()
         stop();
         AppShell& app = AppShell::of(*this);
         at("henshinButton").gotoAndStop(app.visionMember.riderMode);
-        m_driverSound = app.commonSound("zillionDriverSound");
+        m_driverSound = app.soundSet(zillionSoundList())["zillionDriverSound"];
         at("henshinButton").onTap([this] { selectNextRider(); });
     });
     onLabel("remove", [this] {
         AppShell& app = AppShell::of(*this);
         at("removeButton").gotoAndStop(app.visionMember.riderMode);
-        m_outSound = app.commonSound("zillionOutHenshinSound");
+        m_outSound = app.soundSet(zillionSoundList())["zillionOutHenshinSound"];
         at("removeButton").onTap([this] { transformOut(); });
     });
 }
@@ -243,7 +232,7 @@ void ZillionBuckleDisplay::setup()
         at("activeButton").onTap([this] { AppShell::of(*this).at("areaMenuList").gotoAndStop("active"); });
     });
     onLabel("remove", [this] {
-        m_outSound = AppShell::of(*this).commonSound("zillionBuckleOutSound");
+        m_outSound = AppShell::of(*this).soundSet(zillionSoundList())["zillionBuckleOutSound"];
         at("removeButton").onTap([this] {
             AppShell& app = AppShell::of(*this);
             app.at({"areaZillionDriver", "areaBuckle"}).gotoAndStop("none");

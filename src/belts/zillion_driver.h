@@ -57,7 +57,7 @@ private:
     void loginTap();
     void finishTap();
 
-    std::map<std::string, Sound, std::less<>> m_sounds;
+    SoundSet m_sounds;
 };
 
 // The rider-mode selector (at "none") and transform-out button (at "remove")
@@ -89,5 +89,8 @@ class ModeTextDisplay : public Clip {
 protected:
     void setup() override;
 };
+
+// The Zillion screen's sounds: the belt's own, its rider table's, the side buttons'.
+SoundList zillionSoundList();
 
 }  // namespace bs

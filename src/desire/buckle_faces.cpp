@@ -57,12 +57,12 @@ void Boost9ActiveButton::setup()
     onFrame(7, [this] { armSpecial(); });
 }
 
+SoundList Boost9ActiveButton::soundList() { return {"the boost9 button", {"boost9SPBellSound", "boost9SPFoxSound"}}; }
+
 void Boost9ActiveButton::armSpecial()
 {
     stop();
-    AppShell& app = AppShell::of(*this);
-    m_bellSound = app.commonSound("boost9SPBellSound");
-    m_foxSound = app.commonSound("boost9SPFoxSound");
+    m_sounds = AppShell::of(*this).soundSet(soundList());
     isClick = false;
     // The special control stands on frame 7 alone, so each arrival here brings a new one,
     // wired once.
@@ -78,7 +78,7 @@ void Boost9ActiveButton::specialTap()
     // The tap bubbles on to this button within the same event; the mark lasts that long.
     stage().loop().after(0, *this, [this] { m_specialTookTap = false; });
     at("activeSpecial").gotoAndPlay("active");
-    const Sound& call = isClick ? m_foxSound : m_bellSound;
+    const Sound& call = m_sounds[isClick ? "boost9SPFoxSound" : "boost9SPBellSound"];
     isClick = !isClick;
     call.play();
 }

@@ -68,6 +68,9 @@ public:
     // wired on this button can leave that tap to it.
     bool specialTookTap() const { return m_specialTookTap; }
 
+    // The bell and the fox of the special control.
+    static SoundList soundList();
+
 protected:
     void setup() override;
 
@@ -75,8 +78,7 @@ private:
     void armSpecial();
     void specialTap();
 
-    Sound m_bellSound;
-    Sound m_foxSound;
+    SoundSet m_sounds;  // made anew on each arrival at the special frame
     bool m_specialTookTap = false;
 };
 

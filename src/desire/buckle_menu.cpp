@@ -177,6 +177,14 @@ BuckleMenuRack& menuRack(Clip& rack)
 
 }  // namespace
 
+SoundList pickSoundList()
+{
+    SoundList list{"the buckle menu", {}};
+    for (const PickSoundRow& row : kPickSounds)
+        list.add({row.sound});
+    return list;
+}
+
 std::span<const MenuPageRow> buckleMenuPages() { return kPages; }
 
 bool isFeverItem(std::string_view key)
@@ -246,10 +254,7 @@ void BuckleMenu::setup()
         });
     }
 
-    m_pickSounds.clear();
-    for (const PickSoundRow& row : kPickSounds)
-        if (!m_pickSounds.count(row.sound))
-            m_pickSounds.emplace(std::string(row.sound), shell().commonSound(row.sound));
+    m_pickSounds = shell().soundSet(pickSoundList());
 
     for (const MenuPageRow& page : kPages)
         onLabel(page.label, [this, &page] { enterPage(page); });
@@ -312,7 +317,7 @@ void BuckleMenu::selectItem(Clip& itemClip, std::string_view key)
     itemClip.gotoAndPlay("active");
     // Over whatever is sounding: a pick never stops a sound.
     if (std::string_view sound = pickSoundName(key, m.coreId); !sound.empty())
-        m_pickSounds.at(std::string(sound)).play();
+        m_pickSounds[sound].play();
 
     if (onDesire && key == "plosionrage")
         clearBothSlots(app, desireRack(true), desireRack(false));

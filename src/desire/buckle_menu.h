@@ -77,8 +77,11 @@ private:
     void showOnVisionRack(std::string_view belt, std::string_view buckleButton, std::string_view page);
     void closeMenu();
 
-    std::map<std::string, Sound, std::less<>> m_pickSounds;  // by sound name
+    SoundSet m_pickSounds;
 };
+
+// The sounds of the pick table.
+SoundList pickSoundList();
 
 void registerBuckleMenuClasses(ClipFactory& factory);
 

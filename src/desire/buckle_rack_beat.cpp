@@ -1,31 +1,23 @@
 // The beat page: the ordinary press and the special button that cycles the Do, Mi and Re
 // phrases, each followed by its loop.
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
 namespace bs {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kBeatPhrases = {{
-    {"beatDoSound", "beatDoLoopSound"},
-    {"beatMiSound", "beatMiLoopSound"},
-    {"beatReSound", "beatReLoopSound"},
-}};
-
-}  // namespace
+SoundList BeatPage::soundList()
+{
+    SoundList list{"the beat page", {}};
+    for (const auto& [phrase, loop] : kPhrases)
+        list.add({phrase, loop});
+    return list;
+}
 
 void BuckleRack::wireBeat(Clip& rb)
 {
-    AppShell& app = shell();
-    for (std::size_t i = 0; i < kBeatPhrases.size(); ++i)
-        m_beatPhrases[i] = {app.commonSound(kBeatPhrases[i].first), app.commonSound(kBeatPhrases[i].second)};
-    numberSpecial = 1;
+    m_beat.sounds = shell().soundSet(BeatPage::soundList());
+    m_beat.numberSpecial = 1;
     // The press has no animation of its own.
     rb.at("beatActiveButton").onTap([this] {
         if (slot().indriver)
@@ -37,9 +29,9 @@ void BuckleRack::wireBeat(Clip& rb)
 
 void BuckleRack::beatSpecialTap()
 {
-    const BeatPhrase& p = m_beatPhrases.at(static_cast<std::size_t>(numberSpecial - 1));
-    playLoopSound(p.phrase, p.loop);
-    numberSpecial = numberSpecial % 3 + 1;
+    const auto& [phrase, loop] = BeatPage::kPhrases.at(static_cast<std::size_t>(m_beat.numberSpecial - 1));
+    playLoopSound(m_beat.sounds[phrase], m_beat.sounds[loop]);
+    m_beat.numberSpecial = m_beat.numberSpecial % 3 + 1;
 }
 
 void BuckleRack::playLoopSound(Sound sound, Sound loop)

@@ -57,21 +57,28 @@ void playFromActive(Clip& clip, std::initializer_list<std::string_view> names)
 
 }  // namespace
 
+SoundList BoostPages::soundList()
+{
+    return {"the boost pages",
+            {"boostActive2Sound", "boost9Active2Sound", "boost9SPActive2Sound", "boostX9Active2Sound",
+             "doomtorviActive2Sound"}};
+}
+
 void BuckleRack::enterBoostFamilyPage(const RackPage& page, Clip& rb)
 {
-    AppShell& app = shell();
+    m_boost.sounds = shell().soundSet(BoostPages::soundList());
     Clip* b = &rb;  // the buckle clip outlives its controls' handlers
     switch (page.kind) {
     case RackPageKind::Boost:
-        m_boostActive2Sound = app.commonSound("boostActive2Sound");
+        m_boost.boostActive2Sound = m_boost.sounds["boostActive2Sound"];
         rb.at("boostActiveButton").onTap([this, b] { boostPress(*b); });
         break;
     case RackPageKind::BoostTwo:
-        m_boostActive2Sound = app.commonSound("boostActive2Sound");
+        m_boost.boostActive2Sound = m_boost.sounds["boostActive2Sound"];
         rb.at("activeButton").onTap([this, b] { boostTwoPress(*b); });
         break;
     case RackPageKind::MarkIII:
-        m_boostActive2Sound = app.commonSound("boostActive2Sound");
+        m_boost.boostActive2Sound = m_boost.sounds["boostActive2Sound"];
         rb.at("activeButton").onTap([this, b] { markIIIPress(*b); });
         rb.at("summon").onTap([this, &page, b] { markIIISummon(page, *b); });
         break;
@@ -80,12 +87,12 @@ void BuckleRack::enterBoostFamilyPage(const RackPage& page, Clip& rb)
         if (!face)
             throw MissingClip(rb.path() + " is not an IX buckle face");
         if (page.label == "boost9") {
-            boost9Fanmade.reset();
-            boost9Active2Sound = app.commonSound("boost9Active2Sound");
+            m_boost.boost9Fanmade.reset();
+            m_boost.boost9Active2Sound = m_boost.sounds["boost9Active2Sound"];
         } else if (page.label == "boostX9") {
-            boostX9Fanmade.reset();
+            m_boost.boostX9Fanmade.reset();
         } else {
-            boostGold9Fanmade.reset();
+            m_boost.boostGold9Fanmade.reset();
         }
         rb.at("activeButton").onTap([this, &page, face] { ixPress(page, *face); });
         break;
@@ -104,7 +111,7 @@ void BuckleRack::boostPress(Clip& rb)
         rb.at("led").gotoAndStop("red");
     rb.at("fireAnimation").gotoAndPlay("active");
     rb.gotoAndStop("active");
-    belt().playHenshinSoundBoost(slot(), m_boostActive2Sound);
+    belt().playHenshinSoundBoost(slot(), m_boost.boostActive2Sound);
 }
 
 void BuckleRack::boostTwoPress(Clip& rb)
@@ -113,7 +120,7 @@ void BuckleRack::boostTwoPress(Clip& rb)
         return;
     rb.at("lever").gotoAndStop("active");
     playFromActive(rb, {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation4"});
-    belt().playHenshinSoundBoost(slot(), m_boostActive2Sound);
+    belt().playHenshinSoundBoost(slot(), m_boost.boostActive2Sound);
 }
 
 void BuckleRack::markIIIPress(Clip& rb)
@@ -122,7 +129,7 @@ void BuckleRack::markIIIPress(Clip& rb)
         return;
     // The fire shows even when the belt then refuses the press (its IX beside it, before henshin).
     playFromActive(rb, {"fireAnimation1", "fireAnimation2", "fireAnimation3"});
-    belt().playHenshinSoundBoost(slot(), m_boostActive2Sound);
+    belt().playHenshinSoundBoost(slot(), m_boost.boostActive2Sound);
 }
 
 void BuckleRack::markIIISummon(const RackPage& page, Clip& rb)
@@ -162,12 +169,12 @@ void BuckleRack::ixPress(const RackPage& page, Boost9BuckleFace& rb)
     Sound second;
     if (page.label == "boost9") {
         if (slot().name == "boost9sp")
-            boost9Active2Sound = app.commonSound("boost9SPActive2Sound");
-        second = boost9Active2Sound;
+            m_boost.boost9Active2Sound = m_boost.sounds["boost9SPActive2Sound"];
+        second = m_boost.boost9Active2Sound;
     } else if (page.label == "boostX9") {
-        second = app.commonSound("boostX9Active2Sound");
+        second = m_boost.sounds["boostX9Active2Sound"];
     } else {
-        second = app.commonSound("doomtorviActive2Sound");
+        second = m_boost.sounds["doomtorviActive2Sound"];
     }
 
     if (!app.isAllFanmadeBoost9()) {
@@ -185,21 +192,21 @@ void BuckleRack::ixPress(const RackPage& page, Boost9BuckleFace& rb)
 
 void BuckleRack::henshinSound9Fanmade(const Sound& activeSoundSpecial)
 {
-    boost9Fanmade.press(shell(), slot(), activeSoundSpecial);
+    m_boost.boost9Fanmade.press(shell(), slot(), activeSoundSpecial);
 }
 
 void BuckleRack::henshinSoundX9Fanmade(const Sound& activeSoundSpecial)
 {
-    boostX9Fanmade.press(shell(), slot(), activeSoundSpecial);
+    m_boost.boostX9Fanmade.press(shell(), slot(), activeSoundSpecial);
 }
 
 void BuckleRack::henshinSoundGold9Fanmade(const Sound& activeSoundSpecial)
 {
-    boostGold9Fanmade.press(shell(), slot(), activeSoundSpecial);
+    m_boost.boostGold9Fanmade.press(shell(), slot(), activeSoundSpecial);
 }
 
-void BuckleRack::stopAllSoundBoost9() { boost9Fanmade.stopAll(); }
-void BuckleRack::stopAllSoundCross9() { boostX9Fanmade.stopAll(); }
-void BuckleRack::stopAllSoundDoom9() { boostGold9Fanmade.stopAll(); }
+void BuckleRack::stopAllSoundBoost9() { m_boost.boost9Fanmade.stopAll(); }
+void BuckleRack::stopAllSoundCross9() { m_boost.boostX9Fanmade.stopAll(); }
+void BuckleRack::stopAllSoundDoom9() { m_boost.boostGold9Fanmade.stopAll(); }
 
 }  // namespace bs

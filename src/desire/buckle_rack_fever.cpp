@@ -54,37 +54,43 @@ const FeverResult* resultForcedBy(std::string_view item)
 
 }  // namespace
 
+SoundList FeverPage::soundList()
+{
+    SoundList list{"the fever page", {"feverslotLeverSound", "feverslotLeverLoopSound", "feverslotSelectedSound",
+                                      "feverslotVictorySound"}};
+    for (const FeverResult& r : kFeverResults)
+        list.add({r.nameSound, r.henshinSound});
+    return list;
+}
+
 void BuckleRack::enterFeverslot(Clip& rb)
 {
-    AppShell& app = shell();
-    m_feverslotLeverSound = app.commonSound("feverslotLeverSound");
-    m_feverslotLeverLoopSound = app.commonSound("feverslotLeverLoopSound");
-    m_feverslotSelectedSound = app.commonSound("feverslotSelectedSound");
-    m_feverslotVictorySound = app.commonSound("feverslotVictorySound");
-    feverData.name.clear();
+    m_fever.sounds = shell().soundSet(FeverPage::soundList());
+    m_fever.result.clear();
     // A reel left turning on an earlier visit belongs to a buckle that is gone.
     stopFeverTick();
-    m_feverClip = &rb;
-    m_feverClipLife = rb.lifetime();
+    m_fever.clip = &rb;
+    m_fever.clipLife = rb.lifetime();
     Clip& lever = rb.at("feverslotActiveButton");
     lever.onPress([this] { onButtonDown(); });
     lever.onRelease([this] { onButtonUp(); });
     // The menu hands a fever item over right after this, so the forced result is cleared first.
-    specialText.clear();
-    numberFever = 1;
+    m_fever.specialText.clear();
+    m_fever.numberFever = 1;
 }
 
-Clip* BuckleRack::feverClip() const { return m_feverClipLife.expired() ? nullptr : m_feverClip; }
+Clip* BuckleRack::feverClip() const { return m_fever.clipLife.expired() ? nullptr : m_fever.clip; }
 
 void BuckleRack::onButtonDown()
 {
     AppShell& app = shell();
     app.stopAllSounds();
-    m_feverslotLeverSound.play().then(*this, [this] { m_feverslotLeverLoopSound.loop(); });
+    Sound loop = m_fever.sounds["feverslotLeverLoopSound"];
+    m_fever.sounds["feverslotLeverSound"].play().then(*this, [loop] { loop.loop(); });
     if (Clip* rb = feverClip())
         rb->at("buttonAnimation").gotoAndStop(kLeverHeld);
-    if (!m_feverHeld) {
-        m_feverHeld = true;
+    if (!m_fever.held) {
+        m_fever.held = true;
         scheduleFeverTick();
     }
 }
@@ -94,7 +100,7 @@ void BuckleRack::scheduleFeverTick()
     // On the next displayed frame, right after the stage has drawn it.
     std::weak_ptr<void> life = lifetime();
     Stage& s = stage();
-    m_feverTick = s.loop().at(Stage::frameTime(s.frameCount() + 1), EventKind::Frame, [this, life] {
+    m_fever.tick = s.loop().at(Stage::frameTime(s.frameCount() + 1), EventKind::Frame, [this, life] {
         if (!life.expired())
             handleButtonHold();
     });
@@ -102,8 +108,8 @@ void BuckleRack::scheduleFeverTick()
 
 void BuckleRack::stopFeverTick()
 {
-    m_feverTick.cancel();
-    m_feverHeld = false;
+    m_fever.tick.cancel();
+    m_fever.held = false;
 }
 
 void BuckleRack::handleButtonHold()
@@ -114,11 +120,11 @@ void BuckleRack::handleButtonHold()
         stopFeverTick();
         return;
     }
-    if (++numberFever >= kReelWrap) {
-        numberFever = 1;
+    if (++m_fever.numberFever >= kReelWrap) {
+        m_fever.numberFever = 1;
     } else {
-        const FeverResult& r = kFeverResults[static_cast<std::size_t>(numberFever / 2)];
-        feverData.name = r.name;
+        const FeverResult& r = kFeverResults[static_cast<std::size_t>(m_fever.numberFever / 2)];
+        m_fever.result = r.name;
         rb->at("selectedAnimation").gotoAndStop(r.windowFrame);
     }
     scheduleFeverTick();
@@ -128,16 +134,16 @@ void BuckleRack::onButtonUp()
 {
     AppShell& app = shell();
     app.stopAllSounds();
-    numberFever = 1;
+    m_fever.numberFever = 1;
     Clip* rb = feverClip();
     if (rb)
         rb->at("buttonAnimation").gotoAndStop(kLeverRest);
-    if (const FeverResult* forced = resultForcedBy(specialText)) {
-        feverData.name = forced->name;
+    if (const FeverResult* forced = resultForcedBy(m_fever.specialText)) {
+        m_fever.result = forced->name;
         if (rb)
             rb->at("selectedAnimation").gotoAndStop(forced->windowFrame);
     }
-    Channel selected = m_feverslotSelectedSound.play();
+    Channel selected = m_fever.sounds["feverslotSelectedSound"].play();
     // No tick follows a release, whatever the sound does.
     stopFeverTick();
     selected.then(*this, [this] {
@@ -148,7 +154,7 @@ void BuckleRack::onButtonUp()
             m.isHenshin = true;
             playFeverHenshinSound();
         } else if (m.isHenshin) {
-            m_feverslotVictorySound.play();
+            m_fever.sounds["feverslotVictorySound"].play();
         }
     });
 }
@@ -156,20 +162,19 @@ void BuckleRack::onButtonUp()
 void BuckleRack::playFeverHenshinSound()
 {
     // A spin that settled on no result keeps the calls of this rack's previous fever henshin.
-    if (const FeverResult* r = resultNamed(feverData.name)) {
-        AppShell& app = shell();
-        soundName = app.commonSound(r->nameSound);
-        soundHenshin = app.commonSound(r->henshinSound);
+    if (const FeverResult* r = resultNamed(m_fever.result)) {
+        m_fever.soundName = m_fever.sounds[r->nameSound];
+        m_fever.soundHenshin = m_fever.sounds[r->henshinSound];
     }
-    if (soundName) {
-        Sound henshin = soundHenshin;
-        soundName.play().then(*this, [henshin] {
+    if (m_fever.soundName) {
+        Sound henshin = m_fever.soundHenshin;
+        m_fever.soundName.play().then(*this, [henshin] {
             if (henshin)
                 henshin.play();
         });
     }
-    numberFever = 1;
-    specialText.clear();
+    m_fever.numberFever = 1;
+    m_fever.specialText.clear();
 }
 
 }  // namespace bs

@@ -1,18 +1,20 @@
-// The lazer page's lever and press. The insert is with the other special inserts.
+// The lazer page's lever and press. Its insert stands with the other inserts of their own.
 #include "desire/buckle_rack.h"
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
 
 namespace bs {
 
+SoundList LazerPage::soundList()
+{
+    return {"the lazer page",
+            {"laserRaiserLeverSound", "lazerFinishModeSound", "lazerFinishModeLoopSound", "lazerBoostVictorySound",
+             "lazerNoneItemSetSound"}};
+}
+
 void BuckleRack::enterLazer(Clip& rb)
 {
-    AppShell& app = shell();
-    m_laserRaiserLeverSound = app.commonSound("laserRaiserLeverSound");
-    m_lazerFinishModeSound = app.commonSound("lazerFinishModeSound");
-    m_lazerFinishModeLoopSound = app.commonSound("lazerFinishModeLoopSound");
-    m_lazerBoostVictorySound = app.commonSound("lazerBoostVictorySound");
-    m_lazerNoneItemSetSound = app.commonSound("lazerNoneItemSetSound");
+    m_lazer.sounds = shell().soundSet(LazerPage::soundList());
     Clip* b = &rb;  // the buckle clip outlives its controls' handlers
     rb.at("leverButton").onTap([this, b] { lazerLever(*b); });
     rb.at("activeButtonOver").onTap([this, b] { lazerPress(*b); });
@@ -24,11 +26,12 @@ void BuckleRack::lazerLever(Clip& rb)
         return;
     rb.at("leverButton").gotoAndPlay("active");
     // The lever plays over whatever sounds and changes nothing: the press after it is the same.
-    Channel lever = m_laserRaiserLeverSound.play();
+    Channel lever = m_lazer.sounds["laserRaiserLeverSound"].play();
     if (!shell().desireMember.isHenshin)
         return;
     lever.then(*this, [this] {
-        m_lazerFinishModeSound.play().then(*this, [this] { m_lazerFinishModeLoopSound.loop(); });
+        Sound loop = m_lazer.sounds["lazerFinishModeLoopSound"];
+        m_lazer.sounds["lazerFinishModeSound"].play().then(*this, [loop] { loop.loop(); });
     });
 }
 
@@ -43,7 +46,7 @@ void BuckleRack::lazerPress(Clip& rb)
     }
     // Once transformed the lazer answers with its own victory call, not the belt's finish.
     shell().stopAllSounds();
-    m_lazerBoostVictorySound.play();
+    m_lazer.sounds["lazerBoostVictorySound"].play();
 }
 
 }  // namespace bs

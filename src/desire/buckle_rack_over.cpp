@@ -19,25 +19,26 @@ BuckleRack& leftRackBeside(const Clip& overRack)
     Clip* belt = overRack.parent();
     if (!belt)
         throw MissingClip("no Desire belt above " + overRack.path());
-    Clip& rack = belt->at("buckleListLeft");
-    if (auto* left = dynamic_cast<BuckleRack*>(&rack))
-        return *left;
-    throw std::runtime_error(rack.path() + " (" + rack.className() + ") is no Desire rack");
+    return belt->atAs<BuckleRack>("buckleListLeft");
 }
 
 }  // namespace
 
 BuckleListRightOver& BuckleRack::rightOverRack() const
 {
-    Clip& over = belt().at("buckleListRightOver");
-    if (auto* rack = dynamic_cast<BuckleListRightOver*>(&over))
-        return *rack;
-    throw std::runtime_error(over.path() + " (" + over.className() + ") is no right over-rack");
+    return belt().atAs<BuckleListRightOver>("buckleListRightOver");
 }
 
 AppShell& BuckleListRightOver::shell() const { return AppShell::of(*this); }
 
 BuckleSlot& BuckleListRightOver::slot() const { return shell().desireMember.buckleRight; }
+
+SoundList BuckleListRightOver::soundList()
+{
+    return {"the right over-rack",
+            {"bujinNonActiveSound", "bujinNonActive2Sound", "bujinFinishSound", "bujinVictorySound",
+             "bujinLoopFinishSound", "bujinLoopFinish2Sound"}};
+}
 
 void BuckleListRightOver::setup()
 {
@@ -54,13 +55,7 @@ void BuckleListRightOver::enterBujin2()
     bujinOpen = false;
     bujinFinish = false;
     bujinVictory = false;
-    AppShell& app = shell();
-    m_nonActiveSound = app.commonSound("bujinNonActiveSound");
-    m_nonActive2Sound = app.commonSound("bujinNonActive2Sound");
-    m_finishSound = app.commonSound("bujinFinishSound");
-    m_victorySound = app.commonSound("bujinVictorySound");
-    m_loopFinishSound = app.commonSound("bujinLoopFinishSound");
-    m_loopFinish2Sound = app.commonSound("bujinLoopFinish2Sound");
+    m_sounds = shell().soundSet(soundList());
 
     Clip* b = &rb;
     rb.at("activeButton").onTap([this, b] { press(*b); });
@@ -121,7 +116,7 @@ void BuckleListRightOver::press(Clip& rb)
     }
     if (bujinOpen) {
         slot().activeSound.play().then(*this, [this] {
-            (bujinVictory ? m_victorySound : m_finishSound).play();
+            (bujinVictory ? m_sounds["bujinVictorySound"] : m_sounds["bujinFinishSound"]).play();
             bujinFinish = false;
             bujinVictory = false;
         });
@@ -134,8 +129,8 @@ void BuckleListRightOver::press(Clip& rb)
         bujinVictory = true;
     else
         bujinFinish = true;
-    const Sound& call = second ? m_nonActive2Sound : m_nonActiveSound;
-    Sound loop = second ? m_loopFinish2Sound : m_loopFinishSound;
+    const Sound& call = second ? m_sounds["bujinNonActive2Sound"] : m_sounds["bujinNonActiveSound"];
+    Sound loop = second ? m_sounds["bujinLoopFinish2Sound"] : m_sounds["bujinLoopFinishSound"];
     call.play().then(*this, [loop] { loop.loop(); });
 }
 

@@ -24,6 +24,9 @@ public:
     // rack's insert of the pair.
     void pushBujinToDriver();
 
+    // The calls of the pair's right half.
+    static SoundList soundList();
+
 protected:
     void setup() override;
 
@@ -40,12 +43,7 @@ private:
     // frame.
     PageClipWiring m_wired;
 
-    Sound m_nonActiveSound;
-    Sound m_nonActive2Sound;
-    Sound m_finishSound;
-    Sound m_victorySound;
-    Sound m_loopFinishSound;
-    Sound m_loopFinish2Sound;
+    SoundSet m_sounds;  // the Bujin pair's right half's calls, made anew on entering its page
 };
 
 void registerRightOverRackClass(ClipFactory& factory);

@@ -27,9 +27,7 @@ void BuckleRack::commonPlosionRage()
 {
     if (!slot().indriver)
         return;
-    auto* face = dynamic_cast<PlosionRageSuperFace*>(&at("plosionrageSuperRB"));
-    if (!face)
-        throw MissingClip("plosionrageSuperRB of " + path() + " is no Plosion Rage face");
+    auto* face = &atAs<PlosionRageSuperFace>("plosionrageSuperRB");
     // The arms and the symbol open on the first press of each showing only.
     if (!face->isActiveBuckle) {
         for (std::string_view part : {"armLeft", "armRight", "buffaSymbol"})

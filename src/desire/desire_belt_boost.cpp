@@ -66,7 +66,7 @@ void DesireDriverArea::startBoostTime(const BuckleSlot& slot)
         if (!row.held.empty() && !shell().isExistBuckle(row.held))
             continue;
         std::string_view loop = row.loop;
-        beltSound(row.call).play().then(*this, [this, loop] { beltSound(loop).loop(); });
+        m_sounds[row.call].play().then(*this, [this, loop] { m_sounds[loop].loop(); });
         return;
     }
 }
@@ -121,7 +121,7 @@ void DesireDriverArea::playSoundDualOnBoost()
     m.buckleRight.active = false;
     if (holdsAny(kBoostDualOnMuteNames))
         return;
-    beltSound("dualOnSound").play().then(*this, [this, combination] {
+    m_sounds["dualOnSound"].play().then(*this, [this, combination] {
         if (combination)
             combination.play();
         else
@@ -137,7 +137,7 @@ void DesireDriverArea::selectAndPlayBuckleIX(std::string_view ixKey, bool markII
     m.isBoostTime = false;
     if (const IxSummonRow* row = findRow(kIxSummonRows, ixKey, &IxSummonRow::key)) {
         std::string_view loop = row->loop;
-        beltSound(row->call).play().then(*this, [this, loop] { beltSound(loop).loop(); });
+        m_sounds[row->call].play().then(*this, [this, loop] { m_sounds[loop].loop(); });
     }
     if (markIIIOnLeft)
         setDataBuckleRight(ixKey);

@@ -20,7 +20,7 @@ void DesireDriverArea::playFinishSound(Sound activeSound, Sound finishNameSound,
         numberBoostTime = 0;
         shell().stopAllSounds();
         if (slot.name == "oneness") {
-            beltSound("onenessFinishSound").play();
+            m_sounds["onenessFinishSound"].play();
         } else if (slot.name == "cannon") {
             playSlotSound(finishSound);
         } else if (bothInDriver()) {
@@ -30,7 +30,7 @@ void DesireDriverArea::playFinishSound(Sound activeSound, Sound finishNameSound,
             // change) has no finish left to call, so the chain ends at its next call.
             playSlotSound(finishNameSound).then(*this, [this, &slot, finishSound] {
                 shell().stopAllSounds();
-                beltSound("strikeSound").play().then(*this, [this, &slot, finishSound] {
+                m_sounds["strikeSound"].play().then(*this, [this, &slot, finishSound] {
                     shell().stopAllSounds();
                     if (!slot.empty())
                         playSlotSound(finishSound);
@@ -47,7 +47,7 @@ void DesireDriverArea::playFinishSoundDual()
         for (const GrandVictoryRow& row : kGrandVictoryRows) {
             if (!shell().isExistBuckle(row.partner))
                 continue;
-            beltSound(row.sound).play();
+            m_sounds[row.sound].play();
             numberBoostTime = 0;
             m.isBoostTime = false;
             return;
@@ -71,12 +71,12 @@ void DesireDriverArea::playTwoFinishNames(bool resetCount)
 void DesireDriverArea::playVictory(bool grandIfBoostTime)
 {
     auto victory = [this] {
-        beltSound("victorySound").play().then(*this, [this] { beltSound("victoryFinishSound").play(); });
+        m_sounds["victorySound"].play().then(*this, [this] { m_sounds["victoryFinishSound"].play(); });
     };
     DesireMember& m = member();
     if (grandIfBoostTime && m.isBoostTime) {
         m.isBoostTime = false;
-        beltSound("boostGrandSound").play().then(*this, victory);
+        m_sounds["boostGrandSound"].play().then(*this, victory);
     } else {
         victory();
     }
@@ -88,7 +88,7 @@ void DesireDriverArea::playFinishBoost(BuckleSlot& slot)
     shell().stopAllSounds();
     if (isIxSlot(slot)) {
         if (const IxFinishRow* row = findRow(kIxFinishRows, slot.name, &IxFinishRow::name))
-            beltSound(m.isBoostTime ? row->boostTimeOn : row->boostTimeOff).play();
+            m_sounds[m.isBoostTime ? row->boostTimeOn : row->boostTimeOff].play();
         m.isBoostTime = false;
         return;
     }
@@ -104,7 +104,7 @@ void DesireDriverArea::playFinishBoostTime(BuckleSlot& slot)
     DesireMember& m = member();
     if (isIxSlot(slot)) {
         if (const IxFinishRow* row = findRow(kIxFinishRows, slot.name, &IxFinishRow::name))
-            beltSound(row->boostTimeOn).play();
+            m_sounds[row->boostTimeOn].play();
         m.isBoostTime = false;
         return;
     }
@@ -124,7 +124,7 @@ void DesireDriverArea::playSingleBoostFinish(BuckleSlot& slot, bool boostTimeKno
         shell().stopAllSounds();
         bool boostTimeOn = boostTimeKnownOn || member().isBoostTime;
         auto strikeThenFinish = [this, &slot] {
-            beltSound("strikeSound").play().then(*this, [this, &slot] {
+            m_sounds["strikeSound"].play().then(*this, [this, &slot] {
                 shell().stopAllSounds();
                 playSlotSound(slot.finishSound);
             });
@@ -134,7 +134,7 @@ void DesireDriverArea::playSingleBoostFinish(BuckleSlot& slot, bool boostTimeKno
             return;
         }
         member().isBoostTime = false;
-        beltSound("boostGrandSound").play().then(*this, [this, strikeThenFinish] {
+        m_sounds["boostGrandSound"].play().then(*this, [this, strikeThenFinish] {
             shell().stopAllSounds();
             strikeThenFinish();
         });

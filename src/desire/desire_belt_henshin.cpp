@@ -73,7 +73,7 @@ void DesireDriverArea::playSoundDualOn(BuckleSlot& slot)
             }
             return;
         }
-        beltSound("dualOnSound").play().then(*this, [this, combination] {
+        m_sounds["dualOnSound"].play().then(*this, [this, combination] {
             if (combination)
                 combination.play();
             else
@@ -88,7 +88,7 @@ void DesireDriverArea::playHenshinPairCalls()
 {
     playSlotSound(member().buckleLeft.henshinSound).then(*this, [this] {
         playSlotSound(member().buckleRight.henshinSound).then(*this, [this] {
-            beltSound("readyFightOtherSound").play();
+            m_sounds["readyFightOtherSound"].play();
         });
     });
 }

@@ -29,42 +29,24 @@ void DesireDriverArea::startDesireDriver()
         at({"ledLeft", light}).gotoAndStop("none");
     for (std::string_view light : kLedRightLights)
         at({"ledRight", light}).gotoAndStop("none");
-    makeBeltSounds();
-    beltSound("desrireDriverSound").play();
+    m_sounds = shell().soundSet(beltSoundList());
+    m_sounds["desrireDriverSound"].play();
     numberBoostTime = 0;
     at("selectIdCore").onTap([this] { toggleEntryForm(); });
 }
 
-void DesireDriverArea::makeBeltSounds()
+SoundList beltSoundList()
 {
-    m_sounds.clear();
-    auto make = [this](std::string_view name) {
-        if (!m_sounds.count(name))
-            m_sounds.emplace(std::string(name), shell().commonSound(name));
-    };
-    for (std::string_view name : kBeltOwnSounds)
-        make(name);
-    for (const BoostTimeRow& r : kBoostTimeRows) {
-        make(r.call);
-        make(r.loop);
-    }
-    for (const IxSummonRow& r : kIxSummonRows) {
-        make(r.call);
-        make(r.loop);
-    }
-    for (const IxFinishRow& r : kIxFinishRows) {
-        make(r.boostTimeOn);
-        make(r.boostTimeOff);
-    }
+    SoundList list{"the Desire belt", {kBeltOwnSounds.begin(), kBeltOwnSounds.end()}};
+    for (const BoostTimeRow& r : kBoostTimeRows)
+        list.add({r.call, r.loop});
+    for (const IxSummonRow& r : kIxSummonRows)
+        list.add({r.call, r.loop});
+    for (const IxFinishRow& r : kIxFinishRows)
+        list.add({r.boostTimeOn, r.boostTimeOff});
     for (const GrandVictoryRow& r : kGrandVictoryRows)
-        make(r.sound);
-}
-
-const Sound& DesireDriverArea::beltSound(std::string_view name) const
-{
-    static const Sound none;
-    auto it = m_sounds.find(name);
-    return it == m_sounds.end() ? none : it->second;
+        list.add({r.sound});
+    return list;
 }
 
 void DesireDriverArea::toggleEntryForm()
@@ -75,7 +57,7 @@ void DesireDriverArea::toggleEntryForm()
     if (!m.entryFormShow) {
         at("idCoreAll").gotoAndStop(m.coreId);
         m.entryFormShow = true;
-        beltSound(app.isCrackIdCore ? "entryCrackSound" : "entrySound").play();
+        m_sounds[app.isCrackIdCore ? "entryCrackSound" : "entrySound"].play();
         app.at({"areaForm", "formBase"}).gotoAndPlay("active");
     } else {
         app.at({"areaForm", "formBase"}).gotoAndStop("none");

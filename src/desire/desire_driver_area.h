@@ -51,9 +51,6 @@ public:
     // The ID core entry form, toggled by a tap on the belt's `selectIdCore`.
     void toggleEntryForm();
 
-    // One of the belt's own sounds, made at its start; none for a name it does not own.
-    const Sound& beltSound(std::string_view name) const;
-
 protected:
     void setup() override;
 
@@ -62,7 +59,6 @@ private:
     DesireMember& member() const;
 
     void startDesireDriver();
-    void makeBeltSounds();
     bool bothInDriver() const;
     bool anySlotActive() const;
     bool holdsAny(std::span<const std::string_view> keys) const;
@@ -75,8 +71,11 @@ private:
     void startBoostTime(const BuckleSlot& slot);
     void startQb9Delay();
 
-    std::map<std::string, Sound, std::less<>> m_sounds;
+    SoundSet m_sounds;  // the belt's own sounds, made anew at its start
 };
+
+// The belt's own sounds: its fixed calls and the sounds of its tables.
+SoundList beltSoundList();
 
 void registerDesireBeltClasses(ClipFactory& factory);
 

@@ -19,6 +19,12 @@ FanmadeIxEngine::Calls FanmadeIxEngine::callsOf(FanmadeIxFamily family)
             "doomtorvisBoostTimeLoopSound"};
 }
 
+SoundList FanmadeIxEngine::soundList(FanmadeIxFamily family)
+{
+    const Calls calls = callsOf(family);
+    return {"the fan-made IX engine", {calls.strike, calls.victory, calls.boostTime, calls.boostTimeLoop}};
+}
+
 void FanmadeIxEngine::reset()
 {
     fanmadeHenshin = false;
@@ -58,10 +64,11 @@ void FanmadeIxEngine::henshin(AppShell& app, BuckleSlot& slot)
 void FanmadeIxEngine::press(AppShell& app, BuckleSlot& slot, const Sound& activeSoundSpecial)
 {
     const Calls calls = callsOf(m_family);
-    const Sound strike = app.commonSound(calls.strike);
-    const Sound victory = app.commonSound(calls.victory);
-    const Sound boostTime = app.commonSound(calls.boostTime);
-    const Sound boostTimeLoop = app.commonSound(calls.boostTimeLoop);
+    const SoundSet sounds = app.soundSet(soundList(m_family));
+    const Sound strike = sounds[calls.strike];
+    const Sound victory = sounds[calls.victory];
+    const Sound boostTime = sounds[calls.boostTime];
+    const Sound boostTimeLoop = sounds[calls.boostTimeLoop];
 
     // Cuts this engine's previous press; a first sound cut here never ends, so its step is gone.
     stopAll();

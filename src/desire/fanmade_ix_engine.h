@@ -33,6 +33,7 @@ public:
         std::string_view boostTimeLoop;
     };
     static Calls callsOf(FanmadeIxFamily family);
+    static SoundList soundList(FanmadeIxFamily family);
     FanmadeIxFamily family() const { return m_family; }
 
     // Per family these are boost9FanmadeHenshin / boostX9FanmadeHenshin / boostGold9FanmadeHenshin,

@@ -52,15 +52,6 @@ constexpr std::array<CorePageRow, 3> kPages = {{
     {"page3", kPage3Cores, kPage3Links},
 }};
 
-template <class T>
-T& as(Clip& clip)
-{
-    auto* typed = dynamic_cast<T*>(&clip);
-    if (!typed)
-        throw MissingClip(clip.path() + " (class " + clip.className() + ") is not the clip this needs");
-    return *typed;
-}
-
 }  // namespace
 
 std::span<const CorePageRow> coreListPages() { return kPages; }
@@ -110,7 +101,7 @@ void SelectCoreArea::toggleCrackMode()
     AppShell& app = AppShell::of(*this);
     app.isCrackIdCore = !app.isCrackIdCore;
     at("selectModeCore").gotoAndStop(app.isCrackIdCore ? "active" : "none");
-    as<CoreIdMenu>(at("areaCoreId")).reloadCoreId();
+    atAs<CoreIdMenu>("areaCoreId").reloadCoreId();
 }
 
 // ---- core list
@@ -162,7 +153,7 @@ void CoreIdMenu::playCoreId(std::string_view id)
     Clip& beltClip = app.at("areaDesireDriver");
     app.clearBuckleDataLeft();
     app.clearBuckleDataRight();
-    as<DesireDriverArea>(beltClip).clearDesireDriver();
+    app.atAs<DesireDriverArea>("areaDesireDriver").clearDesireDriver();
     app.at("selectBuckleLeft").gotoAndStop("none");
     app.at("selectBuckleRight").gotoAndStop("none");
     app.at({"areaForm", "formBase"}).gotoAndStop("none");

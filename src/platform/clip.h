@@ -47,6 +47,21 @@ public:
     Clip& at(std::string_view name) const;
     // A chain of direct children ("a.b.c"); throws MissingClip naming the missing link.
     Clip& at(std::initializer_list<std::string_view> names) const;
+    // A direct child with the code of T: nullptr when it is not on this frame or has other code.
+    template <class T>
+    T* childAs(std::string_view name) const
+    {
+        return dynamic_cast<T*>(child(name));
+    }
+    // A direct child with the code of T; throws MissingClip when it is not there or has other code.
+    template <class T>
+    T& atAs(std::string_view name) const
+    {
+        Clip& c = at(name);
+        if (auto* typed = dynamic_cast<T*>(&c))
+            return *typed;
+        throw MissingClip(c.path() + " (" + c.className() + ") has other code than its caller expects");
+    }
     bool isAncestorOf(const Clip& other) const;
 
     // Timeline.

@@ -40,6 +40,23 @@ Channel Sound::start(int repeats) const
 Channel Sound::play() const { return start(0); }
 Channel Sound::loop() const { return start(kLoopRepeats); }
 
+SoundSet::SoundSet(const SoundList& list, const std::function<Sound(std::string_view)>& make)
+    : m_owner(list.owner)
+{
+    for (std::string_view name : list.names)
+        if (!m_sounds.contains(name))
+            m_sounds.emplace(std::string(name), make(name));
+}
+
+const Sound& SoundSet::operator[](std::string_view name) const
+{
+    auto it = m_sounds.find(name);
+    if (it == m_sounds.end())
+        throw MissingSound("no sound \"" + std::string(name) + "\" among the sounds of " +
+                           (m_owner.empty() ? std::string("an empty set") : m_owner));
+    return it->second;
+}
+
 Channel Mixer::start(const SoundAsset& asset, int repeats)
 {
     std::uint32_t slot;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -92,6 +93,35 @@ private:
     Mixer* m_mixer = nullptr;
     const SoundAsset* m_asset = nullptr;
     std::string m_requested;
+};
+
+// The names of the sounds one owner plays. Each owner keeps its list beside its code; the
+// sound-asset test reads every list, so a name with no asset fails there, not on a tap.
+struct SoundList {
+    std::string owner;  // who plays them, for the error of a lookup outside the list
+    std::vector<std::string_view> names;
+    // Adds the names of a table row; an empty cell (a row without that sound) adds nothing.
+    void add(std::initializer_list<std::string_view> row)
+    {
+        for (std::string_view name : row)
+            if (!name.empty())
+                names.push_back(name);
+    }
+};
+
+// The sounds of one owner, made together from its list. Asking for a name that is not on the
+// list is a slip in the code: the lookup throws MissingSound naming the sound and the owner, so
+// the handler that asked ends with that error, as one that meets a missing asset does.
+class SoundSet {
+public:
+    SoundSet() = default;
+    SoundSet(const SoundList& list, const std::function<Sound(std::string_view)>& make);
+    const Sound& operator[](std::string_view name) const;
+    const std::string& owner() const { return m_owner; }
+
+private:
+    std::string m_owner;
+    std::map<std::string, Sound, std::less<>> m_sounds;
 };
 
 class Mixer {

@@ -11,6 +11,11 @@ Sound AppShell::commonSound(std::string_view name) const
     return Sound(&stage().mixer(), stage().sounds().find(registered), std::string(name));
 }
 
+SoundSet AppShell::soundSet(const SoundList& list) const
+{
+    return SoundSet(list, [this](std::string_view name) { return commonSound(name); });
+}
+
 void AppShell::stopAllSounds() { stage().mixer().stopAll(); }
 
 void AppShell::setup()
@@ -25,20 +30,35 @@ void AppShell::enterStartScreen()
 {
     stop();
     at("playButton").onTap([this] {
-        auto* button = dynamic_cast<PlayButtonSplash*>(child("playButton"));
+        auto* button = childAs<PlayButtonSplash>("playButton");
         if (button && button->isReady)
             gotoAndStop(2);
     });
     startServices();
     makeStartSounds();
-    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return startSounds.at(std::string(n)); });
+    BUCKLE = buildBuckleCatalogue([this](std::string_view n) { return m_startSounds[n]; });
 }
 
-void AppShell::makeStartSounds()
+SoundList catalogueSoundList()
 {
-    for (const std::string& name : catalogueSoundNames())
-        startSounds[name] = commonSound(name);
+    const auto& names = catalogueSoundNames();
+    return {"the buckle catalogue", {names.begin(), names.end()}};
 }
+
+SoundList combinationSoundList()
+{
+    const auto& names = combinationSoundNames();
+    return {"the combination table", {names.begin(), names.end()}};
+}
+
+SoundList shellSoundList()
+{
+    return {"the app shell",
+            {"loopDesireSound", "revoleOnSound", "revoleOnBlankSound", "buckleOutSound", "boostTwoAndLazerSound",
+             "qb9Sound"}};
+}
+
+void AppShell::makeStartSounds() { m_startSounds = soundSet(catalogueSoundList()); }
 
 void AppShell::enterDesireScreen()
 {
@@ -51,13 +71,14 @@ void AppShell::enterDesireScreen()
     desireMember = DesireMember{};
     makeDesireSounds();
     soundLoopArray.clear();
-    loopDesireSound = commonSound("loopDesireSound");
-    revoleOnSound = commonSound("revoleOnSound");
-    revoleOnBlankSound = commonSound("revoleOnBlankSound");
+    const SoundSet sounds = soundSet(shellSoundList());
+    loopDesireSound = sounds["loopDesireSound"];
+    revoleOnSound = sounds["revoleOnSound"];
+    revoleOnBlankSound = sounds["revoleOnBlankSound"];
     resetRevolveOn();
     if (Clip* revolve = child("revolveOn"))
         revolve->onTap([this] { revolveOnClick(); });
-    outRBSound = commonSound("buckleOutSound");
+    outRBSound = sounds["buckleOutSound"];
     if (Clip* left = child("selectBuckleLeft"))
         left->onTap([this] { selectBuckleLeftClick(); });
     if (Clip* right = child("selectBuckleRight"))
@@ -66,11 +87,9 @@ void AppShell::enterDesireScreen()
 
 void AppShell::makeDesireSounds()
 {
-    combinationSounds.clear();
-    for (const std::string& name : combinationSoundNames())
-        combinationSounds[name] = commonSound(name);
-    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return combinationSounds.at(std::string(n)); });
-    boostTwoAndLazerSound = commonSound("boostTwoAndLazerSound");
+    m_combinationSounds = soundSet(combinationSoundList());
+    BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return m_combinationSounds[n]; });
+    boostTwoAndLazerSound = soundSet(shellSoundList())["boostTwoAndLazerSound"];
 }
 
 void AppShell::enterVisionScreen() { clearMemberVision(); }

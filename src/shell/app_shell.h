@@ -10,7 +10,9 @@
 #include "platform/sound.h"
 #include "platform/stage.h"
 #include "shell/buckle_catalogue.h"
+#include "shell/revolve_on.h"
 #include "shell/shared_state.h"
+#include "shell/shell_services.h"
 
 namespace bs {
 
@@ -26,10 +28,8 @@ public:
     // Catalogue, made once on the start screen, and the combination table, made per Desire entry.
     std::vector<BuckleEntry> BUCKLE;
     std::vector<BuckleMatch> BUCKLEMATCH;
-    std::map<std::string, Sound, std::less<>> startSounds;  // one object per catalogue sound name
 
     // Desire screen's own sounds, new objects on every Desire entry.
-    std::map<std::string, Sound, std::less<>> combinationSounds;
     Sound boostTwoAndLazerSound;
     Sound loopDesireSound;
     Sound revoleOnSound;
@@ -39,12 +39,10 @@ public:
     // Standby loops started by playLoopSound.
     std::vector<Channel> soundLoopArray;
 
-    // Connectivity probe.
-    bool isConnectNetwork = false;
-    std::string url;
-
     // Sound registry: a new sound object for the asset registered as name + "Class", or none.
     Sound commonSound(std::string_view name) const;
+    // A new sound object for each name on the list.
+    SoundSet soundSet(const SoundList& list) const;
     void stopAllSounds();
 
     // Slot operations.
@@ -67,24 +65,14 @@ public:
     void selectBuckleRightClick();
 
     // Revolve-on: the half-turn of the Desire belt in three steps, reset on every Desire entry.
-    double revolveonRotate = 0;  // the belt's angle after the last step; 360 is stored as 0
-    int totalLoops = 3;
-    int loopIndex = 0;
-    int delayBetweenLoops = 1;
-    std::unique_ptr<Timer> loopTimer;
+    const RevolveOnState& revolveState() const { return m_revolve; }
     void resetRevolveOn();
     void revolveOnClick();
     void onLoopTimeComplete();
     void openMaskBoost3(bool isLeft);
     void openMaskBoost3Fanmade(bool isLeft);
-    bool isRevolveOnTurning() const { return m_revolveStepAttached; }
+    bool isRevolveOnTurning() const { return m_revolve.stepAttached; }
 
-private:
-    bool m_revolveStepAttached = false;  // the step timer runs the step only while a turn is on
-    void openBoost9(bool isLeft);
-    void endRevolveTurn();
-
-public:
     // Tap marker and connectivity probe.
     void onClickStage(Point at);
     void removeClickScreenSymbol();
@@ -108,10 +96,13 @@ private:
     void makeStartSounds();
     void makeDesireSounds();
     void selectorTap(bool leftSelector);
+    void openBoost9(bool isLeft);
+    void endRevolveTurn();
 
-    // A reply counts only for the request of the current tick; the next tick detaches it.
-    unsigned m_probeSerial = 0;
-    TimerHandle m_probeInterval;
+    SoundSet m_startSounds;        // one object per catalogue sound name, made on the start screen
+    SoundSet m_combinationSounds;  // made anew on every Desire entry
+    RevolveOnState m_revolve;
+    ConnectivityProbe m_probe;
 
     // The tap markers shown, oldest first, each with the time it goes. All last as long, so
     // one timer waiting for the oldest serves them all, however quick the taps.
@@ -133,6 +124,11 @@ public:
 protected:
     void setup() override;
 };
+
+// The sounds the shell makes: the catalogue's, the combination table's, and its own.
+SoundList catalogueSoundList();
+SoundList combinationSoundList();
+SoundList shellSoundList();
 
 void registerShellClasses(ClipFactory& factory);
 

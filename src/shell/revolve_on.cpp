@@ -62,7 +62,7 @@ void openMask(Clip& rack, std::string_view clipName)
     if (clipName.empty())
         return;
     // The rack shows the buckle of its slot; a clip that is not there has nothing to open.
-    auto* mark3 = dynamic_cast<BoostMark3BuckleFace*>(rack.child(clipName));
+    auto* mark3 = rack.childAs<BoostMark3BuckleFace>(clipName);
     if (!mark3 || mark3->isOpenMask)
         return;
     mark3->at("face").gotoAndPlay("active");
@@ -73,14 +73,14 @@ void openMask(Clip& rack, std::string_view clipName)
 
 void AppShell::resetRevolveOn()
 {
-    revolveonRotate = 0;
-    loopIndex = 0;
-    totalLoops = 3;
-    delayBetweenLoops = 1;
-    m_revolveStepAttached = false;
-    loopTimer = std::make_unique<Timer>(stage().loop(), delayBetweenLoops, totalLoops);
-    loopTimer->onComplete = [this] {
-        if (m_revolveStepAttached)
+    m_revolve.revolveonRotate = 0;
+    m_revolve.loopIndex = 0;
+    m_revolve.totalLoops = 3;
+    m_revolve.delayBetweenLoops = 1;
+    m_revolve.stepAttached = false;
+    m_revolve.loopTimer = std::make_unique<Timer>(stage().loop(), m_revolve.delayBetweenLoops, m_revolve.totalLoops);
+    m_revolve.loopTimer->onComplete = [this] {
+        if (m_revolve.stepAttached)
             onLoopTimeComplete();
     };
 }
@@ -93,7 +93,7 @@ void AppShell::revolveOnClick()
         return;
     Clip& beltClip = at("areaDesireDriver");
     // A turn that has begun but not yet made its first step still stands at rest.
-    if (m_revolveStepAttached || !atRest(beltClip.rotation()))
+    if (m_revolve.stepAttached || !atRest(beltClip.rotation()))
         return;
     if (auto* belt = dynamic_cast<DesireDriverArea*>(&beltClip))
         belt->checkAndRemoveBoostOutBelt();
@@ -104,9 +104,9 @@ void AppShell::revolveOnClick()
         revoleOnBlankSound.play();
     desireMember.isRevolveon = !desireMember.isRevolveon;
     setArrowForSelectBuckleLeftAndRight();
-    m_revolveStepAttached = true;
-    loopTimer->reset();
-    loopTimer->start();
+    m_revolve.stepAttached = true;
+    m_revolve.loopTimer->reset();
+    m_revolve.loopTimer->start();
 }
 
 void AppShell::onLoopTimeComplete()
@@ -117,20 +117,20 @@ void AppShell::onLoopTimeComplete()
         endRevolveTurn();
         return;
     }
-    revolveonRotate += kStepDegrees;
-    belt->setRotation(revolveonRotate);
-    if (revolveonRotate >= 360)
-        revolveonRotate = 0;
+    m_revolve.revolveonRotate += kStepDegrees;
+    belt->setRotation(m_revolve.revolveonRotate);
+    if (m_revolve.revolveonRotate >= 360)
+        m_revolve.revolveonRotate = 0;
 
     openMaskBoost3Fanmade(false);
     openMaskBoost3Fanmade(true);
     openBoost9(false);
     openBoost9(true);
 
-    ++loopIndex;
-    if (loopIndex < totalLoops) {
-        loopTimer->reset();
-        loopTimer->start();
+    ++m_revolve.loopIndex;
+    if (m_revolve.loopIndex < m_revolve.totalLoops) {
+        m_revolve.loopTimer->reset();
+        m_revolve.loopTimer->start();
     } else {
         endRevolveTurn();
     }
@@ -138,10 +138,10 @@ void AppShell::onLoopTimeComplete()
 
 void AppShell::endRevolveTurn()
 {
-    loopIndex = 0;
-    m_revolveStepAttached = false;
-    if (loopTimer)
-        loopTimer->reset();
+    m_revolve.loopIndex = 0;
+    m_revolve.stepAttached = false;
+    if (m_revolve.loopTimer)
+        m_revolve.loopTimer->reset();
 }
 
 void AppShell::openMaskBoost3(bool isLeft)
@@ -167,7 +167,7 @@ void AppShell::openBoost9(bool isLeft)
     if (clipName.empty())
         return;
     Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
-    auto* ix = dynamic_cast<Boost9BuckleFace*>(rack.child(clipName));
+    auto* ix = rack.childAs<Boost9BuckleFace>(clipName);
     if (!ix || ix->isOpenBoost9)
         return;
     openMaskBoost3(!isLeft);

@@ -74,7 +74,7 @@ void MenuOtherArea::selectSummonWeapon(std::string_view label)
 void MenuOtherArea::summonQb9()
 {
     AppShell& app = AppShell::of(*this);
-    app.commonSound("qb9Sound").play();
+    app.soundSet(shellSoundList())["qb9Sound"].play();
     app.at("displayHenshinWeapon").gotoAndStop("remove");
     app.at("areaWeapon").gotoAndPlay("qb9");
     close();
@@ -92,7 +92,7 @@ void MenuOtherArea::selectHenshinBelt(std::string_view label)
     if (sameScreen && label == "desire") {
         // No set-up runs for the screen already shown: the racks would still show the buckles
         // of the slots just emptied, and their handlers read those slots.
-        if (auto* belt = dynamic_cast<DesireDriverArea*>(app.child("areaDesireDriver")))
+        if (auto* belt = app.childAs<DesireDriverArea>("areaDesireDriver"))
             belt->clearDesireDriver();
         app.setArrowForSelectBuckleLeftAndRight();
     }

@@ -19,8 +19,8 @@ void AppShell::startServices()
     } catch (const std::exception& e) {
         stage().trace().log(std::string("Error Click Screen") + e.what());
     }
-    url = kProbeUrl;
-    m_probeInterval = stage().loop().every(kProbeTickMs, *this, [this] { checkConnection(); });
+    m_probe.url = kProbeUrl;
+    m_probe.interval = stage().loop().every(kProbeTickMs, *this, [this] { checkConnection(); });
 }
 
 void AppShell::onClickStage(Point at)
@@ -56,18 +56,18 @@ void AppShell::removeClickScreenSymbol()
 
 void AppShell::checkConnection()
 {
-    if (isConnectNetwork) {
+    if (m_probe.isConnectNetwork) {
         // The request of the last tick had its five seconds; a later answer is ignored.
-        isConnectNetwork = false;
-        ++m_probeSerial;
+        m_probe.isConnectNetwork = false;
+        ++m_probe.serial;
         return;
     }
-    unsigned serial = ++m_probeSerial;
-    isConnectNetwork = true;
+    unsigned serial = ++m_probe.serial;
+    m_probe.isConnectNetwork = true;
     std::weak_ptr<void> life = lifetime();
     stage().trace().emit("probe", "");
-    stage().http().get(url, kProbeTimeoutMs, [this, life, serial](const HttpResult& result) {
-        if (life.expired() || !isConnectNetwork || serial != m_probeSerial)
+    stage().http().get(m_probe.url, kProbeTimeoutMs, [this, life, serial](const HttpResult& result) {
+        if (life.expired() || !m_probe.isConnectNetwork || serial != m_probe.serial)
             return;
         if (result.ok)
             onComplete();

@@ -4,16 +4,22 @@
 
 namespace bs {
 
+SoundList beatAxeSoundList()
+{
+    SoundList list{"the beat axe", {"beatAxeSound", "beatAxeAttackSound"}};
+    for (const BeatAxeModeRow& row : kBeatAxeModes)
+        list.add({row.call, row.loops[0], row.loops[1], row.loops[2], row.tactical});
+    for (std::size_t level = 0; level < kBeatAxeLeadIns.size(); ++level)
+        list.add({kBeatAxeLeadIns[level], kBeatAxeFinishes[level]});
+    return list;
+}
+
 void BeatAxeWeapon::setup()
 {
     isBeatAxeFinish = false;
     numberClickBeatAxe = 0;
     beatAxeMode = "rock fire";
-    lookUp({"beatAxeSound", "beatAxeAttackSound"});
-    for (const BeatAxeModeRow& row : kBeatAxeModes)
-        lookUp({row.call, row.loops[0], row.loops[1], row.loops[2], row.tactical});
-    for (std::size_t level = 0; level < kBeatAxeLeadIns.size(); ++level)
-        lookUp({kBeatAxeLeadIns[level], kBeatAxeFinishes[level]});
+    makeSounds(beatAxeSoundList());
     sound("beatAxeSound").play();  // no mode call at the start
     bindTap("changeModeButton", [this] { modeTap(); });
     bindTap("loopButtonOver", [this] { loopTap(); });

@@ -57,4 +57,7 @@ private:
     void playBeatAxeFinishSound(std::string_view tactical, std::string_view finish);
 };
 
+// Every sound the weapon plays: its own and those of its mode and level tables.
+SoundList beatAxeSoundList();
+
 }  // namespace bs

@@ -2,14 +2,21 @@
 
 namespace bs {
 
+SoundList magnumShooterSoundList()
+{
+    return {"the magnum shooter",
+            {
+                "magnumShooterSound", "magnumShooterHandgunAttack", "magnumShooterRifleAttackSound",
+                "magnumShooterBulletChargeSound", "magnumShooterChargeSound", "magnumShooterChargeLoopSound",
+                "magnumShooterChargeFinisherSound", "magnumShooterTacticalShootSound",
+                "magnumShooterHandgunModeSound", "magnumShooterRifleModeSound",
+                "magnumShooterBulletChargerEngageSound", "magnumShooterModeChangeSound"}};
+}
+
 void ShooterWeapon::setup()
 {
-    lookUp({"magnumShooterSound"});
+    makeSounds(magnumShooterSoundList());
     sound("magnumShooterSound").play();  // the equip sound plays over whatever sounds
-    lookUp({"magnumShooterHandgunAttack", "magnumShooterRifleAttackSound", "magnumShooterBulletChargeSound",
-            "magnumShooterChargeSound", "magnumShooterChargeLoopSound", "magnumShooterChargeFinisherSound",
-            "magnumShooterTacticalShootSound", "magnumShooterHandgunModeSound", "magnumShooterRifleModeSound",
-            "magnumShooterBulletChargerEngageSound", "magnumShooterModeChangeSound"});
     showPart("effectGun", "none");
     isHandgunMode = true;
     isHandgunFinish = false;

@@ -20,4 +20,7 @@ protected:
     void setup() override;
 };
 
+// Every sound the weapon plays.
+SoundList magnumShooterSoundList();
+
 }  // namespace bs

@@ -2,18 +2,25 @@
 
 namespace bs {
 
+SoundList ninjaDuelerSoundList()
+{
+    return {"the ninja dueler",
+            {
+                "ninjaDuelerSound", "duelerSingleAttackSound", "duelerTwinAttackSound",
+                "duelerTacticalSlashSingleSound", "duelerTacticalSlashTwinSound",
+                "duelerTacticalFinishSingleSound", "duelerTacticalFinishTwinSound", "duelerSingleBladeSound",
+                "duelerTwinBladeSound", "duelerRoundOneSound", "duelerRoundTwoSound",
+                "duelerRoundThreeSound", "duelerRoundLoopFinishSound"}};
+}
+
 void DuelerWeapon::setup()
 {
     isSingleBlade = true;
     isDuelerFinish = false;
     duelerRound = 0;
     soundRoundDueler = Sound();
-    lookUp({"ninjaDuelerSound"});
+    makeSounds(ninjaDuelerSoundList());
     sound("ninjaDuelerSound").play();
-    lookUp({"duelerSingleAttackSound", "duelerTwinAttackSound", "duelerTacticalSlashSingleSound",
-            "duelerTacticalSlashTwinSound", "duelerTacticalFinishSingleSound", "duelerTacticalFinishTwinSound",
-            "duelerSingleBladeSound", "duelerTwinBladeSound", "duelerRoundOneSound", "duelerRoundTwoSound",
-            "duelerRoundThreeSound", "duelerRoundLoopFinishSound"});
     bindTap("buttonOver", [this] { attackTap(); });
     bindTap("changeModeButton", [this] { bladeSwitchTap(); });
     bindTap("rotateButton", [this] { rotateTap(); });

@@ -23,4 +23,7 @@ protected:
     void setup() override;
 };
 
+// Every sound the weapon plays.
+SoundList ninjaDuelerSoundList();
+
 }  // namespace bs

@@ -2,11 +2,18 @@
 
 namespace bs {
 
+SoundList qb9WeaponSoundList()
+{
+    return {"the qb9 weapon",
+            {
+                "qb9GunAttackSound", "qb9BladeAttackSound", "qb9BoostTacticalVictorySound",
+                "qb9BladeBoostTacticalVictorySound", "qb9GunModeSound", "qb9BladeModeSound",
+                "qb9BoostChargeSound", "qb9BoostChargeLoopSound"}};
+}
+
 void Qb9Weapon::setup()
 {
-    lookUp({"qb9GunAttackSound", "qb9BladeAttackSound", "qb9BoostTacticalVictorySound",
-            "qb9BladeBoostTacticalVictorySound", "qb9GunModeSound", "qb9BladeModeSound", "qb9BoostChargeSound",
-            "qb9BoostChargeLoopSound"});
+    makeSounds(qb9WeaponSoundList());
     showPart("effectGun", "none");
     stopAllSoundArr.clear();  // a loop left by an earlier qb9 is not this one's to stop
     isQB9GunMode = true;

@@ -30,4 +30,7 @@ private:
     Channel playQB(std::string_view name, bool loop = false);
 };
 
+// Every sound the weapon plays.
+SoundList qb9WeaponSoundList();
+
 }  // namespace bs

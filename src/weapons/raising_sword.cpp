@@ -4,6 +4,16 @@
 
 namespace bs {
 
+SoundList raisingSwordSoundList()
+{
+    return {"the raising sword",
+            {
+                "raisingSwordSound", "raisingSwordAttackASound", "raisingSwordAttackBSound",
+                "raising_sword_fullcharge_start", "raisingSwordFullChargeSound",
+                "raisingSwordFullChargeLoopSound", "raiseChargeSound", "commandCannonLoopSound",
+                "tacticalRaisingSound", "buckleOutSound"}};
+}
+
 namespace {
 
 bool jetAloneInBelt(const BuckleSlot& jet, const BuckleSlot& other)
@@ -22,11 +32,8 @@ void RaisingWeapon::setup()
     isReadyCharge = false;
     isReadyLight = false;
     isRaiseFinish = false;
-    lookUp({"raisingSwordSound"});
+    makeSounds(raisingSwordSoundList());
     sound("raisingSwordSound").play();
-    lookUp({"raisingSwordAttackASound", "raisingSwordAttackBSound", "raising_sword_fullcharge_start",
-            "raisingSwordFullChargeSound", "raisingSwordFullChargeLoopSound", "raiseChargeSound",
-            "commandCannonLoopSound", "tacticalRaisingSound", "buckleOutSound"});
     bindTap("activeButtonOver", [this] { attackTap(); });
     loadCannonBuckle();
     bindTap("raiseButton", [this] { raiseTap(); });

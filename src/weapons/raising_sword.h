@@ -40,4 +40,7 @@ protected:
     void setup() override;
 };
 
+// Every sound the weapon plays.
+SoundList raisingSwordSoundList();
+
 }  // namespace bs

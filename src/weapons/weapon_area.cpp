@@ -10,6 +10,8 @@
 
 namespace bs {
 
+SoundList weaponAreaSoundList() { return {"the weapon area", {"bujinSwordAttackSound"}}; }
+
 void WeaponArea::setup()
 {
     onFrame(1, [this] { stop(); });
@@ -19,7 +21,7 @@ void WeaponArea::setup()
 
 void WeaponArea::enterBujinSword()
 {
-    bujinSwordAttackSound = AppShell::of(*this).commonSound("bujinSwordAttackSound");
+    bujinSwordAttackSound = AppShell::of(*this).soundSet(weaponAreaSoundList())["bujinSwordAttackSound"];
     bujinActive = false;
     at({"bujinSword", "blade"}).onTap([this] { bujinBladeTap(); });
     at({"bujinSword", "hold"}).onTap([this] { bujinHoldTap(); });

@@ -34,4 +34,7 @@ protected:
 
 void registerWeaponClasses(ClipFactory& factory);
 
+// The Bujin sword's attack, the one sound the area plays itself.
+SoundList weaponAreaSoundList();
+
 }  // namespace bs

@@ -7,20 +7,7 @@ namespace bs {
 
 AppShell& WeaponClip::shell() const { return AppShell::of(*this); }
 
-void WeaponClip::lookUp(std::initializer_list<std::string_view> names)
-{
-    const AppShell& app = shell();
-    for (std::string_view name : names)
-        m_sounds.insert_or_assign(std::string(name), app.commonSound(name));
-}
-
-const Sound& WeaponClip::sound(std::string_view name) const
-{
-    auto it = m_sounds.find(name);
-    if (it == m_sounds.end())
-        throw MissingSound("sound \"" + std::string(name) + "\" was not looked up by " + path());
-    return it->second;
-}
+void WeaponClip::makeSounds(const SoundList& list) { m_sounds = shell().soundSet(list); }
 
 void WeaponClip::stopEverySound() const { shell().stopAllSounds(); }
 

@@ -19,10 +19,10 @@ class AppShell;
 class WeaponClip : public Clip {
 protected:
     AppShell& shell() const;
-    // Makes a new sound object for each name; the earlier objects are dropped.
-    void lookUp(std::initializer_list<std::string_view> names);
-    // A sound looked up by this summon; a name never looked up throws MissingSound.
-    const Sound& sound(std::string_view name) const;
+    // Makes a new sound object for each name on the weapon's list; the earlier ones are dropped.
+    void makeSounds(const SoundList& list);
+    // One of the sounds of this summon's list.
+    const Sound& sound(std::string_view name) const { return m_sounds[name]; }
     void stopEverySound() const;
 
     void playPart(std::string_view part, std::string_view label) const { at(part).gotoAndPlay(label); }
@@ -30,7 +30,7 @@ protected:
     void bindTap(std::string_view control, Handler fn) const { at(control).onTap(std::move(fn)); }
 
 private:
-    std::map<std::string, Sound, std::less<>> m_sounds;
+    SoundSet m_sounds;
 };
 
 // A tick on every display frame, for the hold controls: started once per hold (starting it

@@ -2,14 +2,21 @@
 
 namespace bs {
 
+SoundList zombieBreakerSoundList()
+{
+    return {"the zombie breaker",
+            {
+                "zombieBreakerSound", "zombieBreakerAttackSound", "zombieBreakerPoisonChargeSound",
+                "zombieBreakerPoisonChargeLoopSound", "zombieBreakerPoisonChargeReadySound",
+                "zombieBreakerLoopFinishSound", "zombieBreakerTacticalBreakSound",
+                "zombieBreakerTacticalBreakFinishSound", "zombieBreakerLongAttackSound",
+                "zombieBreakerLoopLongAttackSound", "zombieBreakerLongAttackEndSound"}};
+}
+
 void BreakerWeapon::setup()
 {
-    lookUp({"zombieBreakerSound"});
+    makeSounds(zombieBreakerSoundList());
     sound("zombieBreakerSound").play();
-    lookUp({"zombieBreakerAttackSound", "zombieBreakerPoisonChargeSound", "zombieBreakerPoisonChargeLoopSound",
-            "zombieBreakerPoisonChargeReadySound", "zombieBreakerLoopFinishSound", "zombieBreakerTacticalBreakSound",
-            "zombieBreakerTacticalBreakFinishSound", "zombieBreakerLongAttackSound",
-            "zombieBreakerLoopLongAttackSound", "zombieBreakerLongAttackEndSound"});
     isPushPoisonCharge = false;
     isFinishPoisonCharge = false;
     isAttackLong = false;

@@ -30,4 +30,7 @@ private:
     FrameTicker m_hold;
 };
 
+// Every sound the weapon plays.
+SoundList zombieBreakerSoundList();
+
 }  // namespace bs

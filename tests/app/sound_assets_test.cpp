@@ -1,4 +1,4 @@
-// The packaged sounds: every name the code looks up has a manifest entry, the manifest is
+// The packaged sounds: every name on the code's sound lists has a manifest entry, the manifest is
 // sound, and the build generated a WAV of the right length for each entry, heard at once, at
 // levels that sit together, looping without a click.
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <ranges>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,7 +21,7 @@
 
 #include "platform/clip_library.h"
 #include "platform/sound_manifest.h"
-#include "shell/buckle_catalogue.h"
+#include "app/sound_lists.h"
 
 namespace fs = std::filesystem;
 
@@ -38,23 +37,6 @@ std::string readAll(const fs::path& p)
     return s.str();
 }
 
-// Every literal sound name handed to commonSound anywhere in the sources, with a file that
-// uses it (for the failure message).
-std::map<std::string, std::string> commonSoundLiterals(const fs::path& srcDir)
-{
-    static const std::regex call(R"re(commonSound\s*\(\s*"([^"]*)"\s*\))re");
-    std::map<std::string, std::string> names;
-    for (const auto& f : fs::recursive_directory_iterator(srcDir)) {
-        const auto ext = f.path().extension();
-        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-            continue;
-        const std::string text = readAll(f.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
-            names.emplace((*it)[1].str(), fs::relative(f.path(), srcDir).string());
-    }
-    return names;
-}
-
 std::map<std::string, bs::Millis> manifestDurations()
 {
     std::map<std::string, bs::Millis> out;
@@ -63,22 +45,33 @@ std::map<std::string, bs::Millis> manifestDurations()
     return out;
 }
 
-TEST(SoundAssets, EveryNameTheCodeLooksUpHasAnEntry)
+TEST(SoundAssets, EveryNameOnTheSoundListsHasAnEntry)
 {
     const auto manifest = manifestDurations();
-    std::map<std::string, std::string> wanted = commonSoundLiterals(fs::path(BELTSIM_SOURCE_DIR) / "src");
-    // A wrong source directory would make the check below pass vacuously.
-    ASSERT_FALSE(wanted.empty()) << "no commonSound(\"...\") call found under " << BELTSIM_SOURCE_DIR "/src";
-    for (const auto& n : bs::catalogueSoundNames())
-        wanted.emplace(n, "the buckle catalogue");
-    for (const auto& n : bs::combinationSoundNames())
-        wanted.emplace(n, "the combination table");
-
     std::string missing;
-    for (const auto& [name, from] : wanted)
-        if (!manifest.contains(name))
-            missing += "\n  " + name + " (asked for by " + from + ")";
+    for (const bs::SoundList& list : bs::everySoundList()) {
+        EXPECT_FALSE(list.names.empty()) << list.owner << " has an empty list";
+        for (std::string_view name : list.names)
+            if (!manifest.contains(std::string(name)))
+                missing += "\n  " + std::string(name) + " (on the list of " + list.owner + ")";
+    }
     EXPECT_TRUE(missing.empty()) << "sounds with no asset in " << kManifest << ":" << missing;
+}
+
+// Every sound comes from an owner's list: the only lookup by name is the shell's, behind the
+// sound sets, so no name escapes the check above.
+TEST(SoundAssets, NoCodeLooksASoundUpOutsideTheSoundSets)
+{
+    const fs::path src = fs::path(BELTSIM_SOURCE_DIR) / "src";
+    std::string found;
+    for (const auto& f : fs::recursive_directory_iterator(src)) {
+        const auto ext = f.path().extension();
+        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h") || f.path().stem() == "app_shell")
+            continue;
+        if (readAll(f.path()).find("commonSound(") != std::string::npos)
+            found += "\n  " + fs::relative(f.path(), src).string();
+    }
+    EXPECT_TRUE(found.empty()) << "commonSound called outside the shell; make a SoundSet from a list:" << found;
 }
 
 TEST(SoundAssets, ManifestEntriesAreWellFormed)

@@ -7,8 +7,9 @@ namespace {
 const std::string S = "stopall";
 
 // Both in, transformed, Boost Time on.
-#define BOOST_TIME_PAIR(left, right, boostSide) \
-    "L=" left " R=" right " inL s inR s b" boostSide " s b" boostSide " w50 b" boostSide " s"
+#define BOOST_TIME_PAIR(left, right, boostSide)                                                     \
+    "fill left " left "\nfill right " right "\npush left\nsettle\npush right\nsettle\nbelt boost " boostSide \
+    "\nsettle\nbelt boost " boostSide "\nwait 50\nbelt boost " boostSide "\nsettle"
 
 class BeltFinish : public ::testing::TestWithParam<BeltScenario> {};
 TEST_P(BeltFinish, PlaysItsChain) { runScenario(GetParam()); }
@@ -16,86 +17,135 @@ TEST_P(BeltFinish, PlaysItsChain) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Desire, BeltFinish,
     ::testing::Values(
-        BeltScenario{"Single", "L=ninja inL s pL s | pL s",
+        BeltScenario{"Single", "fill left ninja\npush left\nsettle\nbelt press left\nsettle\n"
+                               "mark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", S, "sound strikeSound", S,
                       "sound ninjaFinishSound"},
                      "isHenshin=true count=0"},
-        BeltScenario{"PairLeftSpeaksFirst", "L=magnum R=boost inL s inR s pL s | bR s",
+        BeltScenario{"PairLeftSpeaksFirst", "fill left magnum\nfill right boost\npush left\nsettle\npush right\n"
+                                            "settle\nbelt press left\nsettle\n"
+                                            "mark\nbelt boost right\nsettle",
                      {S, "sound boostActiveSound", S, "sound magnumFinishNameSound", "sound boostFinishNameSound",
                       "sound victorySound", "sound victoryFinishSound"},
                      "isHenshin=true count=0"},
-        BeltScenario{"PairPressedOnTheOther", "L=magnum R=boost inL s inR s pL s | pL s",
+        BeltScenario{"PairPressedOnTheOther", "fill left magnum\nfill right boost\npush left\nsettle\npush right\n"
+                                              "settle\nbelt press left\nsettle\n"
+                                              "mark\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", S, "sound magnumFinishNameSound", "sound boostFinishNameSound",
                       "sound victorySound", "sound victoryFinishSound"},
                      "isHenshin=true"},
-        BeltScenario{"Oneness", "L=oneness inL s pL s | pL s",
+        BeltScenario{"Oneness", "fill left oneness\npush left\nsettle\nbelt press left\nsettle\n"
+                                "mark\nbelt press left\nsettle",
                      {S, "sound onenessActiveSound", S, "sound onenessFinishSound"}, "isHenshin=true"},
-        BeltScenario{"CannonBesideJet", "L=jet R=cannon inL s inR s pR s | pR s",
+        BeltScenario{"CannonBesideJet", "fill left jet\nfill right cannon\npush left\nsettle\npush right\nsettle\n"
+                                        "belt press right\nsettle\n"
+                                        "mark\nbelt press right\nsettle",
                      {S, "sound commandCannonActiveSound", S, "sound commandCannonFinishSound"}, "isHenshin=true"},
-        BeltScenario{"TwoPlosionRage", "L=plosionrage R=plosionrage inL s inR s pL s | pR s",
+        BeltScenario{"TwoPlosionRage", "fill left plosionrage\nfill right plosionrage\npush left\nsettle\n"
+                                       "push right\nsettle\nbelt press left\nsettle\n"
+                                       "mark\nbelt press right\nsettle",
                      {S, "sound plosionrageActiveSound", S, "sound specialHyperSound", "sound specialHyperSound",
                       "sound victorySound", "sound victoryFinishSound"},
                      "isHenshin=true"},
-        BeltScenario{"GrandVictoryMagnumSPOnBoostPress", BOOST_TIME_PAIR("magnumSP", "boost", "R") " | bR s",
+        BeltScenario{"GrandVictoryMagnumSPOnBoostPress", BOOST_TIME_PAIR("magnumSP", "boost", "right")
+                     "\n"
+                     "mark\nbelt boost right\nsettle",
                      {S, "sound boostActiveSound", S, "sound magnumSPBoostGrandVictory"},
                      "isBoostTime=false count=0"},
-        BeltScenario{"GrandVictoryMagnumSPOnItsOwnPress", BOOST_TIME_PAIR("magnumSP", "boost", "R") " | pL s",
+        BeltScenario{"GrandVictoryMagnumSPOnItsOwnPress", BOOST_TIME_PAIR("magnumSP", "boost", "right")
+                     "\n"
+                     "mark\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", S, "sound magnumSPBoostGrandVictory"},
                      "isBoostTime=false count=0"},
-        BeltScenario{"GrandVictoryZombieSP", BOOST_TIME_PAIR("boost", "zombieSP", "L") " | bL s",
+        BeltScenario{"GrandVictoryZombieSP", BOOST_TIME_PAIR("boost", "zombieSP", "left") "\n"
+                                                                                          "mark\nbelt boost left\n"
+                                                                                          "settle",
                      {S, "sound boostActiveSound", S, "sound zombieSPBoostGrandVictory"}, "isBoostTime=false"},
-        BeltScenario{"PairInBoostTime", BOOST_TIME_PAIR("ninja", "boost", "R") " | pL s",
+        BeltScenario{"PairInBoostTime", BOOST_TIME_PAIR("ninja", "boost", "right") "\nmark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", "sound boostFinishNameSound",
                       "sound boostGrandSound", "sound victorySound", "sound victoryFinishSound"},
                      "isBoostTime=false"},
-        BeltScenario{"QuickSecondPressPairSkipsGrandVictory", BOOST_TIME_PAIR("magnumSP", "boost", "R") " | bR w50 bR s",
+        BeltScenario{"QuickSecondPressPairSkipsGrandVictory", BOOST_TIME_PAIR("magnumSP", "boost", "right")
+                     "\n"
+                     "mark\nbelt boost right\nwait 50\nbelt boost right\nsettle",
                      {S, "sound boostActiveSound", S, "sound boostActive2Sound", "sound magnumFinishNameSound",
                       "sound boostFinishNameSound", "sound boostGrandSound", "sound victorySound",
                       "sound victoryFinishSound"},
                      "isBoostTime=false count=0"},
-        BeltScenario{"LoneBoostInBoostTimeSinglePress", "L=boost inL s bL s bL w50 bL s | bL s",
+        BeltScenario{"LoneBoostInBoostTimeSinglePress", "fill left boost\npush left\nsettle\nbelt boost left\n"
+                                                        "settle\nbelt boost left\nwait 50\nbelt boost left\nsettle\n"
+                                                        "mark\nbelt boost left\nsettle",
                      {S, "sound boostActiveSound", S, "sound boostFinishNameSound", S, "sound boostGrandSound", S,
                       "sound strikeSound", S, "sound boostFinishSound"},
                      "isBoostTime=false isHenshin=true"},
-        BeltScenario{"LoneBoostInBoostTimeQuickPress", "L=boost inL s bL s bL w50 bL s | bL w50 bL s",
+        BeltScenario{"LoneBoostInBoostTimeQuickPress", "fill left boost\npush left\nsettle\nbelt boost left\nsettle\n"
+                                                       "belt boost left\nwait 50\nbelt boost left\nsettle\n"
+                                                       "mark\nbelt boost left\nwait 50\nbelt boost left\nsettle",
                      {S, "sound boostActiveSound", S, "sound boostActive2Sound", "sound boostFinishNameSound", S,
                       "sound boostGrandSound", S, "sound strikeSound", S, "sound boostFinishSound"},
                      "isBoostTime=false"},
-        BeltScenario{"LoneBoostOutsideBoostTime", "L=boost inL s bL s | bL s",
+        BeltScenario{"LoneBoostOutsideBoostTime", "fill left boost\npush left\nsettle\nbelt boost left\nsettle\n"
+                                                  "mark\nbelt boost left\nsettle",
                      {S, "sound boostActiveSound", S, "sound boostFinishNameSound", S, "sound strikeSound", S,
                       "sound boostFinishSound"},
                      "isBoostTime=false"},
-        BeltScenario{"IXStrike", "L=boost3 R=boost9 inL s inR s bR s | bR s",
+        BeltScenario{"IXStrike", "fill left boost3\nfill right boost9\npush left\nsettle\npush right\nsettle\n"
+                                 "belt boost right\nsettle\n"
+                                 "mark\nbelt boost right\nsettle",
                      {S, "sound boost9ActiveSound", S, "sound boost9StrikeSound"}, "isBoostTime=false"},
-        BeltScenario{"Boost9spStrike", "L=boost3sp R=boost9sp inL s inR s bR s | bR s",
+        BeltScenario{"Boost9spStrike", "fill left boost3sp\nfill right boost9sp\npush left\nsettle\npush right\n"
+                                       "settle\nbelt boost right\nsettle\n"
+                                       "mark\nbelt boost right\nsettle",
                      {S, "sound boost9SPActiveSound", S, "sound boost9StrikeSound"}, "isBoostTime=false"},
-        BeltScenario{"IXBoostTimeStart", "L=boost3 R=boostX9 inL s inR s bR s | bR w50 bR s",
+        BeltScenario{"IXBoostTimeStart", "fill left boost3\nfill right boostX9\npush left\nsettle\npush right\n"
+                                         "settle\nbelt boost right\nsettle\n"
+                                         "mark\nbelt boost right\nwait 50\nbelt boost right\nsettle",
                      {S, "sound boostX9ActiveSound", S, "sound boostX9Active2Sound", "sound boostX9BoostTimeSound",
                       "loop boostX9FinishLoopSound"},
                      "isBoostTime=true"},
-        BeltScenario{"IXVictoryInBoostTimeSinglePress", "R=boost3 L=boostGold9 inL s inR s bL s bL w50 bL s | bL s",
+        BeltScenario{"IXVictoryInBoostTimeSinglePress", "fill right boost3\nfill left boostGold9\npush left\nsettle\n"
+                                                        "push right\nsettle\nbelt boost left\nsettle\n"
+                                                        "belt boost left\nwait 50\nbelt boost left\nsettle\n"
+                                                        "mark\nbelt boost left\nsettle",
                      {S, "sound doomtorviActiveSound", S, "sound doomtorviVictorySound"}, "isBoostTime=false"},
-        BeltScenario{"IXVictoryInBoostTimeQuickPress", "L=boost3sp R=boost9sp inL s inR s bR s bR w50 bR s | bR w50 bR s",
+        BeltScenario{"IXVictoryInBoostTimeQuickPress", "fill left boost3sp\nfill right boost9sp\npush left\nsettle\n"
+                                                       "push right\nsettle\nbelt boost right\nsettle\n"
+                                                       "belt boost right\nwait 50\nbelt boost right\nsettle\n"
+                                                       "mark\nbelt boost right\nwait 50\nbelt boost right\nsettle",
                      {S, "sound boost9SPActiveSound", S, "sound boost9SPActive2Sound", "sound boost9SPVictorySound"},
                      "isBoostTime=false"},
-        BeltScenario{"MarkIIIBesideIXFinishesAsAPair", "L=boost3 R=boost9 inL s inR s bR s | bL s",
+        BeltScenario{"MarkIIIBesideIXFinishesAsAPair", "fill left boost3\nfill right boost9\npush left\nsettle\n"
+                                                       "push right\nsettle\nbelt boost right\nsettle\n"
+                                                       "mark\nbelt boost left\nsettle",
                      {S, "sound boost3ActiveSound", S, "sound boostFinishNameSound", "sound specialHyperSound",
                       "sound victorySound", "sound victoryFinishSound"},
                      "isHenshin=true"},
         BeltScenario{"StopDuringPairChainKeepsBoostTime",
-                     BOOST_TIME_PAIR("ninja", "boost", "R") " | pL until:sound_boostFinishNameSound stop s",
+                     BOOST_TIME_PAIR("ninja", "boost", "right") "\n"
+                                                                "mark\nbelt press left\n"
+                                                                "until sound boostFinishNameSound\nstop\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", "sound boostFinishNameSound", S},
                      "isBoostTime=true isHenshin=true"},
-        BeltScenario{"BoostTakenOutInBoostTime", BOOST_TIME_PAIR("ninja", "boost", "R") " clearR | pL s",
+        BeltScenario{"BoostTakenOutInBoostTime", BOOST_TIME_PAIR("ninja", "boost", "right") "\nclear right\n"
+                                                                                            "mark\nbelt press left\n"
+                                                                                            "settle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", S, "sound strikeSound", S,
                       "sound ninjaFinishSound"},
                      "isBoostTime=true isHenshin=true"},
-        BeltScenario{"SlotEmptiedMidFinishEndsTheChain", "L=ninja inL s pL s | pL until:sound_ninjaActiveSound clearL s",
+        BeltScenario{"SlotEmptiedMidFinishEndsTheChain", "fill left ninja\npush left\nsettle\nbelt press left\n"
+                                                         "settle\n"
+                                                         "mark\nbelt press left\nuntil sound ninjaActiveSound\n"
+                                                         "clear left\nsettle",
                      {S, "sound ninjaActiveSound", S}, "isHenshin=true"},
-        BeltScenario{"SlotEmptiedDuringStrikeEndsTheChain", "L=ninja inL s pL s | pL until:sound_strikeSound clearL s",
+        BeltScenario{"SlotEmptiedDuringStrikeEndsTheChain", "fill left ninja\npush left\nsettle\nbelt press left\n"
+                                                            "settle\n"
+                                                            "mark\nbelt press left\nuntil sound strikeSound\n"
+                                                            "clear left\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", S, "sound strikeSound", S},
                      "isHenshin=true"},
-        BeltScenario{"PressNotInTheDriverAfterHenshin", "L=ninja inL s pL s R=kuuga | pR s",
+        BeltScenario{"PressNotInTheDriverAfterHenshin", "fill left ninja\npush left\nsettle\nbelt press left\n"
+                                                        "settle\nfill right kuuga\n"
+                                                        "mark\nbelt press right\nsettle",
                      {S, "sound legendActiveSound", S, "sound kuugaFinishNameSound", S, "sound strikeSound", S,
                       "sound legendFinishSound"},
                      "isHenshin=true"}),
@@ -106,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BeltFinishTiming, PairChainClearsBoostTimeAfterTheSecondFinishName)
 {
     BeltFixture f;
-    f.steps(BOOST_TIME_PAIR("ninja", "boost", "R") " pL until:sound_boostFinishNameSound");
+    f.steps(BOOST_TIME_PAIR("ninja", "boost", "right") "\nbelt press left\nuntil sound boostFinishNameSound");
     EXPECT_EQ(f.flag("isBoostTime"), "true");
     f.until("end boostFinishNameSound");
     EXPECT_EQ(f.flag("isBoostTime"), "false");
@@ -115,7 +165,8 @@ TEST(BeltFinishTiming, PairChainClearsBoostTimeAfterTheSecondFinishName)
 TEST(BeltFinishTiming, SingleBoostChainClearsBoostTimeWhenTheFinishNameEnds)
 {
     BeltFixture f;
-    f.steps("L=boost inL s bL s bL w50 bL s bL until:sound_boostFinishNameSound");
+    f.steps("fill left boost\npush left\nsettle\nbelt boost left\nsettle\nbelt boost left\nwait 50\nbelt boost left\n"
+            "settle\nbelt boost left\nuntil sound boostFinishNameSound");
     EXPECT_EQ(f.flag("isBoostTime"), "true");
     f.until("end boostFinishNameSound");
     EXPECT_EQ(f.flag("isBoostTime"), "false");

@@ -1,6 +1,7 @@
 #pragma once
-// Drives the Desire belt the way the racks do: slots filled from the catalogue, pushed in through
-// the shell's playLoopSound, and pressed by calling the belt with the slot record.
+// Drives the Desire belt the way the racks do, with the belt helpers of harness.h: slots filled
+// from the catalogue, pushed in through the shell's playLoopSound, and pressed by calling the
+// belt with the slot record.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -30,90 +31,9 @@ public:
         app.stage().guarded(fn);
     }
 
-    // The second active sound the rack of this buckle's page hands to the boost press.
-    static std::string secondActiveSound(const BuckleSlot& s)
-    {
-        if (s.name == "boost9sp")
-            return "boost9SPActive2Sound";
-        if (s.originName == "boost9")
-            return "boost9Active2Sound";
-        if (s.originName == "boostX9")
-            return "boostX9Active2Sound";
-        if (s.originName == "boostGold9")
-            return "doomtorviActive2Sound";
-        return "boostActive2Sound";
-    }
-
-    // Runs events until a trace line starts with `prefix` (at most 60 s of virtual time).
-    void until(const std::string& prefix)
-    {
-        EventLoop& loop = app.stage().loop();
-        Millis limit = loop.now() + 60000;
-        while (!app.trace().has(prefix))
-            ASSERT_TRUE(loop.runOne(limit)) << "never reached: " << prefix;
-    }
-
-    // Steps, separated by spaces:
-    //   L=key R=key  fill a slot from the catalogue      inL inR   push it in (playLoopSound)
-    //   pL pR        press a buckle outside the boost family
-    //   bL bR        boost press, with the page's second active sound
-    //   ixL:key ixR:key  IX summon by a Mark III on that side
-    //   clearL clearR  empty a slot     turn  mark the belt as turned
-//   unhenshin    clear isHenshin, as a menu pick does
-    //   wN  wait N ms   s  settle   stop  stop every sound   until:line_with_underscores
-    //   |   start recording: the trace so far is dropped
-    void steps(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::string w;
-        while (in >> w) {
-            AppShell& shell = app.shell();
-            if (w.size() > 2 && w[1] == '=') {
-                char side = w[0];
-                std::string key = w.substr(2);
-                handle([&] { ASSERT_TRUE(shell.findInArray(key, side == 'L')) << key; });
-            } else if (w == "inL" || w == "inR") {
-                char side = w[2];
-                handle([&] { shell.playLoopSound(slot(side).setSound, side == 'R'); });
-            } else if (w == "pL" || w == "pR") {
-                char side = w[1];
-                handle([&] { belt().playHenshinSound(slot(side)); });
-            } else if (w == "bL" || w == "bR") {
-                char side = w[1];
-                handle([&] {
-                    belt().playHenshinSoundBoost(slot(side), shell.commonSound(secondActiveSound(slot(side))));
-                });
-            } else if (w.rfind("ixL:", 0) == 0 || w.rfind("ixR:", 0) == 0) {
-                bool left = w[2] == 'L';
-                std::string key = w.substr(4);
-                handle([&] { belt().selectAndPlayBuckleIX(key, left); });
-            } else if (w == "clearL") {
-                shell.clearBuckleDataLeft();
-            } else if (w == "clearR") {
-                shell.clearBuckleDataRight();
-            } else if (w == "turn") {
-                member().isRevolveon = true;
-            } else if (w == "unhenshin") {
-                member().isHenshin = false;
-            } else if (w[0] == 'w' && w.size() > 1) {
-                app.run("wait " + w.substr(1));
-            } else if (w == "s") {
-                app.run("settle");
-            } else if (w == "stop") {
-                handle([&] { shell.stopAllSounds(); });
-            } else if (w.rfind("until:", 0) == 0) {
-                std::string line = w.substr(6);
-                for (char& c : line)
-                    if (c == '_')
-                        c = ' ';
-                until(line);
-            } else if (w == "|") {
-                app.clearTrace();
-            } else {
-                ADD_FAILURE() << "unknown step " << w;
-            }
-        }
-    }
+    // Steps in the tests' one language (the runner's commands and the helpers of harness.h).
+    void steps(const std::string& script) { app.steps(script); }
+    void until(const std::string& prefix) { app.until(prefix); }
 
     // The sounds started and the global stops, in order, without channel numbers.
     std::vector<std::string> soundLines() const
@@ -155,7 +75,7 @@ public:
     }
 };
 
-// One scenario: steps, then the sound lines recorded after "|", then the flags.
+// One scenario: steps, then the sound lines recorded after "mark", then the flags.
 struct BeltScenario {
     const char* name;
     const char* steps;

@@ -12,76 +12,113 @@ TEST_P(BeltHenshin, PlaysItsChain) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Desire, BeltHenshin,
     ::testing::Values(
-        BeltScenario{"SingleWithReadyFight", "L=ninja inL s | pL s",
+        BeltScenario{"SingleWithReadyFight", "fill left ninja\npush left\nsettle\nmark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", "sound ninjaHenshinSound", "sound ninjaReadyFightSound"},
                      "isHenshin=true L.active=false"},
-        BeltScenario{"MagnumSPHasNoReadyFight", "L=magnumSP inL s | pL s",
+        BeltScenario{"MagnumSPHasNoReadyFight", "fill left magnumSP\npush left\nsettle\n"
+                                                "mark\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", "sound magnumSPHenshinSound"}, "isHenshin=true"},
-        BeltScenario{"LegendSingle", "R=kuuga inR s | pR s",
+        BeltScenario{"LegendSingle", "fill right kuuga\npush right\nsettle\nmark\nbelt press right\nsettle",
                      {S, "sound legendActiveSound", "sound kuugaHenshinSound", "sound otherReadyFightSound"},
                      "isHenshin=true"},
-        BeltScenario{"LazerAloneTransformsWithoutACall", "L=lazer inL s | pL s", {S, "sound lazerActiveSound"},
+        BeltScenario{"LazerAloneTransformsWithoutACall",
+                     "fill left lazer\npush left\nsettle\n"
+                     "mark\nbelt press left\nsettle", {S, "sound lazerActiveSound"},
                      "isHenshin=true"},
-        BeltScenario{"DualOnWithCombination", "L=magnum R=boost inL s inR s | pL s",
+        BeltScenario{"DualOnWithCombination", "fill left magnum\nfill right boost\npush left\nsettle\npush right\n"
+                                              "settle\n"
+                                              "mark\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", "sound dualOnSound", "sound magnumAndBoostSound"},
                      "isHenshin=true count=0 L.active=false R.active=false"},
-        BeltScenario{"GigantCombinesLikeItsBase", "L=gigantBreaker R=boost inL s inR s | pL s",
+        BeltScenario{"GigantCombinesLikeItsBase", "fill left gigantBreaker\nfill right boost\npush left\nsettle\n"
+                                                  "push right\nsettle\n"
+                                                  "mark\nbelt press left\nsettle",
                      {S, "sound zombieActiveSound", "sound dualOnSound", "sound zombieAndBoostSound"},
                      "isHenshin=true"},
-        BeltScenario{"DualOnWithoutCombination", "L=ninja R=kuuga inL s inR s | pR s",
+        BeltScenario{"DualOnWithoutCombination", "fill left ninja\nfill right kuuga\npush left\nsettle\npush right\n"
+                                                 "settle\n"
+                                                 "mark\nbelt press right\nsettle",
                      {S, "sound legendActiveSound", "sound dualOnSound", "sound ninjaHenshinSound",
                       "sound kuugaHenshinSound", "sound readyFightOtherSound"},
                      "isHenshin=true"},
-        BeltScenario{"OnenessHenshinsAloneBesideAnother", "L=oneness R=ninja inL s inR s | pL s",
+        BeltScenario{"OnenessHenshinsAloneBesideAnother", "fill left oneness\nfill right ninja\npush left\nsettle\n"
+                                                          "push right\nsettle\n"
+                                                          "mark\nbelt press left\nsettle",
                      {S, "sound onenessActiveSound", "sound onenessHenshinSound"}, "isHenshin=true"},
-        BeltScenario{"TwoPlosionRageHenshinOnce", "L=plosionrage R=plosionrage inL s inR s | pL s",
+        BeltScenario{"TwoPlosionRageHenshinOnce", "fill left plosionrage\nfill right plosionrage\npush left\nsettle\n"
+                                                  "push right\nsettle\n"
+                                                  "mark\nbelt press left\nsettle",
                      {S, "sound plosionrageActiveSound", "sound plosionrageHenshinSound"}, "isHenshin=true"},
-        BeltScenario{"BesidePoweredBuilderOnlyActive", "L=ninja R=poweredBuilder inL s inR s | pL s",
+        BeltScenario{"BesidePoweredBuilderOnlyActive", "fill left ninja\nfill right poweredBuilder\npush left\n"
+                                                       "settle\npush right\nsettle\n"
+                                                       "mark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound"}, "isHenshin=false count=0 L.active=false"},
-        BeltScenario{"BesideFeverslotOnlyActive", "L=feverslot R=ninja inL s inR s | pR s",
+        BeltScenario{"BesideFeverslotOnlyActive", "fill left feverslot\nfill right ninja\npush left\nsettle\n"
+                                                  "push right\nsettle\n"
+                                                  "mark\nbelt press right\nsettle",
                      {S, "sound ninjaActiveSound"}, "isHenshin=false"},
-        BeltScenario{"BesideFanmadeIXOnlyActive", "L=ninja R=fanmade10 inL s inR s | pL s",
+        BeltScenario{"BesideFanmadeIXOnlyActive", "fill left ninja\nfill right fanmade10\npush left\nsettle\n"
+                                                  "push right\nsettle\n"
+                                                  "mark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound"}, "isHenshin=false"},
-        BeltScenario{"LazerBesideBoost2", "L=lazer R=boost2 inL s inR s | pL s",
+        BeltScenario{"LazerBesideBoost2", "fill left lazer\nfill right boost2\npush left\nsettle\npush right\n"
+                                          "settle\n"
+                                          "mark\nbelt press left\nsettle",
                      {S, "sound lazerActiveSound", "sound boostTwoAndLazerSound"}, "isHenshin=true"},
-        BeltScenario{"LazerBesideOtherOnlyActive", "L=ninja R=lazer inL s inR s | pR s",
+        BeltScenario{"LazerBesideOtherOnlyActive", "fill left ninja\nfill right lazer\npush left\nsettle\n"
+                                                   "push right\nsettle\n"
+                                                   "mark\nbelt press right\nsettle",
                      {S, "sound lazerActiveSound"}, "isHenshin=false"},
-        BeltScenario{"JetBesideCannonOnlyActive", "L=jet R=cannon inL s inR s | pL s",
+        BeltScenario{"JetBesideCannonOnlyActive", "fill left jet\nfill right cannon\npush left\nsettle\npush right\n"
+                                                  "settle\n"
+                                                  "mark\nbelt press left\nsettle",
                      {S, "sound specialActiveSound"}, "isHenshin=false"},
-        BeltScenario{"CannonBesideJet", "L=jet R=cannon inL s inR s | pR s",
+        BeltScenario{"CannonBesideJet", "fill left jet\nfill right cannon\npush left\nsettle\npush right\nsettle\n"
+                                        "mark\nbelt press right\nsettle",
                      {S, "sound commandCannonActiveSound", S, "sound commandCannonHenshinSound"},
                      "isHenshin=true count=0 R.active=false"},
-        BeltScenario{"NotInTheDriverOnlyActive", "L=magnum s | pL s", {S, "sound magnumActiveSound"},
+        BeltScenario{"NotInTheDriverOnlyActive", "fill left magnum\nsettle\n"
+                                                 "mark\nbelt press left\nsettle", {S, "sound magnumActiveSound"},
                      "isHenshin=false L.active=false"},
-        BeltScenario{"EmptiedSlotPlaysNothing", "L=magnum s clearL | pL s", {S}, "isHenshin=false"},
-        BeltScenario{"PickedBuckleBesideIsDropped", "L=ninja inL s R=kuuga | pL s",
+        BeltScenario{"EmptiedSlotPlaysNothing", "fill left magnum\nsettle\nclear left\n"
+                                                "mark\nbelt press left\nsettle", {S}, "isHenshin=false"},
+        BeltScenario{"PickedBuckleBesideIsDropped", "fill left ninja\npush left\nsettle\nfill right kuuga\n"
+                                                    "mark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", "sound ninjaHenshinSound", "sound ninjaReadyFightSound"},
                      "isHenshin=true R.name=none R.henshinSound=none"},
-        BeltScenario{"QuickSecondPressRestartsSingle", "L=ninja inL s | pL w50 pL s",
+        BeltScenario{"QuickSecondPressRestartsSingle", "fill left ninja\npush left\nsettle\n"
+                                                       "mark\nbelt press left\nwait 50\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaActiveSound", "sound ninjaHenshinSound",
                       "sound ninjaReadyFightSound"},
                      "isHenshin=true"},
-        BeltScenario{"PressAfterHenshinFinishes", "L=ninja inL s pL s | pL s",
+        BeltScenario{"PressAfterHenshinFinishes", "fill left ninja\npush left\nsettle\nbelt press left\nsettle\n"
+                                                  "mark\nbelt press left\nsettle",
                      {S, "sound ninjaActiveSound", S, "sound ninjaFinishNameSound", S, "sound strikeSound", S,
                       "sound ninjaFinishSound"},
                      "isHenshin=true"},
         BeltScenario{"PressDuringDualOnStartsHenshinAgain",
-                     "L=magnum R=boost inL s inR s | pL until:sound_dualOnSound pL s",
+                     "fill left magnum\nfill right boost\npush left\nsettle\npush right\nsettle\n"
+                     "mark\nbelt press left\nuntil sound dualOnSound\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", "sound dualOnSound", S, "sound magnumActiveSound",
                       "sound dualOnSound", "sound magnumAndBoostSound"},
                      "isHenshin=true"},
         BeltScenario{"PressDuringCombinationFinishes",
-                     "L=magnum R=boost inL s inR s | pL until:sound_magnumAndBoostSound pL s",
+                     "fill left magnum\nfill right boost\npush left\nsettle\npush right\nsettle\n"
+                     "mark\nbelt press left\nuntil sound magnumAndBoostSound\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", "sound dualOnSound", "sound magnumAndBoostSound", S,
                       "sound magnumActiveSound", S, "sound magnumFinishNameSound", "sound boostFinishNameSound",
                       "sound victorySound", "sound victoryFinishSound"},
                      "isHenshin=true"},
         BeltScenario{"StopDuringDualOnLeavesBeltUntransformed",
-                     "L=magnum R=boost inL s inR s | pL until:sound_dualOnSound stop s",
+                     "fill left magnum\nfill right boost\npush left\nsettle\npush right\nsettle\n"
+                     "mark\nbelt press left\nuntil sound dualOnSound\nstop\nsettle",
                      {S, "sound magnumActiveSound", "sound dualOnSound", S}, "isHenshin=false"},
-        BeltScenario{"StopDuringActiveKeepsActiveSet", "L=ninja inL s | pL w50 stop s",
+        BeltScenario{"StopDuringActiveKeepsActiveSet", "fill left ninja\npush left\nsettle\n"
+                                                       "mark\nbelt press left\nwait 50\nstop\nsettle",
                      {S, "sound ninjaActiveSound", S}, "isHenshin=false L.active=true"},
-        BeltScenario{"OtherSlotStillActiveSkipsTheCall", "L=oneness R=shinobi inL s inR s | pL w50 pR s",
+        BeltScenario{"OtherSlotStillActiveSkipsTheCall", "fill left oneness\nfill right shinobi\npush left\nsettle\n"
+                                                         "push right\nsettle\n"
+                                                         "mark\nbelt press left\nwait 50\nbelt press right\nsettle",
                      {S, "sound onenessActiveSound", S, "sound shinobiActiveSound"},
                      "isHenshin=true L.active=true R.active=false"}),
     scenarioName);
@@ -90,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BeltHenshinTiming, SingleTransformsWhenTheActiveSoundEnds)
 {
     BeltFixture f;
-    f.steps("L=ninja inL s pL until:sound_ninjaActiveSound");
+    f.steps("fill left ninja\npush left\nsettle\nbelt press left\nuntil sound ninjaActiveSound");
     EXPECT_EQ(f.flag("isHenshin"), "false");
     EXPECT_EQ(f.flag("L.active"), "true");
     f.until("end ninjaActiveSound");
@@ -101,7 +138,8 @@ TEST(BeltHenshinTiming, SingleTransformsWhenTheActiveSoundEnds)
 TEST(BeltHenshinTiming, OrdinaryDualOnTransformsWhenDualOnSoundEnds)
 {
     BeltFixture f;
-    f.steps("L=magnum R=boost inL s inR s pL until:sound_dualOnSound");
+    f.steps("fill left magnum\nfill right boost\npush left\nsettle\npush right\nsettle\nbelt press left\n"
+            "until sound dualOnSound");
     EXPECT_EQ(f.flag("isHenshin"), "false");
     f.until("end dualOnSound");
     EXPECT_EQ(f.flag("isHenshin"), "true");
@@ -110,14 +148,15 @@ TEST(BeltHenshinTiming, OrdinaryDualOnTransformsWhenDualOnSoundEnds)
 TEST(BeltHenshinTiming, CannonTransformsAtThePress)
 {
     BeltFixture f;
-    f.steps("L=jet R=cannon inL s inR s pR");
+    f.steps("fill left jet\nfill right cannon\npush left\nsettle\npush right\nsettle\nbelt press right");
     EXPECT_EQ(f.flag("isHenshin"), "true");
 }
 
 TEST(BeltHenshinTiming, LazerBesideBoost2TransformsWhenItsActiveSoundEnds)
 {
     BeltFixture f;
-    f.steps("L=lazer R=boost2 inL s inR s pL until:sound_lazerActiveSound");
+    f.steps("fill left lazer\nfill right boost2\npush left\nsettle\npush right\nsettle\nbelt press left\n"
+            "until sound lazerActiveSound");
     EXPECT_EQ(f.flag("isHenshin"), "false");
     f.until("end lazerActiveSound");
     EXPECT_EQ(f.flag("isHenshin"), "true");
@@ -132,9 +171,12 @@ TEST(BeltHenshinDrop, DropsTheBuckleBesideTheBeltOnItsOwnSide)
         const char* rack;
         const char* selector;
     };
-    for (const Case& c : {Case{"L=ninja inL s R=kuuga | pL", "areaDesireDriver.buckleListRight", "selectBuckleRight"},
-                          Case{"R=ninja inR s L=kuuga | pR", "areaDesireDriver.buckleListLeft", "selectBuckleLeft"},
-                          Case{"L=ninja inL s R=kuuga turn | pL", "areaDesireDriver.buckleListRight",
+    for (const Case& c : {Case{"fill left ninja\npush left\nsettle\nfill right kuuga\n"
+                               "mark\nbelt press left", "areaDesireDriver.buckleListRight", "selectBuckleRight"},
+                          Case{"fill right ninja\npush right\nsettle\nfill left kuuga\n"
+                               "mark\nbelt press right", "areaDesireDriver.buckleListLeft", "selectBuckleLeft"},
+                          Case{"fill left ninja\npush left\nsettle\nfill right kuuga\nturn\n"
+                               "mark\nbelt press left", "areaDesireDriver.buckleListRight",
                                "selectBuckleLeft"}}) {
         BeltFixture f;
         f.steps(c.steps);
@@ -151,10 +193,10 @@ TEST(BeltHenshinDrop, DropsTheBuckleBesideTheBeltOnItsOwnSide)
 TEST(BeltHenshinDrop, RevolveOnKeepsItsDisabledLookButTurns)
 {
     BeltFixture f;
-    f.steps("L=ninja inL s R=kuuga");
+    f.steps("fill left ninja\npush left\nsettle\nfill right kuuga");
     f.app.shell().setArrowForSelectBuckleLeftAndRight();
     ASSERT_EQ(f.app.shell().at("revolveOn").frameLabel(), "disable");
-    f.steps("pL");
+    f.steps("belt press left");
     ASSERT_TRUE(f.member().buckleRight.empty());
     EXPECT_EQ(f.app.shell().at("revolveOn").frameLabel(), "disable");
     f.app.run("tap revolveOn\nsettle");

@@ -27,7 +27,7 @@ TEST(BeltStart, EquipSoundPlaysOverWhatIsSoundingAndTheBeltRestsEmpty)
 TEST(BeltStart, ReentryStartsAFreshBelt)
 {
     BeltFixture f;
-    f.steps("L=boost inL s bL w50 stop");
+    f.steps("fill left boost\npush left\nsettle\nbelt boost left\nwait 50\nstop");
     EXPECT_EQ(f.belt().numberBoostTime, 1);
     f.app.clearTrace();
     f.handle([&] { f.app.shell().gotoAndStop("vision"); });
@@ -39,14 +39,14 @@ TEST(BeltStart, ReentryStartsAFreshBelt)
 TEST(BeltEntryForm, TogglesAndStopsTheStandbyLoopBothWays)
 {
     BeltFixture f;
-    f.steps("L=ninja inL s |");
+    f.steps("fill left ninja\npush left\nsettle\nmark");
     f.app.run("tap areaDesireDriver.selectIdCore");
     EXPECT_TRUE(f.app.trace().hasInOrder({"stopall", "goto areaDesireDriver.idCoreAll torvis", "sound entrySound",
                                           "playfrom areaForm.formBase active"}))
         << f.app.trace().str();
     EXPECT_EQ(f.flag("entryFormShow"), "true");
 
-    f.steps("R=kuuga inR s |");  // a standby loop again
+    f.steps("fill right kuuga\npush right\nsettle\nmark");  // a standby loop again
     f.app.run("tap areaDesireDriver.selectIdCore");
     auto t = f.app.trace();
     EXPECT_TRUE(t.hasInOrder({"stopall", "goto areaForm.formBase none", "goto areaDesireDriver.idCoreAll none"}))
@@ -77,10 +77,14 @@ struct SummonCase {
 };
 
 const SummonCase kSummons[] = {
-    {"L=boost3 R=magnum inL s inR s pR s", "boost9", 'R', "boost9", "boost9Sound", "boost9LoopBeforeSetSound"},
-    {"R=boost3sp inR s", "boost9sp", 'L', "boost9", "boost9SPSound", "boost9SPLoopSound"},
-    {"L=fanmade1 inL s", "boostX9", 'R', "boostX9", "boostX9Sound", "boostX9LoopBeforeSetSound"},
-    {"R=boostGold3 inR s", "boostGold9", 'L', "boostGold9", "doomtorviSound", "doomtorviLoopBeforeSetSound"},
+    {
+     "fill left boost3\nfill right magnum\npush left\nsettle\npush right\nsettle\nbelt press right\nsettle",
+     "boost9", 'R', "boost9", "boost9Sound", "boost9LoopBeforeSetSound"},
+    {"fill right boost3sp\npush right\nsettle", "boost9sp", 'L', "boost9", "boost9SPSound", "boost9SPLoopSound"},
+    {"fill left fanmade1\npush left\nsettle", "boostX9", 'R', "boostX9", "boostX9Sound", "boostX9LoopBeforeSetSound"},
+    {
+     "fill right boostGold3\npush right\nsettle",
+     "boostGold9", 'L', "boostGold9", "doomtorviSound", "doomtorviLoopBeforeSetSound"},
 };
 
 // Runs the case up to the summon (which the summon button does after stopping every sound).
@@ -88,7 +92,7 @@ void summon(BeltFixture& f, const SummonCase& c)
 {
     f.steps(c.steps);
     f.member().isBoostTime = true;
-    f.steps(std::string("stop | ix") + (c.ixSide == 'R' ? "L:" : "R:") + c.key + " s");
+    f.steps(std::string("stop\nmark\nsummon ") + (c.ixSide == 'R' ? "left " : "right ") + c.key + "\nsettle");
 }
 
 TEST(BeltSummon, IXGoesIntoTheOtherSlotAndUntransformsTheBelt)
@@ -112,10 +116,6 @@ TEST(BeltSummon, IXGoesIntoTheOtherSlotAndUntransformsTheBelt)
 // The IX page is entered afresh, the over-rack cleared with a right-hand IX, the selectors refreshed.
 TEST(BeltSummon, ShowsTheIXPageAndRefreshesTheSelectors)
 {
-    Harness probe;
-    const ClipClassDef* rackClass = probe.stage().library().find("buckleLeft");
-    if (!rackClass || rackClass->labels.size() <= 1)
-        GTEST_SKIP() << "the racks have no pages yet";
     for (const SummonCase& c : kSummons) {
         SCOPED_TRACE(c.key);
         BeltFixture f;
@@ -138,7 +138,7 @@ protected:
 
     void henshin()
     {
-        f.steps("L=boost3sp R=boost9sp inL s inR s bR");
+        f.steps("fill left boost3sp\nfill right boost9sp\npush left\nsettle\npush right\nsettle\nbelt boost right");
         f.until("sound boost9SPHenshinSound");
         henshinAt = f.now();
     }
@@ -152,7 +152,8 @@ protected:
 TEST_F(BeltQb9, ArrivesAfter17000msWhateverIsPressedMeanwhile)
 {
     henshin();
-    f.steps("w1000 bR w50 bR stop");  // a finish and a Boost Time press, then every sound stopped
+    // A finish and a Boost Time press, then every sound stopped.
+    f.steps("wait 1000\nbelt boost right\nwait 50\nbelt boost right\nstop");
     waitUntil(henshinAt + 16999);
     EXPECT_FALSE(arrived());
     waitUntil(henshinAt + 17000);
@@ -166,7 +167,7 @@ TEST_F(BeltQb9, EachHenshinStartsItsOwnDelay)
 {
     henshin();
     Millis first = henshinAt;
-    f.steps("w2000 unhenshin bR");
+    f.steps("wait 2000\nunhenshin\nbelt boost right");
     while (f.app.trace().count("sound boost9SPHenshinSound") < 2)
         f.app.stage().loop().runOne(f.now() + 60000);
     Millis second = f.now();
@@ -187,7 +188,8 @@ TEST_F(BeltQb9, DroppedWhenTheDesireScreenIsLeft)
 
 TEST_F(BeltQb9, OnlyBoost9spSendsForIt)
 {
-    f.steps("L=boost3 R=boost9 inL s inR s bR s w20000");
+    f.steps("fill left boost3\nfill right boost9\npush left\nsettle\npush right\nsettle\nbelt boost right\nsettle\n"
+            "wait 20000");
     EXPECT_FALSE(arrived());
 }
 

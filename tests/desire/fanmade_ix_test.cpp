@@ -3,7 +3,6 @@
 // the standby loops first).
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ public:
         insert(left, key, page, page + "RB");
         run("settle");
         event([&] {
-            auto& face = dynamic_cast<Boost9BuckleFace&>(rack(left).at(page + "RB"));
+            auto& face = rack(left).atAs<Boost9BuckleFace>(page + "RB");
             face.isOpenBoost9 = true;
             face.at("wing").gotoAndPlay("active");
             face.at("activeButton").gotoAndPlay("ready");
@@ -31,26 +30,13 @@ public:
     }
     void press(bool left, const std::string& page) { tap(left, page + "RB.activeButton"); }
 
-    // "p" presses the IX button, "wN" waits N ms, "s" settles.
-    void script(bool left, const std::string& page, const std::string& steps)
-    {
-        std::istringstream in(steps);
-        std::string step;
-        while (in >> step) {
-            if (step == "p")
-                press(left, page);
-            else if (step == "s")
-                run("settle");
-            else
-                run("wait " + step.substr(1));
-        }
-    }
-
     BuckleRack& rackClip(bool left) { return dynamic_cast<BuckleRack&>(rack(left)); }
-    FanmadeIxEngine& engine(bool left, const std::string& page)
+    const FanmadeIxEngine& engine(bool left, const std::string& page)
     {
-        BuckleRack& r = rackClip(left);
-        return page == "boost9" ? r.boost9Fanmade : page == "boostX9" ? r.boostX9Fanmade : r.boostGold9Fanmade;
+        const BoostPages& pages = rackClip(left).boostPages();
+        if (page == "boost9")
+            return pages.boost9Fanmade;
+        return page == "boostX9" ? pages.boostX9Fanmade : pages.boostGold9Fanmade;
     }
     int beltCount() { return dynamic_cast<DesireDriverArea&>(belt()).numberBoostTime; }
 };
@@ -78,7 +64,7 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          "fanmade8",
          "boost9",
          "",
-         "p s",
+         "tap buckleListLeft.boost9RB.activeButton\nsettle",
          {"sound boost9ActiveSound", "sound boost9HenshinSound"},
          "boost9LoopSound",
          true,
@@ -88,7 +74,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          "fanmade12",
          "boostGold9",
          "",
-         "p w50 p s",
+         "tap buckleListRight.boostGold9RB.activeButton\nwait 50\ntap buckleListRight.boostGold9RB.activeButton\n"
+         "settle",
          {"sound doomtorviActiveSound", "sound doomtorviActive2Sound", "sound doomtorviHenshinSound"},
          "doomtorviActiveSound",
          true,
@@ -97,8 +84,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          false,
          "fanmade10",
          "boostX9",
-         "p s",
-         "p s",
+         "tap buckleListRight.boostX9RB.activeButton\nsettle",
+         "tap buckleListRight.boostX9RB.activeButton\nsettle",
          {"sound boostX9ActiveSound", "sound boostX9StrikeSound"},
          "",
          true,
@@ -107,8 +94,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          false,
          "fanmade10",
          "boostX9",
-         "p s",
-         "p w50 p s",
+         "tap buckleListRight.boostX9RB.activeButton\nsettle",
+         "tap buckleListRight.boostX9RB.activeButton\nwait 50\ntap buckleListRight.boostX9RB.activeButton\nsettle",
          {"sound boostX9ActiveSound", "sound boostX9Active2Sound", "sound boostX9BoostTimeSound",
           "loop boostX9FinishLoopSound"},
          "",
@@ -118,8 +105,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          true,
          "fanmade8",
          "boost9",
-         "p s",
-         "p w50 p s",
+         "tap buckleListLeft.boost9RB.activeButton\nsettle",
+         "tap buckleListLeft.boost9RB.activeButton\nwait 50\ntap buckleListLeft.boost9RB.activeButton\nsettle",
          {"sound boost9ActiveSound", "sound boost9Active2Sound", "sound boost9DynamicBoostTimeSound",
           "loop boost9DynamicBoostTimeLoopSound"},
          "",
@@ -129,8 +116,9 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          false,
          "fanmade10",
          "boostX9",
-         "p s p w50 p s",
-         "p s",
+         "tap buckleListRight.boostX9RB.activeButton\nsettle\ntap buckleListRight.boostX9RB.activeButton\nwait 50\n"
+         "tap buckleListRight.boostX9RB.activeButton\nsettle",
+         "tap buckleListRight.boostX9RB.activeButton\nsettle",
          {"sound boostX9ActiveSound", "sound boostX9VictorySound"},
          "boostX9FinishLoopSound",
          true,
@@ -139,8 +127,11 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          true,
          "fanmade12",
          "boostGold9",
-         "p s p w50 p s",
-         "p w50 p s",
+         "tap buckleListLeft.boostGold9RB.activeButton\nsettle\ntap buckleListLeft.boostGold9RB.activeButton\n"
+         "wait 50\ntap buckleListLeft.boostGold9RB.activeButton\nsettle",
+
+             "tap buckleListLeft.boostGold9RB.activeButton\nwait 50\ntap buckleListLeft.boostGold9RB.activeButton\n"
+             "settle",
          {"sound doomtorviActiveSound", "sound doomtorviActive2Sound", "sound doomtorviVictorySound"},
          "doomtorvisBoostTimeLoopSound",
          true,
@@ -149,8 +140,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          true,
          "fanmade8",
          "boost9",
-         "p w600",
-         "p s",
+         "tap buckleListLeft.boost9RB.activeButton\nwait 600",
+         "tap buckleListLeft.boost9RB.activeButton\nsettle",
          {"sound boost9ActiveSound", "sound boost9StrikeSound"},
          "boost9HenshinSound",
          true,
@@ -160,8 +151,9 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          true,
          "fanmade8",
          "boost9",
-         "p s p w50 p w600",
-         "p s",
+         "tap buckleListLeft.boost9RB.activeButton\nsettle\ntap buckleListLeft.boost9RB.activeButton\nwait 50\n"
+         "tap buckleListLeft.boost9RB.activeButton\nwait 600",
+         "tap buckleListLeft.boost9RB.activeButton\nsettle",
          {"sound boost9ActiveSound", "sound boost9VictorySound"},
          "boost9DynamicBoostTimeSound",
          true,
@@ -170,8 +162,9 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
          false,
          "fanmade8",
          "boost9",
-         "p s",
-         "p w50 p w50 p s",
+         "tap buckleListRight.boost9RB.activeButton\nsettle",
+         "tap buckleListRight.boost9RB.activeButton\nwait 50\ntap buckleListRight.boost9RB.activeButton\nwait 50\n"
+         "tap buckleListRight.boost9RB.activeButton\nsettle",
          {"sound boost9ActiveSound", "sound boost9Active2Sound", "sound boost9Active2Sound",
           "sound boost9DynamicBoostTimeSound", "loop boost9DynamicBoostTimeLoopSound"},
          "boost9Active2Sound",
@@ -182,9 +175,9 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
         SCOPED_TRACE(c.what);
         FanmadeApp app;
         app.ready(c.left, c.key, c.page);
-        app.script(c.left, c.page, c.before);
+        app.steps(c.before);
         app.clearTrace();
-        app.script(c.left, c.page, c.taps);
+        app.steps(c.taps);
         auto t = app.trace();
         EXPECT_EQ(t.soundsStarted(), c.heard) << t.str();
         EXPECT_FALSE(t.has("stopall")) << t.str();
@@ -207,11 +200,12 @@ TEST(FanmadeIX, TheBoost9PageTakesTheSPCallForBoost9spBesideAFanmadeIX)
     ASSERT_TRUE(app.shell().findInArray("fanmade10", true));
     app.ready(false, "boost9sp", "boost9");
     app.clearTrace();
-    app.script(false, "boost9", "p w50 p s");
+    app.steps(
+        "tap buckleListRight.boost9RB.activeButton\nwait 50\ntap buckleListRight.boost9RB.activeButton\nsettle");
     EXPECT_EQ(app.trace().soundsStarted(),
               (Sounds{"sound boost9SPActiveSound", "sound boost9SPActive2Sound", "sound boost9SPHenshinSound"}))
         << app.trace().str();
-    EXPECT_EQ(app.rackClip(false).boost9Active2Sound.name(), "boost9SPActive2Sound");
+    EXPECT_EQ(app.rackClip(false).boostPages().boost9Active2Sound.name(), "boost9SPActive2Sound");
 }
 
 TEST(FanmadeIX, TheEngineLeavesTheBeltsBoostTimeAlone)
@@ -221,10 +215,11 @@ TEST(FanmadeIX, TheEngineLeavesTheBeltsBoostTimeAlone)
         FanmadeApp app;
         app.ready(true, "fanmade8", "boost9");
         app.shell().desireMember.isBoostTime = beltBoostTime;
-        app.script(true, "boost9", "p s p w50 p s");
+        app.steps("tap buckleListLeft.boost9RB.activeButton\nsettle\ntap buckleListLeft.boost9RB.activeButton\n"
+                  "wait 50\ntap buckleListLeft.boost9RB.activeButton\nsettle");
         ASSERT_TRUE(app.engine(true, "boost9").fanmadeBoostTime);
         EXPECT_EQ(app.shell().desireMember.isBoostTime, beltBoostTime);
-        app.script(true, "boost9", "p s");
+        app.steps("tap buckleListLeft.boost9RB.activeButton\nsettle");
         EXPECT_EQ(app.shell().desireMember.isBoostTime, beltBoostTime);
     }
 }
@@ -241,16 +236,16 @@ TEST(FanmadeIX, AnEngineStopsOnlyItsOwnChannelsAndTheStandbyLoops)
     app.event([&] { app.shell().commonSound("boostTimeLoopSound").loop(); });
     app.clearTrace();
 
-    app.script(true, "boost9", "p w50");
+    app.steps("tap buckleListLeft.boost9RB.activeButton\nwait 50");
     auto t = app.trace();
     EXPECT_TRUE(t.has("stop boostX9LoopSound")) << "the other slot's standby loop\n" << t.str();
-    app.script(false, "boostX9", "p w50");
+    app.steps("tap buckleListRight.boostX9RB.activeButton\nwait 50");
     t = app.trace();
     EXPECT_FALSE(t.has("stop boost9ActiveSound")) << "the right press leaves the left engine alone\n" << t.str();
 
     app.run("wait 600");  // both active calls have ended; both henshin calls play
     app.clearTrace();
-    app.script(true, "boost9", "p");
+    app.steps("tap buckleListLeft.boost9RB.activeButton");
     t = app.trace();
     EXPECT_TRUE(t.has("stop boost9HenshinSound")) << t.str();
     EXPECT_FALSE(t.has("stop boostX9HenshinSound")) << t.str();
@@ -267,8 +262,9 @@ TEST(FanmadeIX, TheStopOperationStopsTheListAndEmptiesIt)
 {
     FanmadeApp app;
     app.ready(false, "fanmade12", "boostGold9");
-    app.script(false, "boostGold9", "p s p w50 p w2500");
-    FanmadeIxEngine& e = app.engine(false, "boostGold9");
+    app.steps("tap buckleListRight.boostGold9RB.activeButton\nsettle\ntap buckleListRight.boostGold9RB.activeButton\n"
+              "wait 50\ntap buckleListRight.boostGold9RB.activeButton\nwait 2500");
+    const FanmadeIxEngine& e = app.engine(false, "boostGold9");
     // The second active call, the Boost Time call and its loop, which alone still plays.
     ASSERT_EQ(e.channels.size(), 3u) << app.trace().str();
     app.clearTrace();
@@ -284,22 +280,22 @@ TEST(FanmadeIX, ItsOwnHenshinFlagOutlivesTheBeltsAndAnOutsideCutKeepsTheCount)
 {
     FanmadeApp app;
     app.ready(true, "fanmade8", "boost9");
-    app.script(true, "boost9", "p s");
+    app.steps("tap buckleListLeft.boost9RB.activeButton\nsettle");
     // A menu pick for the other slot untransforms the belt; the engine stays transformed.
     app.shell().desireMember.isHenshin = false;
     app.clearTrace();
-    app.script(true, "boost9", "p s");
+    app.steps("tap buckleListLeft.boost9RB.activeButton\nsettle");
     EXPECT_EQ(app.trace().soundsStarted(), (Sounds{"sound boost9ActiveSound", "sound boost9StrikeSound"}));
     EXPECT_FALSE(app.shell().desireMember.isHenshin);
 
     // A stop of every sound elsewhere cuts the first call before it ends: the next press, even
     // after a pause, takes the quick path.
-    app.script(true, "boost9", "p w50");
+    app.steps("tap buckleListLeft.boost9RB.activeButton\nwait 50");
     app.event([&] { app.shell().stopAllSounds(); });
     app.run("wait 2000");
     EXPECT_EQ(app.engine(true, "boost9").numberBoostTime, 1);
     app.clearTrace();
-    app.script(true, "boost9", "p s");
+    app.steps("tap buckleListLeft.boost9RB.activeButton\nsettle");
     EXPECT_EQ(app.trace().soundsStarted(), (Sounds{"sound boost9Active2Sound", "sound boost9DynamicBoostTimeSound",
                                                    "loop boost9DynamicBoostTimeLoopSound"}))
         << app.trace().str();
@@ -309,8 +305,8 @@ TEST(FanmadeIX, EnteringThePageAgainResetsTheEngineWithoutStoppingIt)
 {
     FanmadeApp app;
     app.ready(true, "fanmade10", "boostX9");
-    app.script(true, "boostX9", "p w600");  // henshin call playing
-    FanmadeIxEngine& e = app.engine(true, "boostX9");
+    app.steps("tap buckleListLeft.boostX9RB.activeButton\nwait 600");  // henshin call playing
+    const FanmadeIxEngine& e = app.engine(true, "boostX9");
     ASSERT_TRUE(e.fanmadeHenshin);
     ASSERT_FALSE(e.channels.empty());
     app.clearTrace();
@@ -332,7 +328,8 @@ TEST(FanmadeIX, OnlyTheRightBoostGold3InsertSparesARunningEngine)
         SCOPED_TRACE(ixLeft ? "engine left, boostGold3 right" : "engine right, boostGold3 left");
         FanmadeApp app;
         app.ready(ixLeft, "fanmade8", "boost9");
-        app.script(ixLeft, "boost9", "p w600");  // the engine's henshin call plays
+        app.press(ixLeft, "boost9");
+        app.run("wait 600");  // the engine's henshin call plays
         app.show(!ixLeft, "boostGold3");
         app.clearTrace();
         app.tap(!ixLeft, "boostGold3RB");

@@ -19,13 +19,6 @@ public:
         run("wait 3000\ntap playButton");
     }
 
-    // The rack pages arrive with the rack classes; until then a rack has only "none".
-    bool racksHavePages()
-    {
-        const ClipClassDef* rack = stage().library().find("buckleLeft");
-        return rack && rack->labels.size() > 1;
-    }
-
     // Taps the item on its page: opens the menu from a selector, then walks to the page.
     void pick(std::string_view page, std::string_view instance, std::string_view selector = "selectBuckleLeft")
     {

@@ -190,8 +190,6 @@ TEST(MenuPicks, SideFollowsTheSelectorAndTheTurn)
 // What follows the rack's page: selectors refreshed, the belt untransformed, the popup closed.
 TEST(MenuPicks, AfterThePageTheSelectorsRefreshTheBeltUntransformsAndThePopupCloses)
 {
-    if (!MenuApp().racksHavePages())
-        GTEST_SKIP() << "needs the rack pages";
     for (const SideCase& c : kSides) {
         SCOPED_TRACE(std::string(c.selector) + (c.turned ? " turned" : ""));
         MenuApp app;
@@ -245,10 +243,8 @@ TEST(MenuPicks, PlosionRageEmptiesBothSlotsAndFillsBoth)
             EXPECT_EQ(slot->name, "plosionrage");
             EXPECT_FALSE(slot->indriver);
         }
-        if (app.racksHavePages()) {
-            EXPECT_FALSE(m.isHenshin);
-            EXPECT_EQ(app.label("areaMenuList"), "none");
-        }
+        EXPECT_FALSE(m.isHenshin);
+        EXPECT_EQ(app.label("areaMenuList"), "none");
     }
 }
 
@@ -271,12 +267,10 @@ TEST(MenuPicks, BujinPairFillsLeftAndRightWhateverTheSide)
         EXPECT_FALSE(t.has("goto areaDesireDriver.buckleListRight ")) << t.str();
         EXPECT_TRUE(t.soundsStarted().empty()) << t.str();
         // The right half's page comes with the over-rack.
-        if (app.stage().library().find("BuckleListRightOver")->frameOf("bujin2") != 0) {
-            EXPECT_EQ(app.label("areaDesireDriver.buckleListRightOver"), "bujin2");
-            EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "none");
-            EXPECT_FALSE(m.isHenshin);
-            EXPECT_EQ(app.label("areaMenuList"), "none");
-        }
+        EXPECT_EQ(app.label("areaDesireDriver.buckleListRightOver"), "bujin2");
+        EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "none");
+        EXPECT_FALSE(m.isHenshin);
+        EXPECT_EQ(app.label("areaMenuList"), "none");
     }
 }
 

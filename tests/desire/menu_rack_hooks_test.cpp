@@ -83,9 +83,6 @@ TEST(MenuGigant, ItemGoesToTheRackThatAskedForIt)
 // The fever page clears its text when it is shown, so the item key is handed over after.
 TEST(MenuFever, ItemKeyReachesTheRackAfterItShowsTheFeverPage)
 {
-    MenuApp probe;
-    if (probe.stage().library().find("buckleLeft")->frameOf("feverslot") == 0)
-        GTEST_SKIP() << "needs the rack pages";
     struct Case {
         bool turned;
         const char* selector;
@@ -109,8 +106,6 @@ TEST(MenuFever, ItemKeyReachesTheRackAfterItShowsTheFeverPage)
 TEST(MenuRackHooks, RealRacksTakeTheFeverTextAndTheGigantItem)
 {
     MenuApp app;
-    if (!app.racksHavePages())
-        GTEST_SKIP() << "needs the rack pages";
     app.pick("upgrade", "menuItemFeverslotMagnum", "selectBuckleLeft");
     app.pick("upgrade", "menuItemPoweredbuilder", "selectBuckleRight");
     DesireMember& m = app.shell().desireMember;

@@ -28,7 +28,7 @@ public:
 
     Boost9BuckleFace& ix(bool left, const std::string& page)
     {
-        return dynamic_cast<Boost9BuckleFace&>(rack(left).at(page + "RB"));
+        return rack(left).atAs<Boost9BuckleFace>(page + "RB");
     }
     // What a revolve-on step does to an IX buckle whose wings are shut.
     void openWings(bool left, const std::string& page)

@@ -121,10 +121,10 @@ TEST(PoweredBuilder, AnItemBeforeTheHenshinAndTheDeployCallsBesideABoost)
         app.pick();
         EXPECT_EQ(app.insert(), c.insert);
         EXPECT_EQ(app.attach("Sword"), c.attach);
-        EXPECT_EQ(app.code().itemSetNumber, 1);
+        EXPECT_EQ(app.code().poweredBuilder().itemSetNumber, 1);
         EXPECT_EQ(app.part("areaGigantItem"), "sword");
         EXPECT_EQ(app.lever(), c.henshin);
-        EXPECT_EQ(std::string(app.code().soundItem.name()), c.henshin.back().substr(6));
+        EXPECT_EQ(std::string(app.code().poweredBuilder().soundItem.name()), c.henshin.back().substr(6));
         EXPECT_TRUE(app.henshin());
     }
 }
@@ -173,8 +173,8 @@ TEST(PoweredBuilder, ItemsAttachedWhileTransformedRiseToTheAlmightyForm)
         count = std::min(count + 1, 3);
         EXPECT_EQ(app.attach(r.item), r.attach);
         EXPECT_TRUE(app.trace().has("stopall"));
-        EXPECT_TRUE(app.code().isAttachSound);
-        EXPECT_EQ(app.code().itemSetNumber, count);
+        EXPECT_TRUE(app.code().poweredBuilder().isAttachSound);
+        EXPECT_EQ(app.code().poweredBuilder().itemSetNumber, count);
         EXPECT_FALSE(app.henshin()) << "an attach untransforms the belt";
 
         EXPECT_EQ(app.lever(), r.attachHenshin);
@@ -187,10 +187,10 @@ TEST(PoweredBuilder, ItemsAttachedWhileTransformedRiseToTheAlmightyForm)
         // Taken out while transformed: the attach flag goes with it, the count stays.
         EXPECT_EQ(app.itemButton(), Sounds{"sound poweredBuilderOutItemSound"});
         EXPECT_FALSE(app.trace().has("stopall"));
-        EXPECT_FALSE(app.code().isAttachSound);
-        EXPECT_EQ(app.code().itemGigantName, "");
+        EXPECT_FALSE(app.code().poweredBuilder().isAttachSound);
+        EXPECT_EQ(app.code().poweredBuilder().itemGigantName, "");
         EXPECT_EQ(app.part("areaGigantItem"), "none");
-        EXPECT_EQ(app.code().itemSetNumber, count);
+        EXPECT_EQ(app.code().poweredBuilder().itemSetNumber, count);
         EXPECT_EQ(app.label("areaMenuList"), "none");
     }
 }
@@ -205,12 +205,12 @@ TEST(PoweredBuilder, TheMenuClosedWithoutAPickKeepsTheAttachFlag)
     EXPECT_EQ(app.label("areaMenuList"), "active");
     EXPECT_EQ(app.value("desireMember.selectMenu"), "gigant");
     EXPECT_EQ(app.value("desireMember.isLeftMenu"), "false");
-    EXPECT_TRUE(app.code().isAttachSound);
+    EXPECT_TRUE(app.code().poweredBuilder().isAttachSound);
     app.run("tap areaMenuList.closeAreaBuckle");
     EXPECT_EQ(app.value("desireMember.selectMenu"), "main");
-    EXPECT_TRUE(app.code().isAttachSound);
-    EXPECT_EQ(app.code().itemGigantName, "");
-    EXPECT_EQ(app.code().itemSetNumber, 0);
+    EXPECT_TRUE(app.code().poweredBuilder().isAttachSound);
+    EXPECT_EQ(app.code().poweredBuilder().itemGigantName, "");
+    EXPECT_EQ(app.code().poweredBuilder().itemSetNumber, 0);
 }
 
 TEST(PoweredBuilder, ItemsAttachedBeforeTheHenshinFinishWithThePlainStrike)
@@ -221,7 +221,7 @@ TEST(PoweredBuilder, ItemsAttachedBeforeTheHenshinFinishWithThePlainStrike)
     app.attach("Dueler");
     app.run("tap " + app.rack + ".gigantSelectItem3");  // out again, untransformed
     app.attach("Breaker");
-    ASSERT_EQ(app.code().itemSetNumber, 2);
+    ASSERT_EQ(app.code().poweredBuilder().itemSetNumber, 2);
     EXPECT_EQ(app.lever(),
               (Sounds{"sound poweredBuilderLeverSound", "sound poweredBuilderHenshinSound", "sound poweredBuilderBreakerSound"}));
     app.lever();
@@ -239,7 +239,7 @@ TEST(PoweredBuilder, BesideTheBeltTheButtonsInsertTheBuckle)
     Sounds s = app.lever();
     EXPECT_EQ(s, (Sounds{"sound poweredBuilderSetSound", "loop poweredBuilderLoopSound"}));
     EXPECT_EQ(app.label("areaDesireDriver.buckleListLeft"), "poweredBuilderIndriver");
-    EXPECT_TRUE(app.code().isCloseLever);
+    EXPECT_TRUE(app.code().poweredBuilder().isCloseLever);
     EXPECT_FALSE(app.henshin());
 
     BuilderApp right(false);
@@ -255,7 +255,7 @@ TEST(PoweredBuilder, BesideTheBeltTheButtonsInsertTheBuckle)
                                           "sound poweredBuilderGigantHammerSound", "loop poweredBuilderLoopSound"}))
         << right.trace().str();
     EXPECT_EQ(right.trace().count("loop poweredBuilderLoopSound"), 1u) << "the set sound was cut before its loop";
-    EXPECT_EQ(right.code().itemSetNumber, 1);
+    EXPECT_EQ(right.code().poweredBuilder().itemSetNumber, 1);
     EXPECT_EQ(right.part("areaGigantItem"), "hammer");
 }
 

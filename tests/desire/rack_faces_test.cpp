@@ -35,7 +35,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
 
         for (const char* page : {"boost3", "boostX3", "boostGold3"}) {
             app.gotoRack(left, page);
-            auto* mark3 = dynamic_cast<BoostMark3BuckleFace*>(app.rack(left).child(std::string(page) + "RB"));
+            auto* mark3 = app.rack(left).childAs<BoostMark3BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(mark3, nullptr) << page;
             EXPECT_FALSE(mark3->isOpenMask);
             for (const char* n : {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation5",
@@ -46,7 +46,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
 
         for (const char* page : {"boost9", "boostX9", "boostGold9"}) {
             app.gotoRack(left, page);
-            auto* ix = dynamic_cast<Boost9BuckleFace*>(app.rack(left).child(std::string(page) + "RB"));
+            auto* ix = app.rack(left).childAs<Boost9BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(ix, nullptr) << page;
             EXPECT_FALSE(ix->isOpenBoost9);
             Clip& wing = ix->at("wing");
@@ -61,7 +61,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
         }
 
         app.gotoRack(left, "plosionrageIndriver");
-        auto* super = dynamic_cast<PlosionRageSuperFace*>(app.rack(left).child("plosionrageSuperRB"));
+        auto* super = app.rack(left).childAs<PlosionRageSuperFace>("plosionrageSuperRB");
         ASSERT_NE(super, nullptr);
         EXPECT_FALSE(super->isActiveBuckle);
         app.gotoRack(left, "none");
@@ -73,13 +73,13 @@ TEST(BuckleFaces, FlagsComeBackFalseOnANewShowing)
 {
     RackApp app;
     app.gotoRack(true, "boost3");
-    dynamic_cast<BoostMark3BuckleFace&>(app.rack(true).at("boost3RB")).isOpenMask = true;
+    app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask = true;
     app.gotoRack(true, "boost3Indriver");
-    EXPECT_TRUE(dynamic_cast<BoostMark3BuckleFace&>(app.rack(true).at("boost3RB")).isOpenMask)
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask)
         << "the mask stays open while the buckle goes in";
     app.gotoRack(true, "none");
     app.gotoRack(true, "boost3");
-    EXPECT_FALSE(dynamic_cast<BoostMark3BuckleFace&>(app.rack(true).at("boost3RB")).isOpenMask);
+    EXPECT_FALSE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
 }
 
 std::string emblemShown(Clip& rb)

@@ -80,7 +80,7 @@ TEST(FeverSlot, TheFirstSpinInTheBeltTransformsWithTheSymbolTheReelStopsOn)
         app.run("frames " + std::to_string(s.ticks) + "\nrelease " + app.lever(true));
         EXPECT_EQ(app.window(true), s.result);
         EXPECT_EQ(app.leverFrame(true), 1);
-        EXPECT_EQ(app.rackClip(true).numberFever, 1);
+        EXPECT_EQ(app.rackClip(true).fever().numberFever, 1);
         app.run("settle");
         auto t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"stopall", "sound feverslotLeverSound", "stopall", "sound feverslotSelectedSound",
@@ -166,7 +166,7 @@ TEST(FeverSlot, AFeverItemForcesTheResultUntilItsHenshin)
             FeverApp app;
             app.pick(left, f.item);
             EXPECT_EQ(app.shell().at("areaDesireDriver").at(FeverApp::rack(left)).frameLabel(), "feverslot");
-            EXPECT_EQ(app.rackClip(left).specialText, f.key);
+            EXPECT_EQ(app.rackClip(left).fever().specialText, f.key);
 
             // The lever before the insert: a whole tap on it, reel held for no frame.
             app.clearTrace();
@@ -190,7 +190,7 @@ TEST(FeverSlot, AFeverItemForcesTheResultUntilItsHenshin)
                                       std::string("sound ") + f.henshinSound}))
                 << t.str();
             EXPECT_EQ(app.value("desireMember.isHenshin"), "true");
-            EXPECT_EQ(app.rackClip(left).specialText, "");
+            EXPECT_EQ(app.rackClip(left).fever().specialText, "");
 
             // After the henshin: the reel's own symbol and the victory call.
             app.clearTrace();
@@ -252,7 +252,7 @@ TEST(FeverSlot, ASpinWithoutAResultReplaysThePreviousHenshinCalls)
     app.run("tap selectBuckleLeft");
     app.pick(true);
     app.insert(true);
-    EXPECT_EQ(app.rackClip(true).feverData.name, "");
+    EXPECT_EQ(app.rackClip(true).fever().result, "");
     app.clearTrace();
     app.spin(true, 0);
     app.run("settle");
@@ -290,7 +290,7 @@ TEST(FeverSlot, BothRacksTurnTheirOwnReelsAndShareTheHenshin)
     EXPECT_TRUE(app.rackClip(true).feverReelTurning());
     app.run("press " + app.lever(true) + "\nrelease " + app.lever(true));
     EXPECT_EQ(app.window(true), "zombie");  // 2 ticks, then 5 more while the right reel turned
-    EXPECT_EQ(app.rackClip(false).specialText, "feverGolden");
+    EXPECT_EQ(app.rackClip(false).fever().specialText, "feverGolden");
     app.clearTrace();
     app.run("settle");
     EXPECT_TRUE(app.trace().hasInOrder({"end feverslotSelectedSound", "sound feverslotZombie",
@@ -315,8 +315,8 @@ TEST(FeverSlot, TheReelEndsWithItsPage)
     EXPECT_FALSE(app.rackClip(true).feverReelTurning());
     EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
     app.pick(true);
-    EXPECT_EQ(app.rackClip(true).numberFever, 1);
-    EXPECT_EQ(app.rackClip(true).feverData.name, "");
+    EXPECT_EQ(app.rackClip(true).fever().numberFever, 1);
+    EXPECT_EQ(app.rackClip(true).fever().result, "");
     EXPECT_EQ(app.window(true), "golden");
     EXPECT_EQ(app.leverFrame(true), 1);
 }

@@ -61,27 +61,4 @@ public:
     bool noErrors() const { return !trace().has("error"); }
 };
 
-// The Desire belt's press is built on its own branch; until it is merged its answer cannot be
-// heard. This asks the belt once: a press on a buckle that stands beside the belt always stops
-// every sound.
-inline bool beltAnswersPresses()
-{
-    static const bool answers = [] {
-        RackApp app;
-        app.show(true, "kuuga");
-        app.clearTrace();
-        app.event([&] {
-            dynamic_cast<DesireDriverArea&>(app.belt()).playHenshinSound(app.slot(true));
-        });
-        return app.trace().has("stopall");
-    }();
-    return answers;
-}
-
-#define SKIP_UNTIL_BELT_ANSWERS()                                          \
-    do {                                                                   \
-        if (!beltAnswersPresses())                                         \
-            GTEST_SKIP() << "the Desire belt's press is not merged here";  \
-    } while (0)
-
 }  // namespace bs::test

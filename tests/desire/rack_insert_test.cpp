@@ -154,7 +154,6 @@ TEST(RackInsert, TheMagnumPressBeforeTheInsertAnimatesThenTheInsertFollows)
 
 TEST(RackInsert, TheMagnumPressBeforeTheInsertIsSilencedByTheInsert)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     RackApp app;
     app.show(true, "magnum");
     app.clearTrace();
@@ -320,7 +319,6 @@ TEST(RackInsert, JyamatoLightsItsLedAndGoesIn)
 
 TEST(RackInsert, JyamatoTransformsAtOnceWithoutAStandbyLoop)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     RackApp app;
     app.insert(true, "jyamato", "jyamato", "jyamatoRB");
     app.run("settle");
@@ -330,6 +328,24 @@ TEST(RackInsert, JyamatoTransformsAtOnceWithoutAStandbyLoop)
         << t.str();
     EXPECT_FALSE(t.has("loop"));
     EXPECT_EQ(app.value("desireMember.isHenshin"), "true");
+}
+
+// Pushed in beside a buckle already in the belt, the jyamato still henshins alone: no dual-on.
+TEST(RackInsert, JyamatoBesideABuckleInTheBeltHenshinsAlone)
+{
+    RackApp app;
+    app.insert(true, "ninja", "ninja", "ninjaRB");
+    app.run("settle");
+    ASSERT_TRUE(app.slot(true).indriver);
+    app.clearTrace();
+    app.insert(false, "jyamato", "jyamato", "jyamatoRB");
+    app.run("settle");
+    auto t = app.trace();
+    EXPECT_EQ(t.soundsStarted(), (std::vector<std::string>{"sound jyamatoActiveSound", "sound jyamatoActiveSound",
+                                                           "sound jyamatoHenshinSound"}))
+        << t.str();
+    EXPECT_EQ(app.value("desireMember.isHenshin"), "true");
+    EXPECT_TRUE(app.noErrors()) << t.str();
 }
 
 TEST(RackInsert, PoweredBuilderPlaysItsOwnSetSoundAndLoopOutsideTheStandbyList)

@@ -15,17 +15,17 @@ TEST(RackFeverText, TheMenuStoresTheForcedResultAndANewVisitClearsIt)
     RackApp app;
     app.show(true, "feverslot");
     BuckleRack& rack = rackCode(app, true);
-    EXPECT_EQ(rack.specialText, "");
+    EXPECT_EQ(rack.fever().specialText, "");
     rack.setSpecialText("feverGolden");
-    EXPECT_EQ(rack.specialText, "feverGolden");
+    EXPECT_EQ(rack.fever().specialText, "feverGolden");
     // Going in keeps it; only a new visit of the page clears it.
     app.tap(true, "feverslotRB");
     EXPECT_EQ(app.label(true), "feverslotIndriver");
-    EXPECT_EQ(rack.specialText, "feverGolden");
+    EXPECT_EQ(rack.fever().specialText, "feverGolden");
     app.gotoRack(true, "none");
     app.show(true, "feverslot");
-    EXPECT_EQ(rack.specialText, "");
-    EXPECT_EQ(rackCode(app, false).specialText, "");
+    EXPECT_EQ(rack.fever().specialText, "");
+    EXPECT_EQ(rackCode(app, false).fever().specialText, "");
 }
 
 // A Powered Builder in the belt on the right, ready for items.
@@ -56,8 +56,8 @@ TEST_F(GigantItems, AnItemPlaysItsCallThenTheLoopAndUntransformsTheBelt)
                                                   "sound poweredBuilderGigantSwordSound",
                                                   "loop poweredBuilderLoopSound"}));
     BuckleRack& rack = rackCode(app, false);
-    EXPECT_EQ(rack.itemSetNumber, 1);
-    EXPECT_EQ(rack.itemGigantName, "sword");
+    EXPECT_EQ(rack.poweredBuilder().itemSetNumber, 1);
+    EXPECT_EQ(rack.poweredBuilder().itemGigantName, "sword");
     EXPECT_EQ(app.find(false, "areaGigantItem")->frameLabel(), "sword");
     EXPECT_FALSE(app.shell().desireMember.isHenshin);
 }
@@ -72,7 +72,10 @@ TEST_F(GigantItems, BesideABoostBuckleTheItemLoopIsTheCreationLoop)
 TEST_F(GigantItems, AttachedWhileTransformedTheSecondAndThirdCallHybridAndAlmighty)
 {
     BuckleRack& rack = rackCode(app, false);
-    rack.isAttachSound = true;  // as the item button sets it while the belt is transformed
+    // An item button tapped while the belt is transformed marks the items as attached then.
+    app.shell().desireMember.isHenshin = true;
+    app.tap(false, "poweredBuilderRB.gigantSelectItem1");
+    ASSERT_TRUE(rack.poweredBuilder().isAttachSound);
     attach("hammer");
     EXPECT_EQ(sounds()[1], "sound poweredBuilderGigantHammerSound");
     attach("blaster");
@@ -81,7 +84,7 @@ TEST_F(GigantItems, AttachedWhileTransformedTheSecondAndThirdCallHybridAndAlmigh
     attach("shooter");
     EXPECT_EQ(sounds()[1], "sound poweredBuilderAlmightySound");
     attach("dueler");
-    EXPECT_EQ(rack.itemSetNumber, 3);
+    EXPECT_EQ(rack.poweredBuilder().itemSetNumber, 3);
     EXPECT_EQ(sounds()[1], "sound poweredBuilderAlmightySound");
 }
 
@@ -92,8 +95,8 @@ TEST_F(GigantItems, AStopDuringTheInsertSoundLeavesTheItemHeldAndUncounted)
     app.shell().stopAllSounds();
     app.run("settle");
     BuckleRack& rack = rackCode(app, false);
-    EXPECT_EQ(rack.itemSetNumber, 0);
-    EXPECT_EQ(rack.itemGigantName, "sword");
+    EXPECT_EQ(rack.poweredBuilder().itemSetNumber, 0);
+    EXPECT_EQ(rack.poweredBuilder().itemGigantName, "sword");
     EXPECT_FALSE(app.trace().has("sound poweredBuilderGigantSwordSound"));
 }
 
@@ -103,9 +106,9 @@ TEST_F(GigantItems, ANewVisitStartsWithNoItems)
     app.gotoRack(false, "none");
     app.show(false, "poweredBuilder");
     BuckleRack& rack = rackCode(app, false);
-    EXPECT_EQ(rack.itemSetNumber, 0);
-    EXPECT_EQ(rack.itemGigantName, "");
-    EXPECT_FALSE(rack.isAttachSound);
+    EXPECT_EQ(rack.poweredBuilder().itemSetNumber, 0);
+    EXPECT_EQ(rack.poweredBuilder().itemGigantName, "");
+    EXPECT_FALSE(rack.poweredBuilder().isAttachSound);
     EXPECT_EQ(app.find(false, "areaGigantItem")->frameLabel(), "none");
 }
 

@@ -72,7 +72,7 @@ TEST(RackPages, EveryPageShowsItsBuckleClipAndKeepsTheSameObjectInTheBelt)
                 EXPECT_EQ(bucklesShown(rack), (std::vector<std::string>{"plosionrageLeftRB", "plosionrageRightRB"}));
                 app.gotoRack(left, "plosionrageIndriver");
                 EXPECT_EQ(bucklesShown(rack), std::vector<std::string>{"plosionrageSuperRB"});
-                EXPECT_NE(dynamic_cast<PlosionRageSuperFace*>(rack.child("plosionrageSuperRB")), nullptr);
+                EXPECT_NE(rack.childAs<PlosionRageSuperFace>("plosionrageSuperRB"), nullptr);
             } else {
                 ASSERT_EQ(bucklesShown(rack), std::vector<std::string>{std::string(page.clip)});
                 const Clip* onPage = rack.child(page.clip);

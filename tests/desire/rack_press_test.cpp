@@ -84,7 +84,6 @@ TEST(RackPress, TheZombieStaysOpenUntilTheRackLeavesThePage)
 
 TEST(RackPress, PressesReachTheBeltWithTheirOwnSlot)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     for (bool left : {true, false}) {
         for (const PressCase& c : kPresses) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + c.key);
@@ -101,7 +100,6 @@ TEST(RackPress, PressesReachTheBeltWithTheirOwnSlot)
 
 TEST(RackPress, WithBothSlotsInEachRackPressesItsOwnSlot)
 {
-    SKIP_UNTIL_BELT_ANSWERS();
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         RackApp app;

@@ -42,10 +42,29 @@ struct ClipTree : ::testing::Test {
     MiniStage s{kLibrary, "Root", registerCounter};
 };
 
+// The typed lookups: a child with other code, or none on this frame, is nullptr or a
+// MissingClip error naming the clip, never a bad cast.
+TEST_F(ClipTree, TypedLookupsRefuseAChildWithOtherCodeOrNone)
+{
+    Clip& root = s.root();
+    Clip& early = root.at("early");
+    EXPECT_EQ(root.childAs<Counter>("early"), &early);
+    EXPECT_EQ(&root.atAs<Counter>("early"), &early);
+    EXPECT_EQ(early.childAs<Counter>("inner"), nullptr) << "inner has no code of its own";
+    EXPECT_EQ(root.childAs<Counter>("late"), nullptr) << "late is not on this frame";
+    try {
+        early.atAs<Counter>("inner");
+        ADD_FAILURE() << "accepted";
+    } catch (const MissingClip& e) {
+        EXPECT_NE(std::string(e.what()).find("early.inner"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(root.atAs<Counter>("late"), MissingClip);
+}
+
 TEST_F(ClipTree, EnteringFramesCreatesKeepsAndDropsChildren)
 {
     Clip& root = s.root();
-    auto* early = dynamic_cast<Counter*>(root.child("early"));
+    auto* early = root.childAs<Counter>("early");
     ASSERT_NE(early, nullptr);
     EXPECT_TRUE(early->innerSeenAtSetup) << "set-up runs after the clip's own first-frame children exist";
     early->state = 7;
@@ -66,7 +85,7 @@ TEST_F(ClipTree, PlacementOnNonAdjacentFramesKeepsOneObjectAcrossTheJump)
 {
     Clip& root = s.root();
     root.gotoAndStop("b");
-    auto* shared = dynamic_cast<Counter*>(root.child("shared"));
+    auto* shared = root.childAs<Counter>("shared");
     shared->state = 3;
     root.gotoAndStop("d");
     ASSERT_EQ(root.child("shared"), shared);
@@ -75,7 +94,7 @@ TEST_F(ClipTree, PlacementOnNonAdjacentFramesKeepsOneObjectAcrossTheJump)
 
     root.gotoAndStop("c");
     root.gotoAndStop("d");
-    auto* fresh = dynamic_cast<Counter*>(root.child("shared"));
+    auto* fresh = root.childAs<Counter>("shared");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->state, 0) << "leaving both spans drops it; the next visit is a new clip";
 }

@@ -115,5 +115,30 @@ TEST_F(Sounds, PlayingNoneThrowsAndStoppingItsEmptyChannelIsHarmless)
     EXPECT_FALSE(empty.playing());
 }
 
+// A set plays what its list names, a name listed twice is one sound, and a name off the list,
+// like a listed name with no asset, fails naming the sound and, off the list, its owner.
+TEST_F(Sounds, ASoundSetLooksUpOnlyTheNamesOnItsList)
+{
+    const SoundSet set(SoundList{"the test rack", {"a", "b", "a", "ghost"}},
+                       [&](std::string_view name) { return sound(std::string(name).c_str()); });
+    set["a"].play();
+    EXPECT_EQ(soundLines(), (std::vector<std::string>{"0 sound a #1"}));
+    EXPECT_EQ(set["a"], set["a"]);
+    EXPECT_EQ(set["b"].name(), "b");
+    try {
+        set["c"].play();
+        ADD_FAILURE() << "a name off the list was found";
+    } catch (const MissingSound& e) {
+        EXPECT_STREQ(e.what(), "no sound \"c\" among the sounds of the test rack");
+    }
+    try {
+        set["ghost"].play();
+        ADD_FAILURE() << "a sound without an asset played";
+    } catch (const MissingSound& e) {
+        EXPECT_STREQ(e.what(), "no sound asset \"ghostClass\"");
+    }
+    EXPECT_THROW(SoundSet()["a"], MissingSound);
+}
+
 }  // namespace
 }  // namespace bs::test

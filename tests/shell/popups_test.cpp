@@ -82,7 +82,7 @@ TEST_F(Popups, BackToDesireThroughVisionStartsEverythingAfresh)
     EXPECT_EQ(shell().visionMember.riderMode, "regad");
     EXPECT_FALSE(member().isRevolveon);
     EXPECT_EQ(app.belt().rotation(), 0);
-    EXPECT_EQ(shell().revolveonRotate, 0);
+    EXPECT_EQ(shell().revolveState().revolveonRotate, 0);
     EXPECT_EQ(app.label(true), "none");
     EXPECT_EQ(app.label(false), "none");
     EXPECT_TRUE(app.trace().has("sound desrireDriverSound"));

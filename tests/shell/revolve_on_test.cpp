@@ -34,8 +34,8 @@ TEST_F(RevolveOn, TurnsInThreeStepsAndBackWithTheBlankSoundWhenBothSlotsAreEmpty
     EXPECT_EQ(app.trace().kind("rotation"), kFirstTurn);
     EXPECT_EQ(app.trace().soundsStarted(), std::vector<std::string>{"sound revoleOnBlankSound"});
     EXPECT_TRUE(turned());
-    EXPECT_EQ(shell().revolveonRotate, 180);
-    EXPECT_EQ(shell().loopIndex, 0);
+    EXPECT_EQ(shell().revolveState().revolveonRotate, 180);
+    EXPECT_EQ(shell().revolveState().loopIndex, 0);
     EXPECT_EQ(label("selectBuckleLeft"), "none");
     EXPECT_EQ(label("selectBuckleRight"), "none");
     EXPECT_EQ(label("revolveOn"), "none");
@@ -44,7 +44,7 @@ TEST_F(RevolveOn, TurnsInThreeStepsAndBackWithTheBlankSoundWhenBothSlotsAreEmpty
     turn();
     EXPECT_EQ(app.trace().kind("rotation"), kSecondTurn);
     EXPECT_FALSE(turned());
-    EXPECT_EQ(shell().revolveonRotate, 0) << "360 is stored back as 0";
+    EXPECT_EQ(shell().revolveState().revolveonRotate, 0) << "360 is stored back as 0";
     EXPECT_EQ(app.belt().rotation(), 360) << "the belt itself stands at 360";
 
     app.clearTrace();
@@ -200,8 +200,8 @@ TEST_F(RevolveOn, FlagsRecordWhatIsOpen)
     insert(true, "boost3", "boost3", "boost3RB");
     insert(false, "boost9", "boost9", "boost9RB");
     turn();
-    EXPECT_TRUE(dynamic_cast<BoostMark3BuckleFace&>(app.rack(true).at("boost3RB")).isOpenMask);
-    EXPECT_TRUE(dynamic_cast<Boost9BuckleFace&>(app.rack(false).at("boost9RB")).isOpenBoost9);
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
     EXPECT_EQ(app.rack(false).at({"boost9RB", "wing"}).frameLabel(), "open");
 }
 
@@ -212,10 +212,10 @@ TEST_F(RevolveOn, ANewShowingOfTheIxBuckleNeedsANewTurn)
     app.run("tap selectBuckleLeft");  // turned: the left selector ejects the right slot
     ASSERT_TRUE(app.slot(false).empty());
     insert(false, "fanmade8", "boost9", "boost9RB");
-    EXPECT_FALSE(dynamic_cast<Boost9BuckleFace&>(app.rack(false).at("boost9RB")).isOpenBoost9);
+    EXPECT_FALSE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
     turn();
     EXPECT_EQ(app.trace().count(wing(false, "boost9RB")), 2u) << app.trace().str();
-    EXPECT_TRUE(dynamic_cast<Boost9BuckleFace&>(app.rack(false).at("boost9RB")).isOpenBoost9);
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
 }
 
 TEST_F(RevolveOn, LeavingTheScreenMidTurnEndsTheTurnQuietly)

@@ -11,9 +11,9 @@ class BeatAxe : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BeatAxe, Plays) { runWeaponCase(GetParam(), "beatAxe", "beataxeWeapon"); }
 
-#define LOOP "tap beataxeWeapon.loopButtonOver;"
-#define ATTACK "tap beataxeWeapon.activeButton;"
-#define MODE "tap beataxeWeapon.changeModeButton;"
+#define LOOP "tap areaWeapon.beataxeWeapon.loopButtonOver\n"
+#define ATTACK "tap areaWeapon.beataxeWeapon.activeButton\n"
+#define MODE "tap areaWeapon.beataxeWeapon.changeModeButton\n"
 
 auto state(const char* mode, int level, bool finish)
 {
@@ -27,31 +27,31 @@ auto state(const char* mode, int level, bool finish)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeatAxe,
     ::testing::Values(
-        Case{"PlainAttack", "settle;|;" ATTACK "settle", {"stopall", "sound beatAxeAttackSound"},
+        Case{"PlainAttack", "settle\nmark\n" ATTACK "settle", {"stopall", "sound beatAxeAttackSound"},
              state("rock fire", 0, false)},
-        Case{"LoopLevelOneInRockFire", "settle;|;" LOOP "settle",
+        Case{"LoopLevelOneInRockFire", "settle\nmark\n" LOOP "settle",
              {"stopall", "sound beatAxeBeforeLoop1Sound", "loop beatAxeRockFireLoop1Sound"},
              state("rock fire", 1, true)},
-        Case{"LevelTwoFinisher", "settle;" LOOP "settle;" LOOP "settle;|;" ATTACK "settle",
+        Case{"LevelTwoFinisher", "settle\n" LOOP "settle\n" LOOP "settle\nmark\n" ATTACK "settle",
              // the attack's stop, then the finish step's own
              {"stopall", "stopall", "sound beatAxeTacticalFireSound", "sound beatAxeFinish2Sound"},
              state("rock fire", 0, false)},
-        Case{"LevelsStopAtThree", "settle;" LOOP LOOP LOOP "|;" LOOP "settle",
+        Case{"LevelsStopAtThree", "settle\n" LOOP LOOP LOOP "mark\n" LOOP "settle",
              {"stopall", "sound beatAxeBeforeLoop3Sound", "loop beatAxeRockFireLoop3Sound"},
              state("rock fire", 3, true)},
-        Case{"ModesCycleWithTheirCalls", "settle;|;" MODE MODE MODE "settle",
+        Case{"ModesCycleWithTheirCalls", "settle\nmark\n" MODE MODE MODE "settle",
              {"stopall", "sound beatAxeMetalThunderSound", "stopall", "sound beatAxeFunkBlizzardSound", "stopall",
               "sound beatAxeRockFireSound"},
              state("rock fire", 0, false)},
         Case{"ModeTapStopsTheLoopButKeepsTheLevel",
-             "settle;" LOOP LOOP "settle;|;" MODE "settle;" ATTACK "settle",
+             "settle\n" LOOP LOOP "settle\nmark\n" MODE "settle\n" ATTACK "settle",
              {"stopall", "sound beatAxeMetalThunderSound", "stopall", "stopall", "sound beatAxeTacticalThunderSound",
               "sound beatAxeFinish2Sound"},
              state("metal thuder", 0, false)},
-        Case{"LevelRaisedAfterAModeTapUsesTheNewModesLoop", "settle;" LOOP MODE MODE "|;" LOOP "settle",
+        Case{"LevelRaisedAfterAModeTapUsesTheNewModesLoop", "settle\n" LOOP MODE MODE "mark\n" LOOP "settle",
              {"stopall", "sound beatAxeBeforeLoop2Sound", "loop beatAxeFunkBlizzardLoop2Sound"},
              state("funk blizzard", 2, true)},
-        Case{"AttackAfterTheFinisherIsPlainAgain", "settle;" LOOP ATTACK "settle;|;" ATTACK "settle",
+        Case{"AttackAfterTheFinisherIsPlainAgain", "settle\n" LOOP ATTACK "settle\nmark\n" ATTACK "settle",
              {"stopall", "sound beatAxeAttackSound"}, state("rock fire", 0, false)}),
     weaponCaseName<BeatAxeWeapon>);
 
@@ -60,7 +60,7 @@ TEST(BeatAxeStart, EquipSoundOnlyAndEveryStartFresh)
     WeaponFixture f;
     f.app.clearTrace();
     f.summon("beatAxe");
-    f.w("tap beataxeWeapon.changeModeButton;tap beataxeWeapon.loopButtonOver");
+    f.steps("tap areaWeapon.beataxeWeapon.changeModeButton\ntap areaWeapon.beataxeWeapon.loopButtonOver");
     f.summon("none");
     f.app.clearTrace();
     f.summon("beatAxe");

@@ -21,11 +21,13 @@ TEST_P(MagnumShooter, Plays) { runWeaponCase(GetParam(), "40x", "shooterWeapon")
 INSTANTIATE_TEST_SUITE_P(
     Cases, MagnumShooter,
     ::testing::Values(
-        Case{"HandgunAttack", "settle;|;tap shooterWeapon.activeButtonOver",
+        Case{"HandgunAttack", "settle\nmark\ntap areaWeapon.shooterWeapon.activeButtonOver",
              {"stopall", "sound magnumShooterHandgunAttack"},
              [](const ShooterWeapon& w) { expectState(w, true, false, false); }},
         Case{"HandgunChargeThenChargeFinisherWithMuzzle",
-             "settle;|;tap shooterWeapon.pullButton;settle;tap shooterWeapon.activeButtonOver",
+             "settle\n"
+             "mark\ntap areaWeapon.shooterWeapon.pullButton\nsettle\n"
+             "tap areaWeapon.shooterWeapon.activeButtonOver",
              {"stopall", "sound magnumShooterBulletChargerEngageSound", "sound magnumShooterBulletChargeSound", "stopall",
               "sound magnumShooterChargeFinisherSound"},
              [](const ShooterWeapon& w) {
@@ -33,33 +35,39 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(w.at("effectGun").currentLabel(), "active");
              }},
         Case{"ArmedFinisherStaysThroughAnotherCharge",
-             "settle;tap shooterWeapon.pullButton;settle;|;tap shooterWeapon.pullButton;settle",
+             "settle\ntap areaWeapon.shooterWeapon.pullButton\nsettle\n"
+             "mark\ntap areaWeapon.shooterWeapon.pullButton\nsettle",
              {"stopall", "sound magnumShooterBulletChargerEngageSound", "sound magnumShooterBulletChargeSound"},
              [](const ShooterWeapon& w) { expectState(w, true, true, false); }},
         Case{"ModeTapSwitchesToRifleWhenTheChangeCallEnds",
-             "settle;|;tap shooterWeapon.changeModeButton;settle",
+             "settle\nmark\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle",
              {"sound magnumShooterModeChangeSound", "sound magnumShooterRifleModeSound"},
              [](const ShooterWeapon& w) {
                  expectState(w, false, false, false);
                  EXPECT_EQ(w.at("viewfinder").currentLabel(), "active");
              }},
-        Case{"RifleAttack", "settle;tap shooterWeapon.changeModeButton;settle;|;tap shooterWeapon.activeButtonOver",
+        Case{"RifleAttack", "settle\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+                            "mark\ntap areaWeapon.shooterWeapon.activeButtonOver",
              {"stopall", "sound magnumShooterRifleAttackSound"}, nullptr},
         Case{"RifleChargeLoopsAndArmsTheTacticalShoot",
-             "settle;tap shooterWeapon.changeModeButton;settle;|;tap shooterWeapon.pullButton;settle;"
-             "tap shooterWeapon.activeButtonOver",
+             "settle\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+             "mark\ntap areaWeapon.shooterWeapon.pullButton\nsettle\n"
+             "tap areaWeapon.shooterWeapon.activeButtonOver",
              {"stopall", "sound magnumShooterBulletChargerEngageSound", "sound magnumShooterChargeSound",
               "loop magnumShooterChargeLoopSound", "stopall", "sound magnumShooterTacticalShootSound"},
              [](const ShooterWeapon& w) { expectState(w, false, false, false); }},
         Case{"TacticalShootIsArmedDuringTheChargeCall",
-             "settle;tap shooterWeapon.changeModeButton;settle;|;tap shooterWeapon.pullButton;"
-             "until sound magnumShooterChargeSound;tap shooterWeapon.activeButtonOver;settle",
+             "settle\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+             "mark\ntap areaWeapon.shooterWeapon.pullButton\n"
+             "until sound magnumShooterChargeSound\ntap areaWeapon.shooterWeapon.activeButtonOver\nsettle",
              {"stopall", "sound magnumShooterBulletChargerEngageSound", "sound magnumShooterChargeSound", "stopall",
               "sound magnumShooterTacticalShootSound"},
              [](const ShooterWeapon& w) { expectState(w, false, false, false); }},
         Case{"RifleLoopPlaysThroughAModeTapThatDisarms",
-             "settle;tap shooterWeapon.changeModeButton;settle;tap shooterWeapon.pullButton;settle;|;"
-             "tap shooterWeapon.changeModeButton;settle;tap shooterWeapon.activeButtonOver",
+             "settle\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+             "tap areaWeapon.shooterWeapon.pullButton\nsettle\n"
+             "mark\n"
+             "tap areaWeapon.shooterWeapon.changeModeButton\nsettle\ntap areaWeapon.shooterWeapon.activeButtonOver",
              {"sound magnumShooterModeChangeSound", "sound magnumShooterHandgunModeSound", "stopall",
               "sound magnumShooterHandgunAttack"},
              [](const ShooterWeapon& w) {
@@ -67,19 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(w.at("viewfinder").currentLabel(), "none");
              }},
         Case{"TriggerCutsTheChangeCallAndTheModeStays",
-             "settle;|;tap shooterWeapon.changeModeButton;wait 500;tap shooterWeapon.activeButtonOver;settle",
+             "settle\n"
+             "mark\ntap areaWeapon.shooterWeapon.changeModeButton\nwait 500\n"
+             "tap areaWeapon.shooterWeapon.activeButtonOver\nsettle",
              {"sound magnumShooterModeChangeSound", "stopall", "sound magnumShooterHandgunAttack"},
              [](const ShooterWeapon& w) {
                  expectState(w, true, false, false);
                  EXPECT_EQ(w.at("viewfinder").currentLabel(), "active");  // the sight changed at the tap
              }},
         Case{"ModeTapDisarmsAnArmedFinisher",
-             "settle;tap shooterWeapon.pullButton;settle;tap shooterWeapon.changeModeButton;wait 100;|;"
-             "tap shooterWeapon.pullButton;wait 200",
+             "settle\ntap areaWeapon.shooterWeapon.pullButton\nsettle\n"
+             "tap areaWeapon.shooterWeapon.changeModeButton\nwait 100\n"
+             "mark\n"
+             "tap areaWeapon.shooterWeapon.pullButton\nwait 200",
              {"stopall", "sound magnumShooterBulletChargerEngageSound"},
              [](const ShooterWeapon& w) { expectState(w, true, false, false); }},
         Case{"TwoModeTapsInOneCallEndInTheStartingMode",
-             "settle;|;tap shooterWeapon.changeModeButton;wait 100;tap shooterWeapon.changeModeButton;settle",
+             "settle\n"
+             "mark\ntap areaWeapon.shooterWeapon.changeModeButton\nwait 100\n"
+             "tap areaWeapon.shooterWeapon.changeModeButton\nsettle",
              {"sound magnumShooterModeChangeSound", "sound magnumShooterModeChangeSound",
               "sound magnumShooterRifleModeSound", "sound magnumShooterHandgunModeSound"},
              [](const ShooterWeapon& w) {
@@ -89,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ChargeArmsInTheModeInForceWhenTheEngageCallEnds",
              // The mode tap lands during the engage call; the charge still arms the handgun, and
              // the rifle charge after the switch drops that finisher for its own.
-             "settle;|;tap shooterWeapon.pullButton;wait 100;tap shooterWeapon.changeModeButton;settle",
+             "settle\n"
+             "mark\ntap areaWeapon.shooterWeapon.pullButton\nwait 100\n"
+             "tap areaWeapon.shooterWeapon.changeModeButton\nsettle",
              {"stopall", "sound magnumShooterBulletChargerEngageSound", "sound magnumShooterModeChangeSound",
               "sound magnumShooterBulletChargeSound", "sound magnumShooterRifleModeSound"},
              [](const ShooterWeapon& w) { expectState(w, false, true, false); }}),
@@ -99,11 +115,12 @@ TEST(MagnumShooterArming, ARifleChargeNeverLeavesBothFinishersArmed)
 {
     WeaponFixture f;
     f.summon("40x");
-    f.w("settle;tap shooterWeapon.pullButton;wait 100;tap shooterWeapon.changeModeButton;settle;"
-        "tap shooterWeapon.pullButton;until sound magnumShooterChargeSound");
+    f.steps("settle\ntap areaWeapon.shooterWeapon.pullButton\nwait 100\n"
+            "tap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+        "tap areaWeapon.shooterWeapon.pullButton\nuntil sound magnumShooterChargeSound");
     auto& w = f.weapon<ShooterWeapon>("shooterWeapon");
     expectState(w, false, false, true);
-    f.w("|;tap shooterWeapon.activeButtonOver");
+    f.steps("mark\ntap areaWeapon.shooterWeapon.activeButtonOver");
     EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"stopall", "sound magnumShooterTacticalShootSound"}));
 }
 
@@ -111,7 +128,7 @@ TEST(MagnumShooterArming, ANewSummonStartsInHandgunDisarmed)
 {
     WeaponFixture f;
     f.summon("40x");
-    f.w("tap shooterWeapon.changeModeButton;settle;tap shooterWeapon.pullButton;settle");
+    f.steps("tap areaWeapon.shooterWeapon.changeModeButton\nsettle\ntap areaWeapon.shooterWeapon.pullButton\nsettle");
     f.summon("none");
     f.summon("40x");
     auto& w = f.weapon<ShooterWeapon>("shooterWeapon");

@@ -11,9 +11,9 @@ class NinjaDueler : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NinjaDueler, Plays) { runWeaponCase(GetParam(), "ninjadueler", "duelerWeapon"); }
 
-#define ROTATE "tap duelerWeapon.rotateButton;"
-#define ATTACK "tap duelerWeapon.buttonOver;"
-#define SWITCH "tap duelerWeapon.changeModeButton;"
+#define ROTATE "tap areaWeapon.duelerWeapon.rotateButton\n"
+#define ATTACK "tap areaWeapon.duelerWeapon.buttonOver\n"
+#define SWITCH "tap areaWeapon.duelerWeapon.changeModeButton\n"
 
 auto state(bool single, int round, bool finish)
 {
@@ -28,25 +28,25 @@ auto state(bool single, int round, bool finish)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NinjaDueler,
     ::testing::Values(
-        Case{"SingleAttackWithTheArrow", "settle;|;" ATTACK, {"stopall", "sound duelerSingleAttackSound"},
+        Case{"SingleAttackWithTheArrow", "settle\nmark\n" ATTACK, {"stopall", "sound duelerSingleAttackSound"},
              [](const DuelerWeapon& w) {
                  state(true, 0, false)(w);
                  EXPECT_EQ(w.at("arrowAnimation").currentLabel(), "active");
              }},
-        Case{"TwinAttack", "settle;" SWITCH "|;" ATTACK, {"stopall", "sound duelerTwinAttackSound"},
+        Case{"TwinAttack", "settle\n" SWITCH "mark\n" ATTACK, {"stopall", "sound duelerTwinAttackSound"},
              state(false, 0, false)},
-        Case{"RoundOneCallThenItsLoop", "settle;|;" ROTATE "settle",
+        Case{"RoundOneCallThenItsLoop", "settle\nmark\n" ROTATE "settle",
              {"stopall", "sound duelerRoundOneSound", "loop duelerRoundLoopFinishSound"}, state(true, 1, true)},
-        Case{"RoundTwoSlashSingle", "settle;" ROTATE ROTATE "settle;|;" ATTACK,
+        Case{"RoundTwoSlashSingle", "settle\n" ROTATE ROTATE "settle\nmark\n" ATTACK,
              {"stopall", "sound duelerTacticalSlashSingleSound"}, state(true, 0, false)},
-        Case{"RoundThreeFinishTwin", "settle;" SWITCH ROTATE ROTATE ROTATE "|;" ATTACK,
+        Case{"RoundThreeFinishTwin", "settle\n" SWITCH ROTATE ROTATE ROTATE "mark\n" ATTACK,
              {"stopall", "sound duelerTacticalFinishTwinSound"}, state(false, 0, false)},
-        Case{"RoundsStayAtThree", "settle;" ROTATE ROTATE ROTATE "|;" ROTATE "settle",
+        Case{"RoundsStayAtThree", "settle\n" ROTATE ROTATE ROTATE "mark\n" ROTATE "settle",
              {"stopall", "sound duelerRoundThreeSound", "loop duelerRoundLoopFinishSound"}, state(true, 3, true)},
-        Case{"BladeSwitchDropsTheRound", "settle;" ROTATE ROTATE "|;" SWITCH ATTACK,
+        Case{"BladeSwitchDropsTheRound", "settle\n" ROTATE ROTATE "mark\n" SWITCH ATTACK,
              {"stopall", "sound duelerTwinBladeSound", "stopall", "sound duelerTwinAttackSound"},
              state(false, 0, false)},
-        Case{"SwitchBackToSingle", "settle;" SWITCH "|;" SWITCH, {"stopall", "sound duelerSingleBladeSound"},
+        Case{"SwitchBackToSingle", "settle\n" SWITCH "mark\n" SWITCH, {"stopall", "sound duelerSingleBladeSound"},
              state(true, 0, false)}),
     weaponCaseName<DuelerWeapon>);
 
@@ -54,7 +54,7 @@ TEST(NinjaDuelerRound, TheLastCallChosenIsKept)
 {
     WeaponFixture f;
     f.summon("ninjadueler");
-    f.w("tap duelerWeapon.rotateButton;tap duelerWeapon.rotateButton");
+    f.steps("tap areaWeapon.duelerWeapon.rotateButton\ntap areaWeapon.duelerWeapon.rotateButton");
     EXPECT_EQ(f.weapon<DuelerWeapon>("duelerWeapon").soundRoundDueler.name(), "duelerRoundTwoSound");
 }
 

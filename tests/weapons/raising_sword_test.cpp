@@ -6,9 +6,9 @@
 namespace bs::test {
 namespace {
 
-#define ATTACK "tap raisingWeapon.activeButtonOver;"
-#define RAISE "tap raisingWeapon.raiseButton;"
-#define CANNON "tap raisingWeapon.cannon.activeButton;"
+#define ATTACK "tap areaWeapon.raisingWeapon.activeButtonOver\n"
+#define RAISE "tap areaWeapon.raisingWeapon.raiseButton\n"
+#define CANNON "tap areaWeapon.raisingWeapon.cannon.activeButton\n"
 
 struct SwordCase {
     const char* name;
@@ -28,7 +28,7 @@ TEST_P(RaisingSword, Plays)
     WeaponFixture f;
     f.steps(c.belt);
     f.summon("raisingsword");
-    f.w(c.script);
+    f.steps(c.script);
     EXPECT_EQ(f.soundEvents(), c.sounds) << f.app.trace().str();
     c.state(f, f.weapon<RaisingWeapon>("raisingWeapon"));
     EXPECT_FALSE(f.app.trace().has("error")) << f.app.trace().str();
@@ -62,14 +62,17 @@ auto moved(char side)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaisingSword,
     ::testing::Values(
-        SwordCase{"WithoutTheCannonEveryAttackIsBAndUncounted", "", "settle;|;" ATTACK ATTACK ATTACK,
+        SwordCase{"WithoutTheCannonEveryAttackIsBAndUncounted", "", "settle\nmark\n" ATTACK ATTACK ATTACK,
                   {"sound raisingSwordAttackBSound", "sound raisingSwordAttackBSound", "sound raisingSwordAttackBSound"},
                   cannon(false, 0)},
-        SwordCase{"JetAloneInTheBeltAttachesTheCannon", "L=jet inL s", "|", {}, cannon(true, 0)},
-        SwordCase{"JetAloneOnTheRightToo", "R=jet inR s", "|", {}, cannon(true, 0)},
-        SwordCase{"JetBesideTheBeltDoesNot", "L=jet", "|", {}, cannon(false, 0)},
-        SwordCase{"JetWithAPartnerDoesNot", "L=jet inL s R=magnum", "|", {}, cannon(false, 0)},
-        SwordCase{"ThirdAAttackReadiesTheLight", "L=jet inL s", "settle;|;" ATTACK ATTACK ATTACK ATTACK,
+        SwordCase{"JetAloneInTheBeltAttachesTheCannon",
+                  "fill left jet\npush left\nsettle", "mark", {}, cannon(true, 0)},
+        SwordCase{"JetAloneOnTheRightToo", "fill right jet\npush right\nsettle", "mark", {}, cannon(true, 0)},
+        SwordCase{"JetBesideTheBeltDoesNot", "fill left jet", "mark", {}, cannon(false, 0)},
+        SwordCase{"JetWithAPartnerDoesNot",
+                  "fill left jet\npush left\nsettle\nfill right magnum", "mark", {}, cannon(false, 0)},
+        SwordCase{"ThirdAAttackReadiesTheLight",
+                  "fill left jet\npush left\nsettle", "settle\nmark\n" ATTACK ATTACK ATTACK ATTACK,
                   {"sound raisingSwordAttackASound", "sound raisingSwordAttackASound", "sound raisingSwordAttackASound",
                    "sound raising_sword_fullcharge_start", "sound raisingSwordAttackASound"},
                   [](WeaponFixture&, RaisingWeapon& w) {
@@ -77,41 +80,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(w.isReadyLight);
                       EXPECT_EQ(w.at("light").currentLabel(), "ready");
                   }},
-        SwordCase{"CannonTapBeforeTheThirdAttackDoesNothing", "L=jet inL s", "settle;" ATTACK ATTACK "|;" CANNON,
+        SwordCase{"CannonTapBeforeTheThirdAttackDoesNothing",
+                  "fill left jet\npush left\nsettle", "settle\n" ATTACK ATTACK "mark\n" CANNON,
                   {},
                   [](WeaponFixture& f, RaisingWeapon& w) {
                       EXPECT_FALSE(w.isReadyCharge);
                       EXPECT_FALSE(f.app.trace().has("playfrom areaWeapon.raisingWeapon.cannon.activeButton"));
                   }},
-        SwordCase{"FullChargeThenItsLoop", "L=jet inL s", "settle;" ATTACK ATTACK ATTACK "settle;|;" CANNON "settle",
+        SwordCase{"FullChargeThenItsLoop",
+                  "fill left jet\npush left\nsettle",
+                  "settle\n" ATTACK ATTACK ATTACK "settle\nmark\n" CANNON "settle",
                   {"sound raisingSwordFullChargeSound", "loop raisingSwordFullChargeLoopSound"},
                   [](WeaponFixture&, RaisingWeapon& w) {
                       EXPECT_TRUE(w.isReadyCharge);
                       EXPECT_EQ(w.at("light").currentLabel(), "none");
                       EXPECT_EQ(w.at({"cannon", "activeButton"}).currentLabel(), "active");
                   }},
-        SwordCase{"MoveFillsTheRightSlotAndStopsNothing", "L=jet inL s",
-                  "settle;" ATTACK ATTACK ATTACK "settle;" CANNON "settle;|;" CANNON "settle",
+        SwordCase{"MoveFillsTheRightSlotAndStopsNothing", "fill left jet\npush left\nsettle",
+                  "settle\n" ATTACK ATTACK ATTACK "settle\n" CANNON "settle\nmark\n" CANNON "settle",
                   {"sound buckleOutSound"}, moved('R')},
-        SwordCase{"MoveFillsTheLeftSlotBesideARightJet", "R=jet inR s",
-                  "settle;" ATTACK ATTACK ATTACK CANNON "|;" CANNON, {"sound buckleOutSound"}, moved('L')},
-        SwordCase{"MoveReplacesAPartnerPlacedAfterTheCannonCame", "L=jet inL s",
-                  "belt:R=magnum;" ATTACK ATTACK ATTACK CANNON "|;" CANNON, {"sound buckleOutSound"}, moved('R')},
-        SwordCase{"MoveAfterTheJetLeftFillsNothingAndStopsEverySound", "L=jet inL s",
-                  "settle;" ATTACK ATTACK ATTACK CANNON "belt:clearL;|;" CANNON,
+        SwordCase{"MoveFillsTheLeftSlotBesideARightJet", "fill right jet\npush right\nsettle",
+                  "settle\n" ATTACK ATTACK ATTACK CANNON "mark\n" CANNON, {"sound buckleOutSound"}, moved('L')},
+        SwordCase{"MoveReplacesAPartnerPlacedAfterTheCannonCame", "fill left jet\npush left\nsettle",
+                  "fill right magnum\n" ATTACK ATTACK ATTACK CANNON "mark\n" CANNON, {"sound buckleOutSound"},
+                  moved('R')},
+        SwordCase{"MoveAfterTheJetLeftFillsNothingAndStopsEverySound", "fill left jet\npush left\nsettle",
+                  "settle\n" ATTACK ATTACK ATTACK CANNON "clear left\nmark\n" CANNON,
                   {"sound buckleOutSound", "stopall"},
                   [](WeaponFixture& f, RaisingWeapon& w) {
                       cannon(false, 0)(f, w);
                       EXPECT_EQ(f.slot('R').name, "");
                       EXPECT_FALSE(w.isReadyLight);
                   }},
-        SwordCase{"RaiseArmsTheTacticalRaising", "", "settle;|;" RAISE "settle;" RAISE ATTACK,
+        SwordCase{"RaiseArmsTheTacticalRaising", "", "settle\nmark\n" RAISE "settle\n" RAISE ATTACK,
                   {"sound raiseChargeSound", "loop commandCannonLoopSound", "stopall", "sound tacticalRaisingSound"},
                   [](WeaponFixture&, RaisingWeapon& w) {
                       EXPECT_FALSE(w.isRaiseFinish);
                       EXPECT_EQ(w.at("light").currentLabel(), "active");
                   }},
-        SwordCase{"TacticalRaisingIsNotCounted", "L=jet inL s", "settle;" ATTACK ATTACK RAISE "|;" ATTACK ATTACK,
+        SwordCase{"TacticalRaisingIsNotCounted",
+                  "fill left jet\npush left\nsettle", "settle\n" ATTACK ATTACK RAISE "mark\n" ATTACK ATTACK,
                   {"stopall", "sound tacticalRaisingSound", "sound raisingSwordAttackASound",
                    "sound raising_sword_fullcharge_start"},
                   cannon(true, 3)}),
@@ -120,14 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RaisingSwordCannon, ALaterJetPressAttachesItAndItStaysWhenTheJetLeaves)
 {
     WeaponFixture f;
-    f.steps("L=jet");
+    f.steps("fill left jet");
     f.summon("raisingsword");
     auto& w = f.weapon<RaisingWeapon>("raisingWeapon");
     EXPECT_FALSE(w.cannonShown());
-    f.steps("inL s");
+    f.steps("push left\nsettle");
     f.handle([&] { w.loadCannonBuckle(); });
     EXPECT_TRUE(w.cannonShown());
-    f.steps("clearL R=magnum");
+    f.steps("clear left\nfill right magnum");
     f.handle([&] { w.loadCannonBuckle(); });  // never hides it
     EXPECT_TRUE(w.cannonShown());
     f.summon("none");
@@ -138,11 +146,11 @@ TEST(RaisingSwordCannon, ALaterJetPressAttachesItAndItStaysWhenTheJetLeaves)
 TEST(RaisingSwordCannon, TheMoveUntransformsTheBeltAndTheLoopsPlayOn)
 {
     WeaponFixture f;
-    f.steps("L=jet inL s");
+    f.steps("fill left jet\npush left\nsettle");
     f.summon("raisingsword");
-    f.w("settle;" ATTACK ATTACK ATTACK CANNON "settle;" RAISE "settle");
+    f.steps("settle\n" ATTACK ATTACK ATTACK CANNON "settle\n" RAISE "settle");
     f.member().isHenshin = true;
-    f.w(CANNON "settle");
+    f.steps(CANNON "settle");
     EXPECT_EQ(f.slot('R').name, "cannon");
     EXPECT_FALSE(f.member().isHenshin);
     EXPECT_TRUE(f.playing("raisingSwordFullChargeLoopSound")) << f.app.trace().str();

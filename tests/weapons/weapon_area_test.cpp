@@ -22,7 +22,7 @@ TEST_P(WeaponSummon, ShowsTheWeaponOverWhatIsSounding)
 {
     const Summon& s = GetParam();
     WeaponFixture f;
-    f.steps("L=ninja inL s |");
+    f.steps("fill left ninja\npush left\nsettle\nmark");
     f.summon(s.label);
     EXPECT_EQ(f.app.runner.find("displayHenshinWeapon").currentLabel(), "remove");
     EXPECT_TRUE(f.app.shell().at("areaWeapon").child(s.clip)) << f.app.trace().str();
@@ -51,7 +51,7 @@ TEST(WeaponButton, RemoveEmptiesTheAreaAndLeavesTheWeaponsLoopPlaying)
 {
     WeaponFixture f;
     f.summon("zombiebreaker");
-    f.w("tap breakerWeapon.pushButton;settle;|");
+    f.steps("tap areaWeapon.breakerWeapon.pushButton\nsettle\nmark");
     f.app.run("tap displayHenshinWeapon.removeButton");
     EXPECT_EQ(f.app.runner.find("areaWeapon").currentLabel(), "none");
     EXPECT_EQ(f.app.runner.find("displayHenshinWeapon").currentLabel(), "none");
@@ -93,7 +93,7 @@ TEST(Qb9Arrival, PlaysToFrame26AndStopsThere)
     f.summon("qb9");
     f.app.run("wait 3000");
     Clip& area = f.app.runner.find("areaWeapon");
-    EXPECT_EQ(area.currentFrame(), WeaponArea::kQb9ArrivalEnd);
+    EXPECT_EQ(area.currentFrame(), 26);
     EXPECT_FALSE(area.isPlaying());
     EXPECT_TRUE(area.child("qb9Weapon"));
 }
@@ -106,7 +106,7 @@ TEST(Qb9Arrival, ALaterQb9StartsFreshAndLeavesTheOldLoopAlone)
         SCOPED_TRACE(removedFirst ? "removed first" : "played again");
         WeaponFixture f;
         f.summon("qb9");
-        f.w("tap qb9Weapon.viewfinder;tap qb9Weapon.pullButton;settle");
+        f.steps("tap areaWeapon.qb9Weapon.viewfinder\ntap areaWeapon.qb9Weapon.pullButton\nsettle");
         if (removedFirst)
             f.app.run("tap displayHenshinWeapon.removeButton");
         f.summon("qb9");
@@ -114,7 +114,7 @@ TEST(Qb9Arrival, ALaterQb9StartsFreshAndLeavesTheOldLoopAlone)
         EXPECT_TRUE(fresh.isQB9GunMode);
         EXPECT_FALSE(fresh.isQU9BladeFinish);
         EXPECT_TRUE(fresh.stopAllSoundArr.empty());
-        f.w("|;tap qb9Weapon.activeButtonOver");
+        f.steps("mark\ntap areaWeapon.qb9Weapon.activeButtonOver");
         EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"sound qb9GunAttackSound"}));
         EXPECT_TRUE(f.playing("qb9BoostChargeLoopSound"));
     }
@@ -125,11 +125,11 @@ TEST(Qb9Arrival, ALaterQb9StartsFreshAndLeavesTheOldLoopAlone)
 TEST(Qb9Arrival, AutoSummonReplacesAShownWeapon)
 {
     WeaponFixture f;
-    f.steps("L=boost3sp R=boost9sp inL s inR s bR");
+    f.steps("fill left boost3sp\nfill right boost9sp\npush left\nsettle\npush right\nsettle\nbelt boost right");
     f.until("sound boost9SPHenshinSound");
     Millis henshin = f.now();
     f.summon("ninjadueler");
-    f.w("tap duelerWeapon.rotateButton;settle;|");
+    f.steps("tap areaWeapon.duelerWeapon.rotateButton\nsettle\nmark");
     f.app.run("wait " + std::to_string(henshin + 17000 - f.now()) + "\nframes 1");
     EXPECT_EQ(f.app.runner.find("areaWeapon").currentLabel(), "qb9");
     EXPECT_EQ(f.app.runner.find("displayHenshinWeapon").currentLabel(), "remove");
@@ -140,7 +140,7 @@ TEST(Qb9Arrival, AutoSummonReplacesAShownWeapon)
     EXPECT_FALSE(f.app.trace().has("stop"));
     EXPECT_TRUE(f.playing("duelerRoundLoopFinishSound"));
     // It plays like one summoned from the page.
-    f.w("tap qb9Weapon.pullButton;settle;tap qb9Weapon.activeButtonOver");
+    f.steps("tap areaWeapon.qb9Weapon.pullButton\nsettle\ntap areaWeapon.qb9Weapon.activeButtonOver");
     EXPECT_TRUE(f.app.trace().has("sound qb9BoostTacticalVictorySound"));
     EXPECT_FALSE(f.app.trace().has("error")) << f.app.trace().str();
 }
@@ -160,9 +160,9 @@ TEST_P(BujinSword, ArmsAttacksAndDisarms)
 {
     const BujinCase& c = GetParam();
     WeaponFixture f;
-    f.steps("L=ninja inL s");
+    f.steps("fill left ninja\npush left\nsettle");
     f.summon("bujinsword");
-    f.w(std::string("|;") + c.script);
+    f.steps(std::string("mark\n") + c.script);
     EXPECT_EQ(f.soundEvents(), c.sounds);
     auto& area = dynamic_cast<WeaponArea&>(f.app.runner.find("areaWeapon"));
     EXPECT_EQ(area.bujinActive, c.armed);
@@ -172,14 +172,17 @@ TEST_P(BujinSword, ArmsAttacksAndDisarms)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BujinSword,
-    ::testing::Values(BujinCase{"FirstBladeTapArmsSilently", "tap bujinSword.blade", {}, true},
+    ::testing::Values(BujinCase{"FirstBladeTapArmsSilently", "tap areaWeapon.bujinSword.blade", {}, true},
                       BujinCase{"ArmedBladeAttacksOverEverySoundAndOverlaps",
-                                "tap bujinSword.blade;tap bujinSword.blade;tap bujinSword.blade",
+                                "tap areaWeapon.bujinSword.blade\ntap areaWeapon.bujinSword.blade\n"
+                                "tap areaWeapon.bujinSword.blade",
                                 {"sound bujinSwordAttackSound", "sound bujinSwordAttackSound"}, true},
-                      BujinCase{"HoldDisarms", "tap bujinSword.blade;tap bujinSword.hold;tap bujinSword.blade", {},
+                      BujinCase{"HoldDisarms", "tap areaWeapon.bujinSword.blade\ntap areaWeapon.bujinSword.hold\n"
+                                               "tap areaWeapon.bujinSword.blade", {},
                                 true},
-                      BujinCase{"HoldWhileDisarmedDoesNothing", "tap bujinSword.hold", {}, false},
-                      BujinCase{"ANewSummonStartsDisarmed", "tap bujinSword.blade;tap bujinSword.blade",
+                      BujinCase{"HoldWhileDisarmedDoesNothing", "tap areaWeapon.bujinSword.hold", {}, false},
+                      BujinCase{"ANewSummonStartsDisarmed", "tap areaWeapon.bujinSword.blade\n"
+                                                            "tap areaWeapon.bujinSword.blade",
                                 {"sound bujinSwordAttackSound"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -187,10 +190,10 @@ TEST(BujinSwordSummon, StartsDisarmedEveryTime)
 {
     WeaponFixture f;
     f.summon("bujinsword");
-    f.w("tap bujinSword.blade");
+    f.steps("tap areaWeapon.bujinSword.blade");
     f.summon("none");
     f.summon("bujinsword");
-    f.w("|;tap bujinSword.blade");
+    f.steps("mark\ntap areaWeapon.bujinSword.blade");
     EXPECT_TRUE(f.soundEvents().empty());  // arming again, not an attack
     EXPECT_TRUE(dynamic_cast<WeaponArea&>(f.app.runner.find("areaWeapon")).bujinActive);
 }
@@ -210,9 +213,9 @@ TEST_P(WeaponControlSound, StopsEverySoundOrPlaysOver)
 {
     const Control& c = GetParam();
     WeaponFixture f;
-    f.steps("L=ninja inL s");
+    f.steps("fill left ninja\npush left\nsettle");
     f.summon(c.label);
-    f.w(std::string("settle;|;tap ") + c.tap);
+    f.steps(std::string("settle\nmark\ntap areaWeapon.") + c.tap);
     EXPECT_EQ(f.app.trace().has("stopall"), c.stopsEverySound) << f.app.trace().str();
     EXPECT_FALSE(f.app.trace().has("error")) << f.app.trace().str();
 }

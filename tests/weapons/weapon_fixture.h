@@ -1,6 +1,6 @@
 #pragma once
-// Summons weapons the way the popup's weapon page does and drives their controls with the
-// runner's commands; the Desire belt is at hand for the cases where weapon and belt meet.
+// Summons weapons the way the popup's weapon page does; the steps that drive their controls and,
+// where weapon and belt meet, the Desire belt are in the tests' one language (harness.h).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,33 +33,6 @@ public:
             app.run("frames 1");
     }
 
-    // Runner commands separated by ";". Paths of tap, press and release are below areaWeapon;
-    // "|" drops the trace so far; "until LINE" runs events until a trace line starts with LINE;
-    // "belt:" runs the rest as belt fixture steps.
-    void w(const std::string& script)
-    {
-        std::stringstream in(script);
-        std::string cmd;
-        while (std::getline(in, cmd, ';')) {
-            cmd.erase(0, cmd.find_first_not_of(' '));
-            cmd.erase(cmd.find_last_not_of(' ') + 1);
-            if (cmd.empty())
-                continue;
-            if (cmd == "|") {
-                app.clearTrace();
-            } else if (cmd.rfind("until ", 0) == 0) {
-                until(cmd.substr(6));
-            } else if (cmd.rfind("belt:", 0) == 0) {
-                steps(cmd.substr(5));
-            } else if ((cmd.rfind("tap ", 0) == 0 || cmd.rfind("press ", 0) == 0 || cmd.rfind("release ", 0) == 0)) {
-                auto space = cmd.find(' ');
-                app.run(cmd.substr(0, space) + " areaWeapon." + cmd.substr(space + 1));
-            } else {
-                app.run(cmd);
-            }
-        }
-    }
-
     template <class W>
     W& weapon(const std::string& name)
     {
@@ -80,7 +53,7 @@ public:
         return out;
     }
 
-    // Nothing in the trace recorded since the last "|" ended or cut the latest channel of
+    // Nothing in the trace recorded since the last "mark" ended or cut the latest channel of
     // `name` (started in that stretch, or before it when it does not start there).
     bool playing(const std::string& name) const
     {
@@ -97,7 +70,7 @@ public:
     }
 };
 
-// One weapon scenario: the label summoned, the commands, the sound events after "|", and the
+// One weapon scenario: the label summoned, the steps, the sound events after "mark", and the
 // weapon's state checked by a small function of the case.
 template <class W>
 struct WeaponCase {
@@ -118,7 +91,7 @@ void runWeaponCase(const WeaponCase<W>& c, const std::string& label, const std::
 {
     WeaponFixture f;
     f.summon(label);
-    f.w(c.script);
+    f.steps(c.script);
     EXPECT_EQ(f.soundEvents(), c.sounds) << f.app.trace().str();
     if (c.state)
         c.state(f.weapon<W>(clip));

@@ -12,9 +12,9 @@ class ZombieBreaker : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ZombieBreaker, Plays) { runWeaponCase(GetParam(), "zombiebreaker", "breakerWeapon"); }
 
-#define PRESS "press breakerWeapon.activeButtonOver;"
-#define RELEASE "release breakerWeapon.activeButtonOver;"
-#define PUSH "tap breakerWeapon.pushButton;"
+#define PRESS "press areaWeapon.breakerWeapon.activeButtonOver\n"
+#define RELEASE "release areaWeapon.breakerWeapon.activeButtonOver\n"
+#define PUSH "tap areaWeapon.breakerWeapon.pushButton\n"
 
 void atRest(const BreakerWeapon& w)
 {
@@ -26,52 +26,55 @@ void atRest(const BreakerWeapon& w)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZombieBreaker,
     ::testing::Values(
-        Case{"TapIsAPlainAttack", "settle;|;tap breakerWeapon.activeButtonOver;settle",
+        Case{"TapIsAPlainAttack", "settle\nmark\ntap areaWeapon.breakerWeapon.activeButtonOver\nsettle",
              {"stopall", "sound zombieBreakerAttackSound"}, atRest},
-        Case{"ReleaseAfterNineFramesIsAPlainAttack", "settle;|;" PRESS "frames 9;" RELEASE "settle",
+        Case{"ReleaseAfterNineFramesIsAPlainAttack", "settle\nmark\n" PRESS "frames 9\n" RELEASE "settle",
              {"stopall", "sound zombieBreakerAttackSound"}, atRest},
         Case{"TenthFrameStartsTheLongAttackAndTheReleaseEndsIt",
-             "settle;|;" PRESS "frames 10;settle;" RELEASE "settle",
+             "settle\nmark\n" PRESS "frames 10\nsettle\n" RELEASE "settle",
              {"sound zombieBreakerLongAttackSound", "loop zombieBreakerLoopLongAttackSound", "stopall",
               "sound zombieBreakerLongAttackEndSound"},
              [](const BreakerWeapon& w) {
                  atRest(w);
                  EXPECT_FALSE(w.isAttackLong);
              }},
-        Case{"ReleaseBeforeTheLongCallEndsIsAPlainAttack", "settle;|;" PRESS "frames 11;" RELEASE "settle",
+        Case{"ReleaseBeforeTheLongCallEndsIsAPlainAttack", "settle\nmark\n" PRESS "frames 11\n" RELEASE "settle",
              {"sound zombieBreakerLongAttackSound", "stopall", "sound zombieBreakerAttackSound"},
              [](const BreakerWeapon& w) {
                  atRest(w);
                  EXPECT_FALSE(w.isAttackLong);
              }},
-        Case{"HeldLookWhileHeld", "settle;|;" PRESS "frames 3", {},
+        Case{"HeldLookWhileHeld", "settle\nmark\n" PRESS "frames 3", {},
              [](const BreakerWeapon& w) {
                  EXPECT_TRUE(w.holding());
                  EXPECT_EQ(w.numberAttackLong, 3);
                  EXPECT_EQ(w.at("activeButton").currentLabel(), "active");
              }},
         Case{"ReleaseAwayKeepsCountingAndAPressDoesNotRestart",
-             "settle;|;" PRESS "frames 5;release;frames 4;" PRESS "frames 1", {"sound zombieBreakerLongAttackSound"},
+             "settle\nmark\n" PRESS
+                 "frames 5\nrelease\nframes 4\n" PRESS "frames 1", {"sound zombieBreakerLongAttackSound"},
              [](const BreakerWeapon& w) {
                  EXPECT_TRUE(w.holding());
                  EXPECT_EQ(w.numberAttackLong, 10);
              }},
         Case{"ReleaseOverAnotherControlDoesNotEndTheHold",
-             "settle;|;" PRESS "frames 2;release breakerWeapon.pushButton;frames 2", {},
+             "settle\nmark\n" PRESS "frames 2\nrelease areaWeapon.breakerWeapon.pushButton\nframes 2", {},
              [](const BreakerWeapon& w) {
                  EXPECT_TRUE(w.holding());
                  EXPECT_EQ(w.numberAttackLong, 4);
              }},
         Case{"ReleaseOnTheControlAfterAPressElsewhereIsARelease",
-             "settle;|;press breakerWeapon.pushButton;" RELEASE "settle", {"stopall", "sound zombieBreakerAttackSound"},
+                 "settle\n"
+                 "mark\npress areaWeapon.breakerWeapon.pushButton\n" RELEASE "settle",
+             {"stopall", "sound zombieBreakerAttackSound"},
              [](const BreakerWeapon& w) {
                  atRest(w);
                  EXPECT_FALSE(w.isPushPoisonCharge) << "no tap on the push button came of it";
              }},
         Case{"HoldReleasedAwayEndsAtTheNextReleaseOnTheControl",
-             "settle;" PRESS "frames 2;release;frames 3;|;" PRESS RELEASE "settle",
+             "settle\n" PRESS "frames 2\nrelease\nframes 3\nmark\n" PRESS RELEASE "settle",
              {"stopall", "sound zombieBreakerAttackSound"}, atRest},
-        Case{"FirstPushChargesPoisonWithoutStopping", "settle;|;" PUSH "settle",
+        Case{"FirstPushChargesPoisonWithoutStopping", "settle\nmark\n" PUSH "settle",
              {"sound zombieBreakerPoisonChargeSound", "loop zombieBreakerPoisonChargeLoopSound"},
              [](const BreakerWeapon& w) {
                  EXPECT_TRUE(w.isPushPoisonCharge);
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(w.at("animationBlade").currentLabel(), "active");
              }},
         Case{"SecondPushReadiesAndTheReleaseBreaks",
-             "settle;|;" PUSH "settle;" PUSH "settle;" PRESS "frames 2;" RELEASE "settle",
+             "settle\nmark\n" PUSH "settle\n" PUSH "settle\n" PRESS "frames 2\n" RELEASE "settle",
              {"sound zombieBreakerPoisonChargeSound", "loop zombieBreakerPoisonChargeLoopSound", "stopall",
               "sound zombieBreakerPoisonChargeReadySound", "loop zombieBreakerLoopFinishSound", "stopall",
               "sound zombieBreakerTacticalBreakSound", "sound zombieBreakerTacticalBreakFinishSound"},
@@ -90,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(w.at("animationBlade").currentLabel(), "none");
              }},
         Case{"ThirdPushChargesAgainAndTheFinisherStaysReady",
-             "settle;" PUSH "settle;" PUSH "settle;|;" PUSH "settle",
+             "settle\n" PUSH "settle\n" PUSH "settle\nmark\n" PUSH "settle",
              {"sound zombieBreakerPoisonChargeSound", "loop zombieBreakerPoisonChargeLoopSound"},
              [](const BreakerWeapon& w) {
                  EXPECT_TRUE(w.isPushPoisonCharge);
                  EXPECT_TRUE(w.isFinishPoisonCharge);
              }},
         Case{"BreakOverALongAttackLeavesItMarkedForTheNextRelease",
-             "settle;" PUSH "settle;" PUSH "settle;|;" PRESS "frames 10;settle;" RELEASE "settle;"
-             "tap breakerWeapon.activeButtonOver;settle",
+             "settle\n" PUSH "settle\n" PUSH "settle\nmark\n" PRESS "frames 10\nsettle\n" RELEASE "settle\n"
+             "tap areaWeapon.breakerWeapon.activeButtonOver\nsettle",
              {"sound zombieBreakerLongAttackSound", "loop zombieBreakerLoopLongAttackSound", "stopall",
               "sound zombieBreakerTacticalBreakSound", "sound zombieBreakerTacticalBreakFinishSound", "stopall",
               "sound zombieBreakerLongAttackEndSound"},
@@ -112,9 +115,9 @@ TEST(ZombieBreakerHold, RemovingTheWeaponMidHoldEndsTheTicks)
 {
     WeaponFixture f;
     f.summon("zombiebreaker");
-    f.w("settle;press breakerWeapon.activeButtonOver;frames 3");
+    f.steps("settle\npress areaWeapon.breakerWeapon.activeButtonOver\nframes 3");
     f.app.run("tap displayHenshinWeapon.removeButton");
-    f.w("frames 20;settle");
+    f.steps("frames 20\nsettle");
     EXPECT_FALSE(f.app.trace().has("sound zombieBreakerLongAttackSound"));
     EXPECT_FALSE(f.app.trace().has("error")) << f.app.trace().str();
 }

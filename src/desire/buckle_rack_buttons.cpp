@@ -7,6 +7,14 @@
 
 namespace bs {
 
+SoundList ShinobiPage::soundList() { return {"the shinobi page", {"shinobiStrikeSound", "shinobiVictorySound"}}; }
+
+SoundList CannonPage::soundList()
+{
+    return {"the command cannon page",
+            {"commandCannonButtonSound", "commandCannonLockOnSound", "commandCannonButtonLoopSound"}};
+}
+
 void BuckleRack::wireSpecialButtons(const RackPage& page, Clip& rb)
 {
     AppShell& app = shell();
@@ -19,9 +27,8 @@ void BuckleRack::wireSpecialButtons(const RackPage& page, Clip& rb)
         wirePoweredBuilder(rb);
         break;
     case RackPageKind::Shinobi:
-        m_shinobiStrikeSound = app.commonSound("shinobiStrikeSound");
-        m_shinobiVictorySound = app.commonSound("shinobiVictorySound");
-        numberShinobiFinish = 0;
+        m_shinobi.sounds = app.soundSet(ShinobiPage::soundList());
+        m_shinobi.numberShinobiFinish = 0;
         rb.at("shinobiActiveButton").onTap([this, b] { shinobiPress(*b); });
         break;
     case RackPageKind::Jyamato:
@@ -31,9 +38,7 @@ void BuckleRack::wireSpecialButtons(const RackPage& page, Clip& rb)
         rb.at("activeButton").onTap([this, b] { jetPress(*b); });
         break;
     case RackPageKind::Cannon:
-        m_commandCannonButtonSound = app.commonSound("commandCannonButtonSound");
-        m_commandCannonLockOnSound = app.commonSound("commandCannonLockOnSound");
-        m_commandCannonButtonLoopSound = app.commonSound("commandCannonButtonLoopSound");
+        m_cannon.sounds = app.soundSet(CannonPage::soundList());
         rb.at("activeButton").onTap([this, b] { cannonPress(*b); });
         rb.at("lockButton").onTap([this, b] { cannonLock(*b); });
         break;
@@ -54,11 +59,11 @@ void BuckleRack::shinobiPress(Clip& rb)
     }
     // A press during the active call cuts it before its step, so the count reaches 2 and the
     // second press's chain ends in the victory.
-    ++numberShinobiFinish;
+    ++m_shinobi.numberShinobiFinish;
     shell().stopAllSounds();
     slot().activeSound.play().then(*this, [this] {
-        (numberShinobiFinish == 1 ? m_shinobiStrikeSound : m_shinobiVictorySound).play();
-        numberShinobiFinish = 0;
+        m_shinobi.sounds[m_shinobi.numberShinobiFinish == 1 ? "shinobiStrikeSound" : "shinobiVictorySound"].play();
+        m_shinobi.numberShinobiFinish = 0;
     });
 }
 
@@ -84,7 +89,7 @@ void BuckleRack::jetPress(Clip& rb)
         return;
     rb.at("activeButton").gotoAndPlay("active");
     // A shown raising sword readies its cannon before the jet's own press sounds.
-    if (auto* sword = dynamic_cast<RaisingWeapon*>(shell().at("areaWeapon").child("raisingWeapon")))
+    if (auto* sword = shell().at("areaWeapon").childAs<RaisingWeapon>("raisingWeapon"))
         sword->loadCannonBuckle();
     belt().playHenshinSound(slot());
 }
@@ -103,8 +108,11 @@ void BuckleRack::cannonLock(Clip& rb)
         return;
     rb.at("lockButton").gotoAndPlay("active");
     // Over what is sounding; the button loop runs until a stop of every sound.
-    m_commandCannonButtonSound.play().then(*this, [this] {
-        m_commandCannonLockOnSound.play().then(*this, [this] { m_commandCannonButtonLoopSound.loop(); });
+    const SoundSet& sounds = m_cannon.sounds;
+    Sound lockOn = sounds["commandCannonLockOnSound"];
+    Sound loop = sounds["commandCannonButtonLoopSound"];
+    sounds["commandCannonButtonSound"].play().then(*this, [this, lockOn, loop] {
+        lockOn.play().then(*this, [loop] { loop.loop(); });
     });
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "platform/event_loop.h"
+
+namespace bs {
+
+// The connectivity probe: a request on every tick, the badge following its answer.
+struct ConnectivityProbe {
+    bool isConnectNetwork = false;  // a request is out and not yet answered
+    std::string url;
+    // A reply counts only for the request of the current tick; the next tick detaches it.
+    unsigned serial = 0;
+    TimerHandle interval;
+};
+
+}  // namespace bs
