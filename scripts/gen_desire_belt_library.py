@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
 entry form panel the belt drives. The weapon button and the weapon area are in weapons.json."""
-from libgen import ONE, child, hex_colour, out_dir, write_library
+from libgen import ONE, child, hex_colour, out_dir, tap_target, write_library
 
 # The ID cores in the order of the core list's pages.
 CORE_IDS = [
@@ -93,7 +93,7 @@ CLASSES = [
     core_picture(),
     {"class": "CrackIdCoreOverlay", "size": [90, 140],
      "look": {"shape": "circle", "fill": "#ffffff30", "stroke": "#ffffff", "text": "/ \\ /", "textColor": "#ffffff"}},
-    {"class": "EntryFormTapTarget", "size": [90, 140], "look": {"shape": "rect", "fill": "#00000000"}},
+    tap_target("EntryFormTapTarget", (90, 140)),
     # The entry form panel: plays from "active" and stops on its last frame.
     {"class": "EntryFormArea", "size": [300, 100], "look": {"shape": "none"},
      "children": [child("formBase", "EntryFormBase", ONE, (0, 0, 300, 100))]},

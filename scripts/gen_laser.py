@@ -6,7 +6,7 @@ The root places these on its "laser" frame (assets/library/shell.json).
 
 Run from anywhere: python3 scripts/gen_laser.py
 """
-from libgen import ONE, Classes, child, out_dir, pascal, write_library
+from libgen import ONE, Classes, child, face, flashing, out_dir, pascal, side_display, tap_target, write_library
 
 CLASSES = Classes()
 add = CLASSES.add
@@ -33,7 +33,7 @@ LED_BLINK = 6  # frames of each LED label; it stops lit on the last one
 CARD_SIZE = [220, 150]
 CARD_INSERT = 10  # frames of the insert animation from "active"
 
-TAP = add({"class": "LaserTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP = add(tap_target("LaserTapTarget"))
 
 
 def dim(fill, keep=0.55):
@@ -86,12 +86,7 @@ def led_class():
 
 
 def flash(name, caption, fill, active_fill, shape="round", text_size=22, frames=8):
-    """A part that flashes from "active" and comes back to rest."""
-    return add({
-        "class": name, "frames": frames, "labels": {"none": 1, "active": 2}, "stops": [1],
-        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
-                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
-    })
+    return add(flashing(name, caption, fill, active_fill, shape, text_size, frames))
 
 
 def laser_driver():
@@ -117,15 +112,9 @@ def laser_driver():
 # ---------------------------------------------------------------------------------------------
 # The card button and the card menu on the root.
 
-def side_display():
-    face = lambda name, caption, fill: add({  # noqa: E731
-        "class": name, "look": {"shape": "circle", "fill": fill, "stroke": "#f0f0f0", "text": caption,
-                                "textColor": "#ffffff", "textSize": 20}})
-    return {"class": "CardDisplay", "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
-            "look": {"shape": "none"},
-            "children": [child("activeButton", face("LaserCardButton", "CARD", "#c09020"), ONE, [0, 0, 110, 110]),
-                         child("removeButton", face("LaserCardRemoveButton", "REMOVE", "#d04a2f"), (2, 2),
-                               [0, 0, 110, 110])]}
+def card_display():
+    return side_display("CardDisplay", ("activeButton", add(face("LaserCardButton", "CARD", "#c09020", text_size=20))),
+                        ("removeButton", add(face("LaserCardRemoveButton", "REMOVE", "#d04a2f", text_size=20))))
 
 
 ITEM_W, ITEM_H = 200, 130
@@ -162,7 +151,7 @@ def menu_popup():
 
 def main():
     # The layout's builders add the parts they place, so the parts follow the layout.
-    layout = [laser_driver(), card_slot(), side_display(), card_menu(), menu_popup()]
+    layout = [laser_driver(), card_slot(), card_display(), card_menu(), menu_popup()]
     write_library(out_dir(__doc__), "laser.json", layout + CLASSES, __file__)
 
 

@@ -10,7 +10,7 @@ with its look and wiring, when the buckle is pushed into the belt.
 
 Run from anywhere: python3 scripts/gen_racks.py
 """
-from libgen import ONE, Classes, child, out_dir, pascal, span, spanned, write_library
+from libgen import ONE, Classes, child, out_dir, pascal, span, spanned, tap_target, write_library
 
 RACK_SIZE = 420
 RACK_FRAMES = 149
@@ -112,7 +112,7 @@ def two_state_class(name, rest, active, fill, active_fill, shape="round", text_s
     })
 
 
-TAP_TARGET = add({"class": "RackTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP_TARGET = add(tap_target("RackTapTarget"))
 PUSH = button_class("RackPushButton", "PUSH", "#e8c020", "#fff4a0")
 ROTATE_ANIM = button_class("RackRotateButton", "ROTATE", "#9ac8e8", "#e0f4ff", shape="circle", text_size=13)
 SPECIAL = button_class("RackSpecialButton", "SPECIAL", "#d080e0", "#f4d8ff", text_size=13)

@@ -9,7 +9,8 @@ Rage page (one face for one slot) and the Powered Builder (no gigant items here)
 Run from anywhere: python3 scripts/gen_vision_zillion.py
 """
 import gen_racks as racks  # its tables only; it writes nothing on import
-from libgen import ONE, Classes, child, out_dir, span, spanned, write_library
+from libgen import ONE, Classes, child, flashing, out_dir, side_display, span, spanned, write_library
+from libgen import face as face_look
 
 CLASSES = Classes()
 add = CLASSES.add
@@ -87,18 +88,11 @@ def rack_class():
 # Parts shared by both belts.
 
 def button(name, caption, fill, active_fill, shape="circle", text_size=22):
-    """A button that flashes from "active" and comes back to rest."""
-    return add({
-        "class": name, "frames": 8, "labels": {"none": 1, "active": 2}, "stops": [1],
-        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
-                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
-    })
+    return add(flashing(name, caption, fill, active_fill, shape, text_size))
 
 
 def face(name, caption, fill, shape="circle", text_size=22):
-    """A control face without an animation of its own."""
-    return add({"class": name, "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption,
-                                        "textColor": "#ffffff", "textSize": text_size}})
+    return add(face_look(name, caption, fill, shape, text_size))
 
 
 NAMEPLATE_VISION = add({"class": "VisionNameplate", "size": [300, 30],
@@ -194,13 +188,6 @@ def rider_class(name, prefix, shape="circle"):
                  "textColor": "#ffffff", "textSize": 15,
                  "labels": {r: {"fill": fill, "text": prefix + text} for r, text, fill in RIDERS}},
     })
-
-
-def side_display(name, frame1, frame2):
-    return {"class": name, "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
-            "look": {"shape": "none"},
-            "children": [child(frame1[0], frame1[1], ONE, [0, 0, 110, 110]),
-                         child(frame2[0], frame2[1], (2, 2), [0, 0, 110, 110])]}
 
 
 def henshin_display(name, children):

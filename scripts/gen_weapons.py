@@ -9,7 +9,7 @@ drops the old clip first and the new one starts over.
 
 Run from anywhere: python3 scripts/gen_weapons.py
 """
-from libgen import ONE, Classes, child, out_dir, write_library
+from libgen import ONE, Classes, child, out_dir, tap_target, write_library
 
 AREA_W, AREA_H = 160, 240
 AREA_FRAMES = 26
@@ -56,7 +56,7 @@ def title(name, caption):
                                         "textColor": "#f0f0f0", "textSize": 13}})
 
 
-TAP_TARGET = add({"class": "WeaponTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP_TARGET = add(tap_target("WeaponTapTarget"))
 TRIGGER = button("WeaponTriggerButton", "TRIGGER", "#e0b030", "#fff0a0")
 ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
 CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")

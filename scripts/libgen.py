@@ -56,6 +56,39 @@ class Classes(list):
         return cls["class"]
 
 
+# ---- parts several screens use ----------------------------------------------------------------
+
+def tap_target(name, size=None):
+    """A clear control over a drawn part: it takes the finger, the part beneath shows."""
+    return {"class": name, **({"size": list(size)} if size else {}), "look": {"shape": "rect", "fill": "#00000000"}}
+
+
+def face(name, caption, fill, shape="circle", text_size=22):
+    """A control face without an animation of its own."""
+    return {"class": name, "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption,
+                                    "textColor": "#ffffff", "textSize": text_size}}
+
+
+def flashing(name, caption, fill, active_fill, shape, text_size=22, frames=8):
+    """A control that flashes from "active" and comes back to rest."""
+    return {
+        "class": name, "frames": frames, "labels": {"none": 1, "active": 2}, "stops": [1],
+        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
+                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
+    }
+
+
+SIDE_BUTTON = [0, 0, 110, 110]
+
+
+def side_display(name, first, second):
+    """A button beside a belt that shows `first` (instance, class) on "none" and `second` on
+    "remove"."""
+    return {"class": name, "size": SIDE_BUTTON[2:], "frames": 2, "labels": {"none": 1, "remove": 2},
+            "look": {"shape": "none"},
+            "children": [child(first[0], first[1], ONE, SIDE_BUTTON), child(second[0], second[1], (2, 2), SIDE_BUTTON)]}
+
+
 def pascal(word):
     return word[0].upper() + word[1:]
 

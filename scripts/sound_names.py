@@ -12,8 +12,9 @@ voice and, for a call, the words it says.
 
 write and texts take --out DIR to write DIR/manifest.json instead (scripts/regenerate.py --check).
 The manifest is the committed list of names: the build reads only the manifest, and the
-SoundAssets tests check that it holds every name the buckle catalogue and the code ask for.
-A new name goes in by quoting it in a DOC (any text file) given to write.
+SoundAssets tests check that it holds every name on the app's sound lists (the buckle
+catalogue's among them). A new name goes in by quoting it in a DOC (any text file) given to
+write.
 """
 import argparse
 import json
