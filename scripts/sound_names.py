@@ -38,10 +38,9 @@ ENDINGLESS = re.compile(r"^(feverslot(Golden|Beat|Monster|Ninja|Zombie|Magnum|Fa
 def document_names(paths):
     out = []
     for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for name in QUOTED.findall(f.read()):
-                if (name[0].islower() and name.endswith("Sound") or ENDINGLESS.match(name)) and name not in out:
-                    out.append(name)
+        for name in QUOTED.findall(pathlib.Path(path).read_text(encoding="utf-8")):
+            if (name[0].islower() and name.endswith("Sound") or ENDINGLESS.match(name)) and name not in out:
+                out.append(name)
     return out
 
 
