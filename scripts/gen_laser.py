@@ -43,7 +43,8 @@ def dim(fill, keep=0.55):
 
 def card_class(key, caption, fill):
     # "none" hides the card (and lets a tap through to the slot), "ready" waits beside the slot,
-    # "active" slides it in and stays.
+    # "active" slides it in and stays. The word after the name goes on a line of its own, so the
+    # longest names keep clear of the card's border.
     cls = "LaserCard" + pascal(key)
     last = 2 + CARD_INSERT
     return add({
@@ -52,9 +53,9 @@ def card_class(key, caption, fill):
         "look": {"shape": "round", "fill": fill, "stroke": "#ffffff", "text": caption, "textColor": "#ffffff",
                  "textSize": 20,
                  "labels": {"none": {"shape": "none", "text": ""},
-                            "ready": {"fill": dim(fill), "stroke": "#a0a0a0", "text": caption + "  (TAP SLOT)",
+                            "ready": {"fill": dim(fill), "stroke": "#a0a0a0", "text": caption + "\n(TAP SLOT)",
                                       "textSize": 16},
-                            "active": {"stroke": "#fff4a0", "text": caption + "  IN"}}},
+                            "active": {"stroke": "#fff4a0", "text": caption + "\nIN"}}},
     })
 
 

@@ -131,6 +131,44 @@ TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
     EXPECT_LT(beltChange(*pushed, *after), beltChange(*pushed, *pressed));
 }
 
+// A laser card's caption stays inside the card's inner border, waiting and inserted, the longest
+// names too: the white letters keep clear of the card's edge band.
+TEST(Screenshot, LaserCardCaptionsStayInsideTheCard)
+{
+    const char* kToLaser = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
+                           "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\n";
+    const struct {
+        const char* steps;
+    } cases[] = {
+        {"tap areaMenuList.menuItemBerobaPremium\nwait 500"},
+        {"tap areaMenuList.menuItemKekeraPremium\ntap laserDriver.areaCard\nwait 1000"},
+        {"tap areaMenuList.menuItemKyuun\ntap laserDriver.areaCard\nwait 1000"},
+    };
+    // The card on the stage and the band its border takes.
+    const int left = 250, top = 270, right = 470, bottom = 420, band = 14;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::Harness app;
+        app.run(std::string(kToLaser) + c.steps);
+        std::string error;
+        SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+        ASSERT_TRUE(shot) << error;
+        int letters = 0, minX = right, maxX = left;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+                if (p[0] > 235 && p[1] > 235 && p[2] > 235) {
+                    ++letters;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+            }
+        EXPECT_GT(letters, 50) << "the caption is drawn";
+        EXPECT_GE(minX, left + band);
+        EXPECT_LT(maxX, right - band);
+    }
+}
+
 TEST(Screenshot, UnwritablePathFailsWithAReason)
 {
     test::Harness app;
