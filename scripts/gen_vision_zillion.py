@@ -182,11 +182,14 @@ RIDERS = [("regad", "REGAD", "#a84020"), ("regadOmega", "REGAD OMEGA", "#c07010"
 
 
 def rider_class(name, prefix, shape="circle"):
+    # One word a line: a two-word mode on one line runs into the ring of the small side button.
+    def text(words):
+        return (prefix + words).replace(" ", "\n")
     return add({
         "class": name, "frames": len(RIDERS), "labels": {r: i + 1 for i, (r, _, _) in enumerate(RIDERS)},
-        "look": {"shape": shape, "fill": RIDERS[0][2], "stroke": "#f0f0f0", "text": prefix + RIDERS[0][1],
+        "look": {"shape": shape, "fill": RIDERS[0][2], "stroke": "#f0f0f0", "text": text(RIDERS[0][1]),
                  "textColor": "#ffffff", "textSize": 15,
-                 "labels": {r: {"fill": fill, "text": prefix + text} for r, text, fill in RIDERS}},
+                 "labels": {r: {"fill": fill, "text": text(words)} for r, words, fill in RIDERS}},
     })
 
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,41 +132,54 @@ TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
     EXPECT_LT(beltChange(*pushed, *after), beltChange(*pushed, *pressed));
 }
 
-// A laser card's caption stays inside the card's inner border, waiting and inserted, the longest
-// names too: the white letters keep clear of the card's edge band.
-TEST(Screenshot, LaserCardCaptionsStayInsideTheCard)
+// Long captions keep inside the border drawn round them: the laser cards waiting and inserted,
+// and the Zillion Driver's rider-mode selector (a ring) and transform-out button with the
+// two-word modes. The white letters keep clear of the edge band of the control.
+TEST(Screenshot, LongCaptionsStayInsideTheirControls)
 {
-    const char* kToLaser = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
-                           "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\n";
+    const std::string kToLaser = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
+                                 "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\n";
+    const std::string kToZillion = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
+                                   "tap areaMenuOther.menuItemZillion\n";
+    const std::string kNextMode = "tap displayZillionHenshin.henshinButton\n";
+    const std::string kHenshin = "tap areaZillionDriver.loginButtonOver\ntap areaZillionDriver.henshinButton\n";
+    // The laser card and the Zillion side button on the stage.
+    const SDL_Rect card{250, 270, 220, 150}, side{1150, 310, 110, 110};
     const struct {
-        const char* steps;
+        std::string steps;
+        SDL_Rect box;
+        bool ring;  // the letters keep inside a circle of the box, else inside its square
+        int band;
     } cases[] = {
-        {"tap areaMenuList.menuItemBerobaPremium\nwait 500"},
-        {"tap areaMenuList.menuItemKekeraPremium\ntap laserDriver.areaCard\nwait 1000"},
-        {"tap areaMenuList.menuItemKyuun\ntap laserDriver.areaCard\nwait 1000"},
+        {kToLaser + "tap areaMenuList.menuItemBerobaPremium\nwait 500", card, false, 14},
+        {kToLaser + "tap areaMenuList.menuItemKekeraPremium\ntap laserDriver.areaCard\nwait 1000", card, false, 14},
+        {kToLaser + "tap areaMenuList.menuItemKyuun\ntap laserDriver.areaCard\nwait 1000", card, false, 14},
+        {kToZillion + kNextMode + "wait 2000", side, true, 12},
+        {kToZillion + kNextMode + kNextMode + "wait 2000", side, true, 12},
+        {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, false, 12},
     };
-    // The card on the stage and the band its border takes.
-    const int left = 250, top = 270, right = 470, bottom = 420, band = 14;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
         test::Harness app;
-        app.run(std::string(kToLaser) + c.steps);
+        app.run(c.steps);
         std::string error;
         SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
         ASSERT_TRUE(shot) << error;
-        int letters = 0, minX = right, maxX = left;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) {
+        const SDL_Rect& r = c.box;
+        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0, inside = r.w / 2.0 - c.band;
+        int letters = 0, outside = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
                 const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-                if (p[0] > 235 && p[1] > 235 && p[2] > 235) {
-                    ++letters;
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                }
+                if (p[0] < 250 || p[1] < 250 || p[2] < 250)
+                    continue;
+                ++letters;
+                const bool in = c.ring ? std::hypot(x + 0.5 - cx, y + 0.5 - cy) < inside
+                                       : x >= r.x + c.band && x < r.x + r.w - c.band;
+                outside += !in;
             }
         EXPECT_GT(letters, 50) << "the caption is drawn";
-        EXPECT_GE(minX, left + band);
-        EXPECT_LT(maxX, right - band);
+        EXPECT_EQ(outside, 0) << "letter pixels in the edge band";
     }
 }
 
