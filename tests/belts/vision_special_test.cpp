@@ -104,7 +104,7 @@ TEST_P(FeverSlot, HoldTurnsTheReelOneStepPerTwoFrames)
         app->run("frames " + std::to_string(c.ticks));
         app->run("release " + lever);
         EXPECT_EQ(reelFrame(), c.frame);
-        EXPECT_EQ(rack->numberFever, 1) << "back to 1 after the release";
+        EXPECT_EQ(rack->specialPages().numberFever, 1) << "back to 1 after the release";
         app->run("frames 3");
         EXPECT_EQ(reelFrame(), c.frame) << "the tick stops with the release";
     }

@@ -14,19 +14,12 @@ namespace {
 
 class FanmadeApp : public RackApp {
 public:
-    // The key shown on its IX page, tapped in, its set sound played out and its wings opened the
-    // way a revolve-on step opens them.
+    // The key shown on its IX page, tapped in, its set sound played out and its wings opened by
+    // a revolve-on turn.
     void ready(bool left, const std::string& key, const std::string& page)
     {
         insert(left, key, page, page + "RB");
-        run("settle");
-        event([&] {
-            auto& face = rack(left).atAs<Boost9BuckleFace>(page + "RB");
-            face.isOpenBoost9 = true;
-            face.at("wing").gotoAndPlay("active");
-            face.at("activeButton").gotoAndPlay("ready");
-        });
-        run("frames 10");
+        run("settle\ntap revolveOn\nsettle");
     }
     void press(bool left, const std::string& page) { tap(left, page + "RB.activeButton"); }
 
@@ -197,8 +190,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
 TEST(FanmadeIX, TheBoost9PageTakesTheSPCallForBoost9spBesideAFanmadeIX)
 {
     FanmadeApp app;
-    ASSERT_TRUE(app.shell().findInArray("fanmade10", true));
     app.ready(false, "boost9sp", "boost9");
+    app.steps("fill left fanmade10");  // beside the belt, after the turn a filled slot would stop
     app.clearTrace();
     app.steps(
         "tap buckleListRight.boost9RB.activeButton\nwait 50\ntap buckleListRight.boost9RB.activeButton\nsettle");
@@ -232,7 +225,7 @@ TEST(FanmadeIX, AnEngineStopsOnlyItsOwnChannelsAndTheStandbyLoops)
     app.ready(true, "fanmade8", "boost9");
     app.ready(false, "fanmade10", "boostX9");
     // Each IX insert stopped the standby loops before it: the right one's plays.
-    ASSERT_EQ(app.shell().soundLoopArray.size(), 1u);
+    ASSERT_EQ(app.shell().soundLoopArray().size(), 1u);
     app.event([&] { app.shell().commonSound("boostTimeLoopSound").loop(); });
     app.clearTrace();
 

@@ -141,14 +141,15 @@ TEST(MenuPicks, APickPlaysOverTheStandbyLoopAndStopsNothing)
 {
     MenuApp app;
     AppShell& shell = app.shell();
-    shell.soundLoopArray.push_back(shell.loopDesireSound.loop());
+    app.steps("fill right ninja\npush right\nsettle");
+    ASSERT_EQ(shell.soundLoopArray().size(), 1u);
     app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper");
     app.clearTrace();
     app.run("tap areaMenuList.menuItemBoost3");
     TraceView t = app.trace();
     EXPECT_TRUE(t.has("sound boostMark3Sound")) << t.str();
     EXPECT_FALSE(t.has("stop")) << t.str();
-    EXPECT_TRUE(shell.soundLoopArray.front().playing());
+    EXPECT_TRUE(shell.soundLoopArray().front().playing());
     EXPECT_EQ(app.value("desireMember.buckleLeft.name"), "boost3");
 }
 
@@ -224,9 +225,8 @@ TEST(MenuPicks, PlosionRageEmptiesBothSlotsAndFillsBoth)
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         // A buckle in the belt in the slot the left selector does not serve.
-        ASSERT_TRUE(shell.findInArray("ninja", c.turned));
-        (c.turned ? m.buckleLeft : m.buckleRight).indriver = true;
-        shell.soundLoopArray.push_back(shell.loopDesireSound.loop());
+        app.steps(std::string(c.turned ? "fill left ninja\npush left" : "fill right ninja\npush right") + "\nsettle");
+        ASSERT_EQ(shell.soundLoopArray().size(), 1u);
 
         app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper");
         app.clearTrace();
@@ -238,7 +238,7 @@ TEST(MenuPicks, PlosionRageEmptiesBothSlotsAndFillsBoth)
                                   std::string("goto areaDesireDriver.") + c.pickedRack + " plosionrage"}))
             << t.str();
         EXPECT_FALSE(t.has("stop")) << t.str();
-        EXPECT_TRUE(shell.soundLoopArray.front().playing());
+        EXPECT_TRUE(shell.soundLoopArray().front().playing());
         for (const BuckleSlot* slot : {&m.buckleLeft, &m.buckleRight}) {
             EXPECT_EQ(slot->name, "plosionrage");
             EXPECT_FALSE(slot->indriver);

@@ -30,17 +30,8 @@ public:
     {
         return rack(left).atAs<Boost9BuckleFace>(page + "RB");
     }
-    // What a revolve-on step does to an IX buckle whose wings are shut.
-    void openWings(bool left, const std::string& page)
-    {
-        event([&] {
-            Boost9BuckleFace& face = ix(left, page);
-            face.isOpenBoost9 = true;
-            face.at("wing").gotoAndPlay("active");
-            face.at("activeButton").gotoAndPlay("ready");
-        });
-        run("frames 10");
-    }
+    // A revolve-on turn: it spreads the wings of an IX buckle in the belt.
+    void openWings() { run("tap revolveOn\nsettle"); }
 };
 
 // A press on each boost-family page goes to the belt's tap-counting press: alone it plays the
@@ -96,7 +87,7 @@ TEST(RackBoost, PressesReachTheBeltWithTheirSecondActiveSound)
             const std::string clip = BoostApp::clipOf(page);
             app.inserted(left, c.key, page);
             if (page.find('9') != std::string::npos)
-                app.openWings(left, page);
+                app.openWings();
             const std::string active(app.slot(left).activeSound.name());
             const std::string henshin(app.slot(left).henshinSound.name());
 
@@ -136,8 +127,6 @@ TEST(RackBoost, ButtonsBeforeTheInsertOnlyInsert)
         BoostApp app;
         const std::string clip = BoostApp::clipOf(c.page);
         app.show(false, c.key, c.page);
-        if (std::string(c.page) == "boostX9")
-            app.ix(false, c.page).isOpenBoost9 = true;  // even open wings do not press before the insert
         app.clearTrace();
         app.tap(false, clip + "." + c.button);
         app.run("settle");
@@ -169,7 +158,7 @@ TEST(RackBoost, AnIXButtonDoesNothingUntilItsWingsAreOpen)
         EXPECT_FALSE(t.has("stop")) << "the standby loop plays on\n" << t.str();
         EXPECT_FALSE(app.shell().desireMember.isHenshin);
 
-        app.openWings(true, "boost9");
+        app.openWings();
         app.clearTrace();
         app.tap(true, "boost9RB.activeButton");
         app.run("settle");
@@ -182,7 +171,7 @@ TEST(RackBoost, TheIXSpecialControlKeepsItsTapToItself)
 {
     BoostApp app;
     app.inserted(false, "boost9sp", "boost9");
-    app.openWings(false, "boost9");
+    app.openWings();
     app.clearTrace();
     app.run("tap buckleListRight.activeSpecial\nsettle");
     auto t = app.trace();
@@ -207,14 +196,14 @@ TEST(RackBoost, AnIXPressFiresThePartnerMarkIIIOnTheOtherRack)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(left ? "left IX beside " : "right IX beside ") + c.otherKey);
             BoostApp app;
+            app.inserted(left, "boostX9", "boostX9");
+            app.openWings();
             std::string otherClip;
             if (*c.otherKey) {
                 // The Mark III stands beside the belt, not in: it fires all the same.
                 app.show(!left, c.otherKey, c.otherPage);
                 otherClip = BoostApp::clipOf(c.otherPage);
             }
-            app.inserted(left, "boostX9", "boostX9");
-            app.openWings(left, "boostX9");
             app.clearTrace();
             app.tap(left, "boostX9RB.activeButton");
             auto t = app.trace();
@@ -312,7 +301,7 @@ TEST(RackBoost, TheMarkIIISummonPutsItsIXIntoTheOtherSlot)
                 << t.str();
             EXPECT_TRUE(t.has("sound " + std::string(c.ixCall))) << t.str();
             EXPECT_FALSE(t.has("sound buckleOutSound")) << t.str();
-            EXPECT_FALSE(app.ix(!left, c.ixPage).isOpenBoost9);
+            EXPECT_FALSE(app.ix(!left, c.ixPage).isOpenBoost9());
             EXPECT_TRUE(app.noErrors()) << t.str();
         }
     }
@@ -325,7 +314,7 @@ TEST(RackBoost, ASecondSummonShowsAFreshIXWithItsWingsShut)
     app.tap(false, "boostGold3RB.summon");
     app.tap(true, "boostGold9RB");
     app.run("settle");
-    app.openWings(true, "boostGold9");
+    app.openWings();
     ASSERT_TRUE(app.slot(true).indriver);
     app.clearTrace();
     app.tap(false, "boostGold3RB.summon");
@@ -333,7 +322,7 @@ TEST(RackBoost, ASecondSummonShowsAFreshIXWithItsWingsShut)
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"stopall", "sound doomtorviSound", "loop doomtorviLoopBeforeSetSound"})) << t.str();
     EXPECT_FALSE(app.slot(true).indriver);
-    EXPECT_FALSE(app.ix(true, "boostGold9").isOpenBoost9);
+    EXPECT_FALSE(app.ix(true, "boostGold9").isOpenBoost9());
     // Shown again beside the belt, the IX goes back in on its next tap.
     app.tap(true, "boostGold9RB");
     EXPECT_TRUE(app.slot(true).indriver);
@@ -375,7 +364,7 @@ TEST(RackBoost, FromTheMarkIIIPickToTheIXFinish)
     app.run("tap buckleListRight.boost9RB.activeButton\nsettle");
     EXPECT_FALSE(app.trace().has("sound")) << "wings shut\n" << app.trace().str();
 
-    app.openWings(false, "boost9");
+    app.openWings();
     app.clearTrace();
     app.run("tap buckleListRight.boost9RB.activeButton\nsettle");
     auto henshin = app.trace();

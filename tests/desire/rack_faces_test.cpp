@@ -37,7 +37,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
             app.gotoRack(left, page);
             auto* mark3 = app.rack(left).childAs<BoostMark3BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(mark3, nullptr) << page;
-            EXPECT_FALSE(mark3->isOpenMask);
+            EXPECT_FALSE(mark3->isOpenMask());
             for (const char* n : {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation5",
                                   "fireAnimation6", "fireAnimation7"})
                 EXPECT_EQ(mark3->at(n).frameLabel(), "none") << page << " " << n;
@@ -48,7 +48,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
             app.gotoRack(left, page);
             auto* ix = app.rack(left).childAs<Boost9BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(ix, nullptr) << page;
-            EXPECT_FALSE(ix->isOpenBoost9);
+            EXPECT_FALSE(ix->isOpenBoost9());
             Clip& wing = ix->at("wing");
             EXPECT_EQ(wing.currentFrame(), 1);
             EXPECT_EQ(std::string(page) == "boostGold9", dynamic_cast<BoostGold9Wing*>(&wing) != nullptr);
@@ -63,7 +63,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
         app.gotoRack(left, "plosionrageIndriver");
         auto* super = app.rack(left).childAs<PlosionRageSuperFace>("plosionrageSuperRB");
         ASSERT_NE(super, nullptr);
-        EXPECT_FALSE(super->isActiveBuckle);
+        EXPECT_FALSE(super->isActiveBuckle());
         app.gotoRack(left, "none");
     }
     EXPECT_TRUE(app.noErrors()) << app.trace().str();
@@ -72,14 +72,14 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
 TEST(BuckleFaces, FlagsComeBackFalseOnANewShowing)
 {
     RackApp app;
-    app.gotoRack(true, "boost3");
-    app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask = true;
-    app.gotoRack(true, "boost3Indriver");
-    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask)
-        << "the mask stays open while the buckle goes in";
-    app.gotoRack(true, "none");
-    app.gotoRack(true, "boost3");
-    EXPECT_FALSE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
+    app.insert(true, "fanmade7", "boost3", "boost3RB");
+    app.run("settle\ntap revolveOn\nsettle");
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask())
+        << "a turn opens the mask of this fan-made Mark III";
+    app.run("tap selectBuckleRight");  // turned: the right selector ejects the left slot
+    ASSERT_TRUE(app.slot(true).empty());
+    app.show(true, "fanmade7", "boost3");
+    EXPECT_FALSE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask());
 }
 
 std::string emblemShown(Clip& rb)
@@ -196,7 +196,7 @@ TEST_F(IXButton, ComesToRestOnFrameSevenWithItsSpecialControl)
         EXPECT_EQ(button->currentFrame(), 7);
         EXPECT_FALSE(button->isPlaying());
         EXPECT_NE(button->child("activeSpecial"), nullptr);
-        EXPECT_FALSE(button->isClick);
+        EXPECT_FALSE(button->isClick());
     }
 }
 
@@ -241,9 +241,9 @@ TEST_F(IXButton, ArrivingAtFrameSevenAgainStartsWithTheBell)
     ASSERT_TRUE(app.shell().findInArray("boost9sp", false));
     playFrom("ready");
     app.run("tap buckleListLeft.activeSpecial");
-    EXPECT_TRUE(button->isClick);
+    EXPECT_TRUE(button->isClick());
     playFrom("active");
-    EXPECT_FALSE(button->isClick);
+    EXPECT_FALSE(button->isClick());
     app.clearTrace();
     app.run("tap buckleListLeft.activeSpecial");
     EXPECT_TRUE(app.trace().has("sound boost9SPBellSound"));

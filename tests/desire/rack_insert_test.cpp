@@ -369,7 +369,7 @@ TEST(RackInsert, PoweredBuilderPlaysItsOwnSetSoundAndLoopOutsideTheStandbyList)
         EXPECT_FALSE(t.has("sound poweredBuilderSetSound") && c.withBoost);
         EXPECT_TRUE(app.slot(false).indriver);
         EXPECT_EQ(app.label(false), "poweredBuilderIndriver");
-        EXPECT_TRUE(app.shell().soundLoopArray.empty());
+        EXPECT_TRUE(app.shell().soundLoopArray().empty());
     }
 }
 

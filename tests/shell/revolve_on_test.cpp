@@ -97,8 +97,8 @@ TEST_F(RevolveOn, PlaysItsSoundOverTheStandbyLoopAndTheLoopGoesOn)
 {
     insert(true, "ninja", "ninja", "ninjaRB");
     app.run("settle");
-    ASSERT_EQ(shell().soundLoopArray.size(), 1u);
-    Channel loop = shell().soundLoopArray.front();
+    ASSERT_EQ(shell().soundLoopArray().size(), 1u);
+    Channel loop = shell().soundLoopArray().front();
     app.clearTrace();
     turn();
     EXPECT_TRUE(app.trace().has("sound revoleOnSound"));
@@ -200,8 +200,8 @@ TEST_F(RevolveOn, FlagsRecordWhatIsOpen)
     insert(true, "boost3", "boost3", "boost3RB");
     insert(false, "boost9", "boost9", "boost9RB");
     turn();
-    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
-    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask());
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
     EXPECT_EQ(app.rack(false).at({"boost9RB", "wing"}).frameLabel(), "open");
 }
 
@@ -212,10 +212,10 @@ TEST_F(RevolveOn, ANewShowingOfTheIxBuckleNeedsANewTurn)
     app.run("tap selectBuckleLeft");  // turned: the left selector ejects the right slot
     ASSERT_TRUE(app.slot(false).empty());
     insert(false, "fanmade8", "boost9", "boost9RB");
-    EXPECT_FALSE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_FALSE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
     turn();
     EXPECT_EQ(app.trace().count(wing(false, "boost9RB")), 2u) << app.trace().str();
-    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
 }
 
 TEST_F(RevolveOn, LeavingTheScreenMidTurnEndsTheTurnQuietly)
