@@ -18,10 +18,14 @@ public:
     // a revolve-on turn.
     void ready(bool left, const std::string& key, const std::string& page)
     {
-        insert(left, key, page, page + "RB");
+        steps("show " + side(left) + " " + std::string(key) + " " + std::string(page) + "\ntap " +
+              RackApp::rackName(left) + "." + page + "RB");
         run("settle\ntap revolveOn\nsettle");
     }
-    void press(bool left, const std::string& page) { tap(left, page + "RB.activeButton"); }
+    void press(bool left, const std::string& page)
+    {
+        run("tap " + RackApp::rackName(left) + "." + page + "RB.activeButton");
+    }
 
     BuckleRack& rackClip(bool left) { return dynamic_cast<BuckleRack&>(rack(left)); }
     const FanmadeIxEngine& engine(bool left, const std::string& page)
@@ -305,8 +309,8 @@ TEST(FanmadeIX, EnteringThePageAgainResetsTheEngineWithoutStoppingIt)
     app.clearTrace();
     // The same buckle shown again (a new pick): a fresh page, a fresh engine.
     ASSERT_TRUE(app.shell().findInArray("fanmade10", true));
-    app.gotoRack(true, "none");
-    app.gotoRack(true, "boostX9");
+    app.steps("page left none");
+    app.steps("page left boostX9");
     EXPECT_FALSE(e.fanmadeHenshin);
     EXPECT_FALSE(e.fanmadeBoostTime);
     EXPECT_EQ(e.numberBoostTime, 0);
@@ -323,9 +327,9 @@ TEST(FanmadeIX, OnlyTheRightBoostGold3InsertSparesARunningEngine)
         app.ready(ixLeft, "fanmade8", "boost9");
         app.press(ixLeft, "boost9");
         app.run("wait 600");  // the engine's henshin call plays
-        app.show(!ixLeft, "boostGold3");
+        app.steps("show " + side(!ixLeft) + " boostGold3");
         app.clearTrace();
-        app.tap(!ixLeft, "boostGold3RB");
+        app.run("tap " + RackApp::rackName(!ixLeft) + ".boostGold3RB");
         app.run("settle");
         auto t = app.trace();
         EXPECT_EQ(t.has("end boost9HenshinSound"), ixLeft) << t.str();

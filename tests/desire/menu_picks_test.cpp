@@ -112,8 +112,7 @@ TEST(MenuPicks, EachItemFillsTheSlotAndSendsItsRackToTheFoldedPage)
     for (const PickCase& c : kDesirePicks) {
         SCOPED_TRACE(c.instance);
         MenuApp app;
-        app.run("tap selectBuckleLeft");
-        app.openPage(c.page);
+        app.steps("tap selectBuckleLeft\ntab " + std::string(c.page));
         app.clearTrace();
         app.run(std::string("tap areaMenuList.") + c.instance);
         TraceView t = app.trace();
@@ -174,7 +173,7 @@ TEST(MenuPicks, SideFollowsTheSelectorAndTheTurn)
         MenuApp app;
         app.shell().desireMember.isRevolveon = c.turned;
         app.clearTrace();  // the belt's start sends every rack to "none"
-        app.pick("main", "menuItemMagnum", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu main menuItemMagnum");
         const char* filled = c.fillsLeft ? "buckleLeft" : "buckleRight";
         const char* other = c.fillsLeft ? "buckleRight" : "buckleLeft";
         EXPECT_EQ(app.value(std::string("desireMember.") + filled + ".name"), "magnum");
@@ -198,7 +197,7 @@ TEST(MenuPicks, AfterThePageTheSelectorsRefreshTheBeltUntransformsAndThePopupClo
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         m.isBoostTime = true;
-        app.pick("main", "menuItemMagnum", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu main menuItemMagnum");
         EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
         EXPECT_EQ(app.label(std::string("areaDesireDriver.buckleList") + (c.fillsLeft ? "Left" : "Right")), "magnum");
         EXPECT_EQ(app.label(c.selector), "active");  // the tapped selector serves the filled slot
@@ -259,7 +258,7 @@ TEST(MenuPicks, BujinPairFillsLeftAndRightWhateverTheSide)
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         app.clearTrace();  // the belt's start sends every rack to "none" and plays its equip sound
-        app.pick("super", "menuItemBujin2", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu super menuItemBujin2");
         TraceView t = app.trace();
         EXPECT_EQ(m.buckleLeft.name, "bujin");
         EXPECT_EQ(m.buckleRight.name, "bujin2");
@@ -302,7 +301,7 @@ TEST(MenuPicks, VisionAndZillionPicksFillTheSharedRecord)
         shell.gotoAndStop(c.belt);
         shell.visionMember.riderMode = "gazerZero";
         shell.at("areaMenuList").gotoAndStop("active");
-        app.openPage(c.page);
+        app.steps("tab " + std::string(c.page));
         app.clearTrace();
         app.run(std::string("tap areaMenuList.") + c.instance);
         TraceView t = app.trace();

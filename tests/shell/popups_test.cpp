@@ -25,8 +25,8 @@ struct Popups : ::testing::Test {
     }
     void insertBoth()
     {
-        app.insert(true, "ninja", "ninja", "ninjaRB");
-        app.insert(false, "monster", "monster", "monsterRB");
+        app.steps("show left ninja ninja\ntap buckleListLeft.ninjaRB");
+        app.steps("show right monster monster\ntap buckleListRight.monsterRB");
         app.run("settle");
         ASSERT_EQ(shell().soundLoopArray().size(), 1u) << "the second insert's loop";
     }

@@ -22,7 +22,8 @@ struct RevolveOn : ::testing::Test {
     // Shows the buckle beside the belt and taps it in, the way a user does after a menu pick.
     void insert(bool left, const char* key, const char* page, const char* clip)
     {
-        app.insert(left, key, page, clip);
+        app.steps("show " + side(left) + " " + std::string(key) + " " + std::string(page) + "\ntap " +
+                  RackApp::rackName(left) + "." + std::string(clip));
         ASSERT_TRUE(app.slot(left).indriver) << key;
     }
     RackApp app;
@@ -66,7 +67,7 @@ TEST_F(RevolveOn, EachStepWaitsForTheStepTimersThreeTicks)
 TEST_F(RevolveOn, RefusedWhileANamedSlotIsOutOfTheBelt)
 {
     for (bool left : {true, false}) {
-        app.show(left, "ninja");
+        app.steps("show " + side(left) + " ninja");
         app.clearTrace();
         turn();
         EXPECT_TRUE(app.trace().kind("rotation").empty()) << app.trace().str();
@@ -75,7 +76,7 @@ TEST_F(RevolveOn, RefusedWhileANamedSlotIsOutOfTheBelt)
         EXPECT_EQ(app.slot(left).name, "ninja") << "nothing is removed";
         EXPECT_EQ(app.label(left), "ninja");
         app.event([&] { shell().clearBuckleDataLeft(); shell().clearBuckleDataRight(); });
-        app.gotoRack(left, "none");
+        app.steps("page " + side(left) + " none");
     }
 }
 
@@ -175,9 +176,11 @@ TEST_F(RevolveOn, OpensMasksAndWingsAtTheFirstStepAndOnlyOnce)
     for (const OpenCase& c : cases) {
         RackApp fresh;
         if (*c.leftKey)
-            fresh.insert(true, c.leftKey, c.leftPage, c.leftClip);
+            fresh.steps("show left " + std::string(c.leftKey) + " " + std::string(c.leftPage) +
+                        "\ntap buckleListLeft." + std::string(c.leftClip));
         if (*c.rightKey)
-            fresh.insert(false, c.rightKey, c.rightPage, c.rightClip);
+            fresh.steps("show right " + std::string(c.rightKey) + " " + std::string(c.rightPage) +
+                        "\ntap buckleListRight." + std::string(c.rightClip));
         fresh.run("settle");
         fresh.clearTrace();
         fresh.run("tap revolveOn\nwait 3");  // the first step
