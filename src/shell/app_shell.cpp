@@ -31,7 +31,7 @@ void AppShell::enterStartScreen()
     stop();
     at("playButton").onTap([this] {
         auto* button = childAs<PlayButtonSplash>("playButton");
-        if (button && button->isReady)
+        if (button && button->isReady())
             gotoAndStop(2);
     });
     startServices();
@@ -97,8 +97,8 @@ void AppShell::enterZillionScreen() { clearMemberZillion(); }
 
 void PlayButtonSplash::setup()
 {
-    onFrame(1, [this] { isReady = false; });
-    onFrame(84, [this] { isReady = true; });
+    onFrame(1, [this] { m_isReady = false; });
+    onFrame(84, [this] { m_isReady = true; });
     onFrame(123, [this] { gotoAndPlay(84); });
 }
 

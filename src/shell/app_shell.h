@@ -124,10 +124,13 @@ private:
 // the intro has run.
 class PlayButtonSplash : public Clip {
 public:
-    bool isReady = false;
+    bool isReady() const { return m_isReady; }
 
 protected:
     void setup() override;
+
+private:
+    bool m_isReady = false;
 };
 
 // The sounds the shell makes: the catalogue's, the combination table's, and its own.
