@@ -103,7 +103,7 @@ inline std::string side(bool left) { return left ? "left" : "right"; }
 //                          send the rack to PAGE and fill nothing
 //   tab TAB                on the open buckle menu, tap the tab of TAB (main, other, upgrade,
 //                          super, special, legend, legend1 for its second page, fanmade)
-//   menu TAB ITEM          the tab, then the item ("-" for no tab)
+//   menu TAB ITEM          the tab, then the item
 //   push left|right        push the slot's buckle in: its set sound and standby loop
 //   belt press left|right  the belt's press for the slot's buckle, as its rack button calls it
 //   belt boost left|right  the belt's boost press, with the second active sound of the
@@ -185,8 +185,6 @@ inline std::string_view menuTab(std::string_view page)
     for (const auto& [p, tab] : kTabOf)
         if (p == page)
             return tab;
-    if (page == "-")
-        return {};
     throw ScriptError("no menu tab for \"" + std::string(page) + "\"");
 }
 
@@ -271,8 +269,7 @@ inline void Harness::steps(std::string_view script)
                 }
                 stage().guarded([&] { runner.find(rack).gotoAndStop(page); });
             } else if (verb == "tab" || verb == "menu") {
-                if (std::string_view tab = detail::menuTab(side); !tab.empty())
-                    runner.command("tap areaMenuList." + std::string(tab));
+                runner.command("tap areaMenuList." + std::string(detail::menuTab(side)));
                 if (side == "legend1")
                     runner.command("tap areaMenuList.nextLegend1");
                 if (verb == "menu")
