@@ -133,8 +133,8 @@ TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
 }
 
 // Long captions keep inside the border drawn round them: the laser cards waiting and inserted,
-// and the Zillion Driver's rider-mode selector (a ring) and transform-out button with the
-// two-word modes. The white letters keep clear of the edge band of the control.
+// the Zillion Driver's rider-mode selector (a ring) and transform-out button with the two-word
+// modes, and a weapon's name across its top. The letters keep clear of the control's edge band.
 TEST(Screenshot, LongCaptionsStayInsideTheirControls)
 {
     const std::string kToLaser = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
@@ -143,20 +143,28 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
                                    "tap areaMenuOther.menuItemZillion\n";
     const std::string kNextMode = "tap displayZillionHenshin.henshinButton\n";
     const std::string kHenshin = "tap areaZillionDriver.loginButtonOver\ntap areaZillionDriver.henshinButton\n";
-    // The laser card and the Zillion side button on the stage.
-    const SDL_Rect card{250, 270, 220, 150}, side{1150, 310, 110, 110};
+    const std::string kWeapon = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
+    // On the stage: the laser card and the Zillion side button, each with the part inside its
+    // border; the top of a weapon with the part below its border.
+    const SDL_Rect card{250, 270, 220, 150}, cardInside{264, 270, 192, 150};
+    const SDL_Rect side{1150, 310, 110, 110}, sideInside{1162, 322, 86, 86};
+    const SDL_Rect weaponTop{20, 460, 160, 40}, weaponTopInside{20, 470, 160, 30};
     const struct {
         std::string steps;
-        SDL_Rect box;
-        bool ring;  // the letters keep inside a circle of the box, else inside its square
-        int band;
+        SDL_Rect box, inside;
+        bool ring;   // inside is the circle in the rectangle
+        int letter;  // the least value of each channel of a letter's pixel
     } cases[] = {
-        {kToLaser + "tap areaMenuList.menuItemBerobaPremium\nwait 500", card, false, 14},
-        {kToLaser + "tap areaMenuList.menuItemKekeraPremium\ntap laserDriver.areaCard\nwait 1000", card, false, 14},
-        {kToLaser + "tap areaMenuList.menuItemKyuun\ntap laserDriver.areaCard\nwait 1000", card, false, 14},
-        {kToZillion + kNextMode + "wait 2000", side, true, 12},
-        {kToZillion + kNextMode + kNextMode + "wait 2000", side, true, 12},
-        {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, false, 12},
+        {kToLaser + "tap areaMenuList.menuItemBerobaPremium\nwait 500", card, cardInside, false, 250},
+        {kToLaser + "tap areaMenuList.menuItemKekeraPremium\ntap laserDriver.areaCard\nwait 1000", card, cardInside,
+         false, 250},
+        {kToLaser + "tap areaMenuList.menuItemKyuun\ntap laserDriver.areaCard\nwait 1000", card, cardInside, false,
+         250},
+        {kToZillion + kNextMode + "wait 2000", side, sideInside, true, 250},
+        {kToZillion + kNextMode + kNextMode + "wait 2000", side, sideInside, true, 250},
+        {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, sideInside, false, 250},
+        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", weaponTop, weaponTopInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemZombieBreaker\nwait 500", weaponTop, weaponTopInside, false, 235},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -166,17 +174,18 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
         SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
         ASSERT_TRUE(shot) << error;
         const SDL_Rect& r = c.box;
-        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0, inside = r.w / 2.0 - c.band;
+        const SDL_Rect& in = c.inside;
+        const double cx = in.x + in.w / 2.0, cy = in.y + in.h / 2.0;
         int letters = 0, outside = 0;
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) {
                 const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-                if (p[0] < 250 || p[1] < 250 || p[2] < 250)
+                if (p[0] < c.letter || p[1] < c.letter || p[2] < c.letter)
                     continue;
                 ++letters;
-                const bool in = c.ring ? std::hypot(x + 0.5 - cx, y + 0.5 - cy) < inside
-                                       : x >= r.x + c.band && x < r.x + r.w - c.band;
-                outside += !in;
+                const bool inside = c.ring ? std::hypot(x + 0.5 - cx, y + 0.5 - cy) < in.w / 2.0
+                                           : x >= in.x && x < in.x + in.w && y >= in.y && y < in.y + in.h;
+                outside += !inside;
             }
         EXPECT_GT(letters, 50) << "the caption is drawn";
         EXPECT_EQ(outside, 0) << "letter pixels in the edge band";
