@@ -20,8 +20,8 @@ LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuil
           "LaserLever"}
 ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
          "RackGigantItemButton": "box"}
-BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow",
-          "ShooterSight"}
+# Flashes that fade as they grow. Not the magnum shooter's sight: it stays on through rifle mode.
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow"}
 COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
           "ZombieHandClosedLook": "shut"}
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
