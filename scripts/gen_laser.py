@@ -144,10 +144,11 @@ def card_menu():
 
 
 def menu_popup():
-    return {"class": "LaserMenuListArea", "size": [700, 400], "frames": 2, "labels": {"none": 1, "active": 2},
+    # As big as the belt, so no part of the belt peeks out round the menu to take a tap.
+    return {"class": "LaserMenuListArea", "size": [900, 480], "frames": 2, "labels": {"none": 1, "active": 2},
             "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#1d2030f0",
                                                             "stroke": "#c0a060"}}},
-            "children": [child("areaCardMenu", "LaserCardMenu", (2, 2), [5, 5, 690, 390])]}
+            "children": [child("areaCardMenu", "LaserCardMenu", (2, 2), [105, 45, 690, 390])]}
 
 
 def main():

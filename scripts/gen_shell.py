@@ -49,7 +49,7 @@ ROOT_CHILDREN = [
     # One instance name, two popups: the buckle menu on the three buckle screens, the card menu
     # on the laser screen.
     child("areaMenuList", "MenuListArea", (DESIRE, ZILLION), (140, 60, 1000, 556)),
-    child("areaMenuList", "LaserMenuListArea", on(LASER), (290, 160, 700, 400)),
+    child("areaMenuList", "LaserMenuListArea", on(LASER), BELT_RECT),
     child("areaNetwork", "NetworkIndicator", every_screen(1), (20, 12, 220, 40)),
     child("displayNoti", "NotiButton", every_screen(), (380, 10, 100, 48)),
     child("displayHenshinBelt", "HenshinBeltButton", every_screen(), (250, 10, 120, 48)),

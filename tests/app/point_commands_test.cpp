@@ -38,6 +38,8 @@ int markers(AppShell& shell)
 constexpr const char* kDesire = "wait 3000\ntap playButton\nsettle";
 constexpr const char* kBoostBeside = "wait 3000\ntap playButton\nsettle\ntap selectBuckleLeft\n"
                                      "tap areaMenuList.menuItemBoost\nsettle";
+constexpr const char* kCardMenu = "wait 3000\ntap playButton\nsettle\ntap displayHenshinBelt.activeButton\n"
+                                  "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\nsettle";
 
 struct PointCase {
     const char* what;
@@ -67,6 +69,9 @@ const PointCase kCases[] = {
     {"a click on empty background reaches only the screen-wide marker", kDesire, "click 1270 710", {}, {""}, 1},
     {"a click on a gap of the open buckle menu reaches nothing beneath it", kDesire,
      "click @selectBuckleLeft\nwait 1000\nclear\nclick 640 520\nwait 100", {}, {""}, 1},  // below the tiles
+    // The edges of the laser belt round the card menu: its card slot on the left, its lever on the right.
+    {"a click beside the open card menu's tiles reaches no part of the laser belt", kCardMenu,
+     "click 260 350\nclick 1010 400\nwait 100", {}, {""}, 2},
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };
