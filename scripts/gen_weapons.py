@@ -77,7 +77,7 @@ ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
 CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")
 MODE = button("WeaponModeButton", "MODE", "#a0a0b0", "#ffffff")
 MUZZLE = effect("WeaponMuzzleEffect", "BANG", "#ffa020")
-TITLE_Y = (12, 6, 136, 27)  # two lines of a long name, clear of the round corners
+TITLE_Y = (12, 10, 136, 22)  # inside the body's line; a long name shrinks to fit
 
 
 def weapon(cls, caption, fill, children):
