@@ -22,7 +22,9 @@ constexpr const char* kLibrary = R"({"classes": [
   {"class": "Bar", "frames": 2, "labels": {"off": 1, "on": 2},
    "look": {"shape": "rect", "fill": "#ff0000", "labels": {"on": {"fill": "#00ff00"}}}},
   {"class": "Caption", "size": [200, 60], "look": {"shape": "rect", "fill": "#0000ff", "text": "WWW", "textColor": "#ffff00",
-   "textSize": 30}}
+   "textSize": 30}},
+  {"class": "RoundButton", "size": [100, 100], "look": {"shape": "circle", "fill": "#0000ff", "text": "REMOVE",
+   "textColor": "#ffff00", "textSize": 30}}
 ]})";
 
 struct Rgb {
@@ -155,6 +157,29 @@ TEST_F(RenderTest, CaptionIsDrawnInTheTextColourInsideItsBox)
     EXPECT_GT(text, 100) << "the caption's glyphs";
     EXPECT_GT(box, 100) << "the caption's box";
     EXPECT_EQ(outside, 0);
+}
+
+// A round button's face is a disc inside its rim (84% of its radius on the moulded art): a word
+// fitted to the full width of its box would run over the rim at both ends.
+TEST_F(RenderTest, ARoundButtonsCaptionStaysOnItsFace)
+{
+    auto button = stage.create("RoundButton", "button");
+    button->setPosition(150, 100);
+    Clip& b = stage.root().addOnTop(std::move(button));
+    SurfacePtr s = render(400, 300);
+    ASSERT_TRUE(s);
+    const double cx = b.box().x + 50, cy = b.box().y + 50, face = 50 * 0.84;
+    int text = 0, offFace = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            Rgb p = pixel(*s, {x + 0.5, y + 0.5});
+            if (p.r < 200 || p.g < 200 || p.b > 60)
+                continue;
+            ++text;
+            offFace += std::hypot(x + 0.5 - cx, y + 0.5 - cy) > face;
+        }
+    EXPECT_GT(text, 50) << "the caption's glyphs";
+    EXPECT_EQ(offFace, 0);
 }
 
 TEST_F(RenderTest, BannerStripAppearsAtTheTopRightOnceShown)
