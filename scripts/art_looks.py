@@ -120,7 +120,7 @@ def dress(classes):
     for cls in classes:
         name = cls["class"]
         look = cls.setdefault("look", {})
-        # Dressing again starts from the bare look, so hand-written files can be redressed.
+        # Dressing starts from the bare look, so a look dressed twice comes out the same.
         look.pop("art", None)
         look.pop("motion", None)
         for label, style in list(look.get("labels", {}).items()):
@@ -165,14 +165,3 @@ def dress(classes):
                     entries[label]["motion"] = motion
     return classes
 
-
-if __name__ == "__main__":
-    # Dresses hand-written library files in place: python3 scripts/art_looks.py assets/library/shell.json
-    import json
-    import sys
-    for path in sys.argv[1:]:
-        with open(path, encoding="utf-8") as fh:
-            doc = json.load(fh)
-        dress(doc["classes"])
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(json.dumps(doc, indent=1) + "\n")

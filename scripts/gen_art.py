@@ -8,19 +8,21 @@ rects, circles, ellipses, linear and radial gradients, opacity.
 
     python3 scripts/gen_art.py           # writes the files, removes ones no look names
     python3 scripts/gen_art.py --check   # exits 1 when a committed file differs from a fresh one
+
+--library and --out read another library and write another folder (scripts/regenerate.py --check).
 """
 import argparse
-import glob
 import hashlib
 import json
 import math
-import os
+import pathlib
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import art_looks  # noqa: E402
+import art_looks
+import libgen
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+# Each picture says where it comes from, inside the root element where SVG readers skip it.
+MARKER = "<!-- generated %s -->\n" % libgen.marker(__file__)
 
 
 # ---- colours -------------------------------------------------------------------------------
@@ -111,8 +113,8 @@ class Svg:
 
     def text(self):
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (f(self.w), f(self.h), f(self.w), f(self.h),
-                                                  "".join(self.defs), "\n".join(self.body)))
+                '%s<defs>%s</defs>\n%s\n</svg>\n' % (f(self.w), f(self.h), f(self.w), f(self.h), MARKER,
+                                                    "".join(self.defs), "\n".join(self.body)))
 
 
 def poly(points):
@@ -757,12 +759,11 @@ KINDS = {
 
 # ---- the library -----------------------------------------------------------------------------
 
-def load_classes():
+def load_classes(library):
     classes = {}
-    for path in sorted(glob.glob(os.path.join(ROOT, "library", "*.json"))):
-        with open(path, encoding="utf-8") as fh:
-            for c in json.load(fh)["classes"]:
-                classes[c["class"]] = c
+    for path in sorted(pathlib.Path(library).glob("*.json")):
+        for c in json.loads(path.read_text(encoding="utf-8"))["classes"]:
+            classes[c["class"]] = c
     return classes
 
 
@@ -781,9 +782,9 @@ def sizes(classes):
 CLASSES = {}
 
 
-def pictures():
+def pictures(library):
     """Every art file the library names, with its text."""
-    classes = load_classes()
+    classes = load_classes(library)
     CLASSES.update(classes)
     size = sizes(classes)
     files = {}
@@ -840,27 +841,30 @@ def same_looking_labels(classes, files):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare with the committed files, write nothing")
+    ap.add_argument("--library", type=pathlib.Path, default=libgen.LIBRARY,
+                    help="library to draw (default: %(default)s)")
+    ap.add_argument("--out", type=pathlib.Path, default=libgen.ART, help="art folder (default: %(default)s)")
     args = ap.parse_args()
-    files = pictures()
-    art_dir = os.path.join(ROOT, "art")
-    on_disk = {"art/" + p for p in os.listdir(art_dir)} if os.path.isdir(art_dir) else set()
+    by_art = pictures(args.library)
+    # The library names its pictures "art/NAME.svg", relative to the assets folder.
+    files = {pathlib.PurePosixPath(a).name: text for a, text in by_art.items()}
+    on_disk = {p.name for p in args.out.iterdir()} if args.out.is_dir() else set()
     stale = sorted(on_disk - set(files))
-    faults = same_looking_labels(CLASSES, files)
+    faults = same_looking_labels(CLASSES, by_art)
     for fault in faults:
         print(fault)
     if args.check:
-        bad = [a for a in sorted(files) if not os.path.isfile(os.path.join(ROOT, a)) or
-               open(os.path.join(ROOT, a), encoding="utf-8").read() != files[a]]
-        for a in bad + stale:
-            print("out of step with scripts/gen_art.py: assets/" + a)
+        bad = [n for n in sorted(files) if not (args.out / n).is_file() or
+               (args.out / n).read_text(encoding="utf-8") != files[n]]
+        for n in bad + stale:
+            print("out of step with scripts/gen_art.py: %s" % (args.out / n))
         return 1 if bad or stale or faults else 0
-    os.makedirs(art_dir, exist_ok=True)
-    for a in stale:
-        os.remove(os.path.join(ROOT, a))
-    for a, text in sorted(files.items()):
-        with open(os.path.join(ROOT, a), "w", encoding="utf-8") as fh:
-            fh.write(text)
-    print("%d art files in assets/art" % len(files))
+    args.out.mkdir(parents=True, exist_ok=True)
+    for n in stale:
+        (args.out / n).unlink()
+    for n, text in sorted(files.items()):
+        libgen.write_text(args.out / n, text)
+    print("%d art files in %s" % (len(files), args.out))
     return 1 if faults else 0
 
 

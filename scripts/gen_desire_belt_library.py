@@ -1,15 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
 entry form panel the belt drives. The weapon button and the weapon area are in weapons.json."""
-import colorsys
-import json
-import pathlib
-import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from art_looks import dress  # noqa: E402
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "desire_belt.json"
+from libgen import ONE, child, hex_colour, out_dir, tap_target, write_library
 
 # The ID cores in the order of the core list's pages.
 CORE_IDS = [
@@ -18,15 +10,6 @@ CORE_IDS = [
     "butchi", "groovy", "horan", "brali", "turbon", "doomtorvis",
 ]
 CORE_FRAMES = 31  # "none", one frame per core, and spare artwork frames after them
-
-
-def hex_colour(h, s, v):
-    r, g, b = colorsys.hsv_to_rgb(h, s, v)
-    return "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
-
-
-def child(name, cls, frames, rect):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
 
 
 def core_picture():
@@ -71,7 +54,7 @@ def led(cls, lights):
         "class": cls,
         "size": [40, 10 + 25 * len(lights)],
         "look": {"shape": "round", "fill": "#181a22", "stroke": "#505468"},
-        "children": [child(name, lc, (1, 1), (5, 5 + 25 * i, 30, 20)) for i, (name, lc) in enumerate(lights)],
+        "children": [child(name, lc, ONE, (5, 5 + 25 * i, 30, 20)) for i, (name, lc) in enumerate(lights)],
     }
 
 
@@ -87,15 +70,15 @@ def belt():
         "look": {"shape": "round", "fill": "#2a2e3a", "stroke": "#9aa0b8"},
         "children": [
             # The nameplate sits below the buckles so it never hides behind them.
-            child("beltName", "BeltNameplate", (1, 1), (300, 444, 300, 30)),
-            child("buckleListLeft", "buckleLeft", (1, 1), (0, 30, 420, 420)),
-            child("buckleListRight", "buckleRight", (1, 1), (480, 30, 420, 420)),
-            child("buckleListRightOver", "BuckleListRightOver", (1, 1), (480, 30, 420, 420)),
-            child("ledLeft", "DesireLedLeft", (1, 1), (405, 20, 40, 135)),
-            child("ledRight", "DesireLedRight", (1, 1), (455, 20, 40, 60)),
-            child("idCoreAll", "IdCorePicture", (1, 1), (405, 170, 90, 140)),
+            child("beltName", "BeltNameplate", ONE, (300, 444, 300, 30)),
+            child("buckleListLeft", "buckleLeft", ONE, (0, 30, 420, 420)),
+            child("buckleListRight", "buckleRight", ONE, (480, 30, 420, 420)),
+            child("buckleListRightOver", "BuckleListRightOver", ONE, (480, 30, 420, 420)),
+            child("ledLeft", "DesireLedLeft", ONE, (405, 20, 40, 135)),
+            child("ledRight", "DesireLedRight", ONE, (455, 20, 40, 60)),
+            child("idCoreAll", "IdCorePicture", ONE, (405, 170, 90, 140)),
             # The entry form's tap target, over the core picture.
-            child("selectIdCore", "EntryFormTapTarget", (1, 1), (405, 170, 90, 140)),
+            child("selectIdCore", "EntryFormTapTarget", ONE, (405, 170, 90, 140)),
         ],
     }
 
@@ -110,10 +93,10 @@ CLASSES = [
     core_picture(),
     {"class": "CrackIdCoreOverlay", "size": [90, 140],
      "look": {"shape": "circle", "fill": "#ffffff30", "stroke": "#ffffff", "text": "/ \\ /", "textColor": "#ffffff"}},
-    {"class": "EntryFormTapTarget", "size": [90, 140], "look": {"shape": "rect", "fill": "#00000000"}},
+    tap_target("EntryFormTapTarget", (90, 140)),
     # The entry form panel: plays from "active" and stops on its last frame.
     {"class": "EntryFormArea", "size": [300, 100], "look": {"shape": "none"},
-     "children": [child("formBase", "EntryFormBase", (1, 1), (0, 0, 300, 100))]},
+     "children": [child("formBase", "EntryFormBase", ONE, (0, 0, 300, 100))]},
     {"class": "EntryFormBase", "size": [300, 100], "frames": 8, "labels": {"none": 1, "active": 2},
      "stops": [1, 8],
      "look": {"shape": "none", "labels": {"active": {
@@ -121,4 +104,5 @@ CLASSES = [
          "textColor": "#403010", "textSize": 18}}}},
 ]
 
-OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")
+if __name__ == "__main__":
+    write_library(out_dir(__doc__), "desire_belt.json", CLASSES, __file__)

@@ -2,15 +2,7 @@
 """Writes assets/library/id_core.json: the ID core button, the ID core popup with its crack-mode
 toggle, and the core list with its three pages of core tiles. The core picture itself
 (`IdCorePicture`) comes with the belt's library."""
-import colorsys
-import json
-import pathlib
-import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from art_looks import dress  # noqa: E402
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "id_core.json"
+from libgen import ONE, child, hex_colour, out_dir, pascal, write_library
 
 # The core list's pages, in page order; the tile colours follow the belt's core pictures.
 PAGES = [
@@ -34,23 +26,14 @@ TILE_TOP = 16
 ROW_GAP = 18
 
 
-def hex_colour(h, s, v):
-    r, g, b = colorsys.hsv_to_rgb(h, s, v)
-    return "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
-
-
-def child(name, cls, frames, rect):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
-
-
 def instance(core):
     if core == "oneness":
         return "menuCoreTorvisoneness"
-    return "menuCore" + core[0].upper() + core[1:]
+    return "menuCore" + pascal(core)
 
 
 def tile_class(core):
-    return "CoreTile" + core[0].upper() + core[1:]
+    return "CoreTile" + pascal(core)
 
 
 def tile(core):
@@ -126,8 +109,8 @@ def display():
         "size": [110, 184],
         "look": {"shape": "round", "fill": "#20232e", "stroke": "#6a7090"},
         "children": [
-            child("selectIdCore", "IdCorePicture", (1, 1), (10, 8, 90, 140)),
-            child("idCoreCaption", "IdCoreDisplayCaption", (1, 1), (12, 146, 86, 24)),
+            child("selectIdCore", "IdCorePicture", ONE, (10, 8, 90, 140)),
+            child("idCoreCaption", "IdCoreDisplayCaption", ONE, (12, 146, 86, 24)),
         ],
     }
 
@@ -160,4 +143,5 @@ CLASSES = [
       for n in range(len(PAGES))],
 ]
 
-OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")
+if __name__ == "__main__":
+    write_library(out_dir(__doc__), "id_core.json", CLASSES, __file__)

@@ -6,25 +6,10 @@ The root places these on its "laser" frame (assets/library/shell.json).
 
 Run from anywhere: python3 scripts/gen_laser.py
 """
-import json
-import os
-import sys
+from libgen import ONE, Classes, child, face, flashing, out_dir, pascal, side_display, tap_target, write_library
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_looks import dress  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "laser.json")
-
-CLASSES = []
-
-
-def add(cls):
-    CLASSES.append(cls)
-    return cls["class"]
-
-
-def child(name, cls, rect, frames=(1, 1)):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
+CLASSES = Classes()
+add = CLASSES.add
 
 
 # The cards: key, caption, colour, the LED look it lights, and its menu item.
@@ -48,7 +33,7 @@ LED_BLINK = 6  # frames of each LED label; it stops lit on the last one
 CARD_SIZE = [220, 150]
 CARD_INSERT = 10  # frames of the insert animation from "active"
 
-TAP = add({"class": "LaserTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP = add(tap_target("LaserTapTarget"))
 
 
 def dim(fill, keep=0.55):
@@ -59,7 +44,7 @@ def dim(fill, keep=0.55):
 def card_class(key, caption, fill):
     # "none" hides the card (and lets a tap through to the slot), "ready" waits beside the slot,
     # "active" slides it in and stays.
-    cls = "LaserCard" + key[0].upper() + key[1:]
+    cls = "LaserCard" + pascal(key)
     last = 2 + CARD_INSERT
     return add({
         "class": cls, "size": CARD_SIZE, "frames": last, "labels": {"none": 1, "ready": 2, "active": 3},
@@ -78,7 +63,7 @@ def card_slot():
         "class": "LaserCardArea", "size": [260, 190],
         "look": {"shape": "round", "fill": "#0c0f16", "stroke": "#70809a", "text": "CARD SLOT",
                  "textColor": "#3a4458", "textSize": 24},
-        "children": [child(key, card_class(key, caption, fill), [20, 20] + CARD_SIZE)
+        "children": [child(key, card_class(key, caption, fill), ONE, [20, 20] + CARD_SIZE)
                      for key, caption, fill, _ in CARDS],
     }
 
@@ -101,12 +86,7 @@ def led_class():
 
 
 def flash(name, caption, fill, active_fill, shape="round", text_size=22, frames=8):
-    """A part that flashes from "active" and comes back to rest."""
-    return add({
-        "class": name, "frames": frames, "labels": {"none": 1, "active": 2}, "stops": [1],
-        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
-                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
-    })
+    return add(flashing(name, caption, fill, active_fill, shape, text_size, frames))
 
 
 def laser_driver():
@@ -117,14 +97,14 @@ def laser_driver():
         "children": [
             child("beltName", add({"class": "LaserNameplate", "size": [300, 30],
                                    "look": {"shape": "none", "text": "LASER BELT", "textColor": "#ffe0a0",
-                                            "textSize": 20}}), [300, 444, 300, 30]),
-            child("areaCard", "LaserCardArea", [40, 120, 260, 190]),
-            child("led", led_class(), [340, 40, 260, 90]),
+                                            "textSize": 20}}), ONE, [300, 444, 300, 30]),
+            child("areaCard", "LaserCardArea", ONE, [40, 120, 260, 190]),
+            child("led", led_class(), ONE, [340, 40, 260, 90]),
             child("button", flash("LaserMainButton", "PRESS", "#b83a2a", "#ffd0a0", shape="circle", text_size=28),
-                  [370, 170, 200, 200]),
-            child("butonOver", TAP, [370, 170, 200, 200]),
+                  ONE, [370, 170, 200, 200]),
+            child("butonOver", TAP, ONE, [370, 170, 200, 200]),
             child("leverButton", flash("LaserLever", "LEVER", "#8890a0", "#fff4a0", text_size=24, frames=10),
-                  [660, 60, 180, 330]),
+                  ONE, [660, 60, 180, 330]),
         ],
     }
 
@@ -132,22 +112,16 @@ def laser_driver():
 # ---------------------------------------------------------------------------------------------
 # The card button and the card menu on the root.
 
-def side_display():
-    face = lambda name, caption, fill: add({  # noqa: E731
-        "class": name, "look": {"shape": "circle", "fill": fill, "stroke": "#f0f0f0", "text": caption,
-                                "textColor": "#ffffff", "textSize": 20}})
-    return {"class": "CardDisplay", "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
-            "look": {"shape": "none"},
-            "children": [child("activeButton", face("LaserCardButton", "CARD", "#c09020"), [0, 0, 110, 110], (1, 1)),
-                         child("removeButton", face("LaserCardRemoveButton", "REMOVE", "#d04a2f"),
-                               [0, 0, 110, 110], (2, 2))]}
+def card_display():
+    return side_display("CardDisplay", ("activeButton", add(face("LaserCardButton", "CARD", "#c09020", text_size=20))),
+                        ("removeButton", add(face("LaserCardRemoveButton", "REMOVE", "#d04a2f", text_size=20))))
 
 
 ITEM_W, ITEM_H = 200, 130
 
 
 def menu_item(key, caption, fill):
-    cls = "LaserMenuItem" + key[0].upper() + key[1:]
+    cls = "LaserMenuItem" + pascal(key)
     return flash(cls, caption, fill, "#fff4a0", text_size=18 if len(caption) > 8 else 24)
 
 
@@ -155,15 +129,15 @@ def card_menu():
     children = []
     for i, (key, caption, fill, item) in enumerate(CARDS):
         col, row = i % 3, i // 3
-        children.append(child(item, menu_item(key, caption, fill),
+        children.append(child(item, menu_item(key, caption, fill), ONE,
                               [30 + col * (ITEM_W + 20), 70 + row * (ITEM_H + 20), ITEM_W, ITEM_H]))
     children.append(child("menuTitle", add({"class": "LaserMenuTitle", "size": [400, 40],
                                             "look": {"shape": "none", "text": "CHOOSE A CARD",
-                                                     "textColor": "#ffe0a0", "textSize": 24}}),
+                                                     "textColor": "#ffe0a0", "textSize": 24}}), ONE,
                           [130, 14, 400, 40]))
     children.append(child("buttonClose", add({"class": "LaserMenuCloseButton",
                                               "look": {"shape": "circle", "fill": "#c03030", "stroke": "#ffd0d0",
-                                                       "text": "X", "textColor": "#ffffff", "textSize": 24}}),
+                                                       "text": "X", "textColor": "#ffffff", "textSize": 24}}), ONE,
                           [630, 10, 46, 46]))
     return {"class": "LaserCardMenu", "size": [690, 390], "look": {"shape": "none"}, "children": children}
 
@@ -172,15 +146,13 @@ def menu_popup():
     return {"class": "LaserMenuListArea", "size": [700, 400], "frames": 2, "labels": {"none": 1, "active": 2},
             "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#1d2030f0",
                                                             "stroke": "#c0a060"}}},
-            "children": [child("areaCardMenu", "LaserCardMenu", [5, 5, 690, 390], (2, 2))]}
+            "children": [child("areaCardMenu", "LaserCardMenu", (2, 2), [5, 5, 690, 390])]}
 
 
 def main():
-    layout = [laser_driver(), card_slot(), side_display(), card_menu(), menu_popup()]
-    doc = {"classes": dress(layout + CLASSES)}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    # The layout's builders add the parts they place, so the parts follow the layout.
+    layout = [laser_driver(), card_slot(), card_display(), card_menu(), menu_popup()]
+    write_library(out_dir(__doc__), "laser.json", layout + CLASSES, __file__)
 
 
 if __name__ == "__main__":

@@ -6,14 +6,7 @@ generated here from the page tables below. Run it after changing a page:
 
     python3 scripts/gen_menu.py
 """
-import json
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_looks import dress  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "menu.json")
+from libgen import child, out_dir, pascal, write_library
 
 # Pages in frame order: label, tab instance (None for the gigant page), caption, colour of its items.
 PAGES = [
@@ -151,10 +144,6 @@ PAGE_BUTTON_RECT = [740, 466, 160, 52]
 ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
 
 
-def upper_first(s):
-    return s[0].upper() + s[1:]
-
-
 def item_class(page, instance):
     # The gigant page's items share instance names with clips of the special page.
     suffix = instance[len("menuItem"):]
@@ -178,26 +167,21 @@ def main():
         "labels": {"none": 1, "active": 2},
         "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#1d2030f0", "stroke": "#8890b0"}}},
         "children": [
-            {"name": "areaBuckle", "class": "BuckleMenu", "frames": [2, 2], "rect": MENU_RECT},
-            {"name": "closeAreaBuckle", "class": "MenuCloseButton", "frames": [2, 2], "rect": CLOSE_RECT},
+            child("areaBuckle", "BuckleMenu", (2, 2), MENU_RECT),
+            child("closeAreaBuckle", "MenuCloseButton", (2, 2), CLOSE_RECT),
         ],
     })
 
     children = []
     for i, (instance, cls, _) in enumerate(TABS):
-        children.append({"name": instance, "class": cls, "frames": [1, last],
-                         "rect": [TAB_X0 + i * (TAB_W + TAB_GAP), 0, TAB_W, TAB_H]})
+        children.append(child(instance, cls, (1, last), [TAB_X0 + i * (TAB_W + TAB_GAP), 0, TAB_W, TAB_H]))
     for page, _, caption, _ in PAGES:
         f = frame_of[page]
-        children.append({"name": "pageCaption", "class": "MenuCaption" + upper_first(page), "frames": [f, f],
-                         "rect": CAPTION_RECT})
+        children.append(child("pageCaption", "MenuCaption" + pascal(page), (f, f), CAPTION_RECT))
         for i, (instance, _) in enumerate(ITEMS[page]):
-            children.append({"name": instance, "class": item_class(page, instance), "frames": [f, f],
-                             "rect": grid_rect(i)})
-    children.append({"name": "nextLegend1", "class": "MenuPageButtonNext", "frames": [frame_of["legend"]] * 2,
-                     "rect": PAGE_BUTTON_RECT})
-    children.append({"name": "prevLegend", "class": "MenuPageButtonPrev", "frames": [frame_of["legend1"]] * 2,
-                     "rect": PAGE_BUTTON_RECT})
+            children.append(child(instance, item_class(page, instance), (f, f), grid_rect(i)))
+    children.append(child("nextLegend1", "MenuPageButtonNext", [frame_of["legend"]] * 2, PAGE_BUTTON_RECT))
+    children.append(child("prevLegend", "MenuPageButtonPrev", [frame_of["legend1"]] * 2, PAGE_BUTTON_RECT))
 
     classes.append({
         "class": "BuckleMenu",
@@ -220,7 +204,7 @@ def main():
 
     for page, _, caption, colour in PAGES:
         classes.append({
-            "class": "MenuCaption" + upper_first(page),
+            "class": "MenuCaption" + pascal(page),
             "look": {"shape": "rect", "fill": "#00000000", "text": caption, "textColor": "#8890b0", "textSize": 20},
         })
         for instance, text in ITEMS[page]:
@@ -245,11 +229,7 @@ def main():
                  "textSize": 24},
     })
 
-    names = [c["class"] for c in classes]
-    assert len(names) == len(set(names)), "two library classes share a name"
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"classes": dress(classes)}, f, indent=1)
-        f.write("\n")
+    write_library(out_dir(__doc__), "menu.json", classes, __file__)
 
 
 if __name__ == "__main__":

@@ -10,12 +10,7 @@ with its look and wiring, when the buckle is pushed into the belt.
 
 Run from anywhere: python3 scripts/gen_racks.py
 """
-import json
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_looks import dress  # noqa: E402
+from libgen import ONE, Classes, child, out_dir, pascal, span, spanned, tap_target, write_library
 
 RACK_SIZE = 420
 RACK_FRAMES = 149
@@ -69,12 +64,8 @@ INDRIVER_RECT = {"left": [160, 90, BODY, BODY], "right": [20, 90, BODY, BODY]}
 # ---------------------------------------------------------------------------------------------
 # Controls. Sizes are the placement's; each class only says frames, labels and look.
 
-CLASSES = []
-
-
-def add(cls):
-    CLASSES.append(cls)
-    return cls["class"]
+CLASSES = Classes()
+add = CLASSES.add
 
 
 def button_class(name, caption, fill, active_fill, shape="round", text_size=15, frames=6, rest_stop=True):
@@ -121,7 +112,7 @@ def two_state_class(name, rest, active, fill, active_fill, shape="round", text_s
     })
 
 
-TAP_TARGET = add({"class": "RackTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP_TARGET = add(tap_target("RackTapTarget"))
 PUSH = button_class("RackPushButton", "PUSH", "#e8c020", "#fff4a0")
 ROTATE_ANIM = button_class("RackRotateButton", "ROTATE", "#9ac8e8", "#e0f4ff", shape="circle", text_size=13)
 SPECIAL = button_class("RackSpecialButton", "SPECIAL", "#d080e0", "#f4d8ff", text_size=13)
@@ -223,10 +214,6 @@ CORNER_LAMP = [196, 100, 36, 36]
 SIDE_LEFT = [8, 96, 44, 44]
 
 
-def child(name, cls, rect):
-    return {"name": name, "class": cls, "frames": [1, 1], "rect": rect}
-
-
 def body_class(name, caption, fill, children, frames=1, labels=None, text_size=24, size=(BODY, BODY)):
     cls = {
         "class": name,
@@ -263,80 +250,76 @@ def caption_of(label):
     return words.get(label, label.upper())
 
 
-def pascal(label):
-    return label[0].upper() + label[1:]
-
-
 def plain_buckle(label, colour):
     """The plain members: one PUSH button."""
-    return body_class(pascal(label) + "Buckle", caption_of(label), colour, [child("activeButton", PUSH, BOTTOM)],
-                      text_size=20 if len(caption_of(label)) > 10 else 24)
+    return body_class(pascal(label) + "Buckle", caption_of(label), colour,
+                      [child("activeButton", PUSH, ONE, BOTTOM)], text_size=20 if len(caption_of(label)) > 10 else 24)
 
 
 def fire_children(names, y=0):
     """Fire animations in a row along the body's middle band, clear of the caption."""
     kids = []
     for i, n in enumerate(names):
-        kids.append(child(n, FIRE, [8 + i * (224 // max(len(names), 1)), 132 + y, 30, 30]))
+        kids.append(child(n, FIRE, ONE, [8 + i * (224 // max(len(names), 1)), 132 + y, 30, 30]))
     return kids
 
 
 BUCKLE_CLASS = {}
 
 BUCKLE_CLASS["magnum"] = body_class("MagnumBuckle", "MAGNUM", FAMILY_COLOURS["magnum"], [
-    child("lightBuckle", LAMP, CORNER_LAMP),
-    child("magnumRotateButton", ROTATE_ANIM, TOP),
-    child("magnumRotateActiveButton", TAP_TARGET, TOP),
-    child("magnumActiveButton", PUSH, BOTTOM),
+    child("lightBuckle", LAMP, ONE, CORNER_LAMP),
+    child("magnumRotateButton", ROTATE_ANIM, ONE, TOP),
+    child("magnumRotateActiveButton", TAP_TARGET, ONE, TOP),
+    child("magnumActiveButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["zombie"] = body_class("ZombieBuckleFace", "ZOMBIE", FAMILY_COLOURS["zombie"], [
-    child("openZombieBuckle", ZOMBIE_OPEN, TOP_LEFT),
-    child("closeZombieBuckle", ZOMBIE_CLOSE, TOP_LEFT),
-    child("openHandZombieBuckle", ZOMBIE_HAND_OPEN, TOP_RIGHT),
-    child("closeHandZombieBuckle", ZOMBIE_HAND_CLOSE, TOP_RIGHT),
-    child("activeZombieButton", PUSH, BOTTOM),
+    child("openZombieBuckle", ZOMBIE_OPEN, ONE, TOP_LEFT),
+    child("closeZombieBuckle", ZOMBIE_CLOSE, ONE, TOP_LEFT),
+    child("openHandZombieBuckle", ZOMBIE_HAND_OPEN, ONE, TOP_RIGHT),
+    child("closeHandZombieBuckle", ZOMBIE_HAND_CLOSE, ONE, TOP_RIGHT),
+    child("activeZombieButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["ninja"] = body_class("NinjaBuckleFace", "NINJA", FAMILY_COLOURS["ninja"], [
-    child("ninjaRotateMc", ROTATE_ANIM, TOP),
-    child("ninjaActiveButton", PUSH, BOTTOM),
+    child("ninjaRotateMc", ROTATE_ANIM, ONE, TOP),
+    child("ninjaActiveButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["fantasy"] = body_class("FantasyBuckle", "FANTASY", FAMILY_COLOURS["fantasy"], [
-    child("rotateButton", ROTATE_ANIM, TOP),
-    child("activeButton", PUSH, BOTTOM),
+    child("rotateButton", ROTATE_ANIM, ONE, TOP),
+    child("activeButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["monster"] = body_class("MonsterBuckle", "MONSTER", FAMILY_COLOURS["monster"], [
-    child("eyeAnimation", EYE, [90, 18, 60, 56]),
-    child("pressAnimation", PRESS_ANIM, [14, 170, 46, 46]),
-    child("monsterActiveButton", PUSH, BOTTOM),
+    child("eyeAnimation", EYE, ONE, [90, 18, 60, 56]),
+    child("pressAnimation", PRESS_ANIM, ONE, [14, 170, 46, 46]),
+    child("monsterActiveButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["beat"] = body_class("BeatBuckleFace", "BEAT", FAMILY_COLOURS["beat"], [
-    child("beatSpecialButton", SPECIAL, TOP),
-    child("beatActiveButton", PUSH, BOTTOM),
+    child("beatSpecialButton", SPECIAL, ONE, TOP),
+    child("beatActiveButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["boost"] = body_class("BoostBuckleFace", "BOOST", FAMILY_COLOURS["boost"], [
-    child("led", LAMP, CORNER_LAMP),
-    child("fireAnimation", FIRE, [14, 18, 60, 56]),
-    child("boostActiveButton", PUSH, BOTTOM),
+    child("led", LAMP, ONE, CORNER_LAMP),
+    child("fireAnimation", FIRE, ONE, [14, 18, 60, 56]),
+    child("boostActiveButton", PUSH, ONE, BOTTOM),
 ], frames=2, labels={"none": 1, "active": 2})
 BUCKLE_CLASS["boost2"] = body_class("BoostTwoBuckleFace", caption_of("boost2"), FAMILY_COLOURS["boost"], [
-    child("ledgreen", LAMP, CORNER_LAMP),
-    child("lever", LEVER_PART, TOP),
+    child("ledgreen", LAMP, ONE, CORNER_LAMP),
+    child("lever", LEVER_PART, ONE, TOP),
     *fire_children(["fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation4"]),
-    child("activeButton", PUSH, BOTTOM),
+    child("activeButton", PUSH, ONE, BOTTOM),
 ], text_size=20)
 
 OVERLAY_OF = {"boost3": "Boost3FaceOverlay", "boostX3": "BoostX3FaceOverlay", "boostGold3": "BoostGold3FaceOverlay"}
 for label, overlay in OVERLAY_OF.items():
     add({"class": overlay, "size": [100, 56], "look": {"shape": "none"},
-         "children": [child(n, cls, [0, 0, 100, 56]) for n, cls in EMBLEMS.items()]})
+         "children": [child(n, cls, ONE, [0, 0, 100, 56]) for n, cls in EMBLEMS.items()]})
     BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
-        child("faceOverlay", overlay, TOP),
-        child("face", MASK, TOP),
+        child("faceOverlay", overlay, ONE, TOP),
+        child("face", MASK, ONE, TOP),
         *fire_children(["fireAnimation1", "fireAnimation2", "fireAnimation3"]),
-        *[child(n, FIRE, [8 + i * 40, 92, 30, 30]) for i, n in
+        *[child(n, FIRE, ONE, [8 + i * 40, 92, 30, 30]) for i, n in
           enumerate(["fireAnimation5", "fireAnimation6", "fireAnimation7"])],
-        child("summon", SUMMON, BOTTOM_LEFT),
-        child("activeButton", PUSH, BOTTOM_RIGHT),
+        child("summon", SUMMON, ONE, BOTTOM_LEFT),
+        child("activeButton", PUSH, ONE, BOTTOM_RIGHT),
     ], text_size=20)
 
 # The IX active button: rests on frame 1; "ready" (revolve-on) and "active" (a press) both run
@@ -351,14 +334,14 @@ IX_BUTTON = add({
              "textSize": 15,
              "labels": {"ready": {"fill": "#fff4a0", "text": "READY"}, "active": {"fill": "#fff4a0"},
                         "open": {"fill": "#40e060"}}},
-    "children": [{"name": "activeSpecial", "class": IX_SPECIAL, "frames": [7, 7], "rect": [70, 16, 26, 26]}],
+    "children": [child("activeSpecial", IX_SPECIAL, (7, 7), [70, 16, 26, 26])],
 })
 
 
 def wing_class(name, with_special):
-    kids = [child("fireAnimation%d" % (i + 1), FIRE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
+    kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
     if with_special:
-        kids.insert(0, child("boostActiveSpecial", look_class("Boost9WingSpecialArt", "SP", "#ffd0f0"),
+        kids.insert(0, child("boostActiveSpecial", look_class("Boost9WingSpecialArt", "SP", "#ffd0f0"), ONE,
                              [180, 4, 34, 30]))
     return add({
         "class": name,
@@ -377,14 +360,14 @@ BOOST9_WING = wing_class("Boost9Wing", True)
 GOLD9_WING = wing_class("BoostGold9Wing", False)
 for label, wing in (("boost9", BOOST9_WING), ("boostX9", BOOST9_WING), ("boostGold9", GOLD9_WING)):
     BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
-        child("wing", wing, [8, 8, 224, 80]),
-        child("activeButton", IX_BUTTON, [60, 160, 120, 62]),
+        child("wing", wing, ONE, [8, 8, 224, 80]),
+        child("activeButton", IX_BUTTON, ONE, [60, 160, 120, 62]),
     ], text_size=20)
 
 BUCKLE_CLASS["lazer"] = body_class("LazerBuckle", "LAZER", FAMILY_COLOURS["lazer"], [
-    child("leverButton", LEVER_BUTTON, TOP),
-    child("activeButton", PUSH, BOTTOM),
-    child("activeButtonOver", TAP_TARGET, BOTTOM),
+    child("leverButton", LEVER_BUTTON, ONE, TOP),
+    child("activeButton", PUSH, ONE, BOTTOM),
+    child("activeButtonOver", TAP_TARGET, ONE, BOTTOM),
 ])
 
 HALF_W = 160
@@ -398,7 +381,7 @@ def super_half(name, caption):
     return add({"class": name, "size": [150, 220],
                 "look": {"shape": "round", "fill": FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
                          "text": caption, "textColor": "#ffffff", "textSize": 18},
-                "children": [child("activeButton", PUSH, [25, 150, 100, 56])]})
+                "children": [child("activeButton", PUSH, ONE, [25, 150, 100, 56])]})
 
 
 SUPER_LEFT = super_half("PlosionRageSuperLeftHalf", "PLOSION")
@@ -409,29 +392,29 @@ add({
     "size": [SUPER_W, SUPER_H],
     "look": {"shape": "round", "fill": "#402810", "stroke": "#f0c080", "text": "", "textColor": "#ffffff"},
     "children": [
-        child("buckleLeft", SUPER_LEFT, [20, 60, 150, 220]),
-        child("buckleRight", SUPER_RIGHT, [180, 60, 150, 220]),
-        child("armLeft", ARM, [20, 10, 90, 44]),
-        child("armRight", ARM, [240, 10, 90, 44]),
-        child("buffaSymbol", SYMBOL, [135, 6, 80, 52]),
-        child("buttonLeftOver", TAP_TARGET, [45, 210, 100, 56]),
-        child("buttonRightOver", TAP_TARGET, [205, 210, 100, 56]),
+        child("buckleLeft", SUPER_LEFT, ONE, [20, 60, 150, 220]),
+        child("buckleRight", SUPER_RIGHT, ONE, [180, 60, 150, 220]),
+        child("armLeft", ARM, ONE, [20, 10, 90, 44]),
+        child("armRight", ARM, ONE, [240, 10, 90, 44]),
+        child("buffaSymbol", SYMBOL, ONE, [135, 6, 80, 52]),
+        child("buttonLeftOver", TAP_TARGET, ONE, [45, 210, 100, 56]),
+        child("buttonRightOver", TAP_TARGET, ONE, [205, 210, 100, 56]),
     ],
 })
 
 BUCKLE_CLASS["shinobi"] = body_class("ShinobiBuckle", "SHINOBI", FAMILY_COLOURS["shinobi"], [
-    child("shinobiRotateMc", ROTATE_ANIM, TOP),
-    child("shinobiActiveButton", PUSH, BOTTOM),
+    child("shinobiRotateMc", ROTATE_ANIM, ONE, TOP),
+    child("shinobiActiveButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["jyamato"] = body_class("JyamatoBuckle", "JYAMATO", FAMILY_COLOURS["jyamato"], [
-    child("jyamatoLed", LED_FLASH, CORNER_LAMP),
-    child("buttonAnimation", PUSH, BOTTOM),
-    child("jyamatoActiveButton", TAP_TARGET, BOTTOM),
+    child("jyamatoLed", LED_FLASH, ONE, CORNER_LAMP),
+    child("buttonAnimation", PUSH, ONE, BOTTOM),
+    child("jyamatoActiveButton", TAP_TARGET, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["feverslot"] = body_class("FeverslotBuckle", caption_of("feverslot"), FAMILY_COLOURS["feverslot"], [
-    child("selectedAnimation", FEVER_WINDOW, TOP),
-    child("buttonAnimation", FEVER_LEVER, BOTTOM),
-    child("feverslotActiveButton", TAP_TARGET, BOTTOM),
+    child("selectedAnimation", FEVER_WINDOW, ONE, TOP),
+    child("buttonAnimation", FEVER_LEVER, ONE, BOTTOM),
+    child("feverslotActiveButton", TAP_TARGET, ONE, BOTTOM),
 ], text_size=20)
 def powered_builder_lever():
     """The Powered Builder's lever: pulled open from "active" and held there until sent to "none"."""
@@ -440,17 +423,18 @@ def powered_builder_lever():
 
 BUCKLE_CLASS["poweredBuilder"] = body_class(
     "PoweredBuilderBuckle", caption_of("poweredBuilder"), FAMILY_COLOURS["poweredBuilder"], [
-        child("areaGigantItem", GIGANT_AREA, TOP_LEFT),
-        child("rotateAnimation", ROTATE_PART, [150, 18, 56, 56]),
-        child("gigantSelectItem1", ITEM, [10, 164, 70, 58]),
-        child("gigantSelectItem2", ITEM, [85, 164, 70, 58]),
-        child("gigantSelectItem3", ITEM, [160, 164, 70, 58]),
-        child("leverButton", powered_builder_lever(), SIDE_LEFT),
+        child("areaGigantItem", GIGANT_AREA, ONE, TOP_LEFT),
+        child("rotateAnimation", ROTATE_PART, ONE, [150, 18, 56, 56]),
+        child("gigantSelectItem1", ITEM, ONE, [10, 164, 70, 58]),
+        child("gigantSelectItem2", ITEM, ONE, [85, 164, 70, 58]),
+        child("gigantSelectItem3", ITEM, ONE, [160, 164, 70, 58]),
+        child("leverButton", powered_builder_lever(), ONE, SIDE_LEFT),
     ], text_size=17)
-BUCKLE_CLASS["jet"] = body_class("JetBuckle", "JET", FAMILY_COLOURS["jet"], [child("activeButton", PUSH, BOTTOM)])
+BUCKLE_CLASS["jet"] = body_class("JetBuckle", "JET", FAMILY_COLOURS["jet"],
+                                 [child("activeButton", PUSH, ONE, BOTTOM)])
 BUCKLE_CLASS["cannon"] = body_class("CannonBuckle", "CANNON", FAMILY_COLOURS["cannon"], [
-    child("lockButton", LOCK, TOP),
-    child("activeButton", PUSH, BOTTOM),
+    child("lockButton", LOCK, ONE, TOP),
+    child("activeButton", PUSH, ONE, BOTTOM),
 ])
 BUCKLE_CLASS["bujin"] = body_class("BujinBuckle", "BUJIN", FAMILY_COLOURS["bujin"], [])
 BUCKLE_CLASS["oneness"] = plain_buckle("oneness", FAMILY_COLOURS["oneness"])
@@ -474,17 +458,16 @@ def rack_class(class_name, side, pages):
         if label == "plosionrage":
             # Two halves side by side beside the belt; one joined face across the belt once in.
             x0 = 20 if side == "left" else 60
-            children.append({"name": "plosionrageLeftRB", "class": PLOSION_HALF_LEFT, "frames": [frame, frame],
-                             "rect": [x0, pr[1], HALF_W, BODY]})
-            children.append({"name": "plosionrageRightRB", "class": PLOSION_HALF_RIGHT, "frames": [frame, frame],
-                             "rect": [x0 + HALF_W + 10, pr[1], HALF_W, BODY]})
+            children.append(child("plosionrageLeftRB", PLOSION_HALF_LEFT, (frame, frame),
+                                  [x0, pr[1], HALF_W, BODY]))
+            children.append(child("plosionrageRightRB", PLOSION_HALF_RIGHT, (frame, frame),
+                                  [x0 + HALF_W + 10, pr[1], HALF_W, BODY]))
             sx = 50 if side == "left" else 20
-            children.append({"name": "plosionrageSuperRB", "class": "PlosionRageSuperFace",
-                             "frames": [frame + 1, frame + 1], "rect": [sx, 60, SUPER_W, SUPER_H]})
+            children.append(child("plosionrageSuperRB", "PlosionRageSuperFace", (frame + 1, frame + 1),
+                                  [sx, 60, SUPER_W, SUPER_H]))
             continue
-        children.append({"name": clip_name(label), "class": BUCKLE_CLASS[label],
-                         "spans": [{"frames": [frame, frame], "rect": pr},
-                                   {"frames": [frame + 1, frame + 1], "rect": ir}]})
+        children.append(spanned(clip_name(label), BUCKLE_CLASS[label],
+                                span((frame, frame), pr), span((frame + 1, frame + 1), ir)))
     return {
         "class": class_name,
         "size": [RACK_SIZE, RACK_SIZE],
@@ -515,8 +498,8 @@ def over_rack_library():
         "size": [BODY, BODY],
         "look": {"shape": "round", "fill": FAMILY_COLOURS["bujin"], "stroke": "#f0f0f0", "text": "BUJIN II",
                  "textColor": "#ffffff", "textSize": 24},
-        "children": [child("star", "Bujin2Star", TOP_LEFT), child("bark", "Bujin2Bark", TOP_RIGHT),
-                     child("activeButton", "Bujin2ActiveButton", BOTTOM)],
+        "children": [child("star", "Bujin2Star", ONE, TOP_LEFT), child("bark", "Bujin2Bark", ONE, TOP_RIGHT),
+                     child("activeButton", "Bujin2ActiveButton", ONE, BOTTOM)],
     }
     rack = {
         "class": "BuckleListRightOver",
@@ -524,18 +507,10 @@ def over_rack_library():
         "frames": 3,
         "labels": {"none": 1, "bujin2": 2, "bujin2Indriver": 3},
         "look": {"shape": "none"},
-        "children": [{"name": "bujin2RB", "class": "Bujin2Buckle",
-                      "spans": [{"frames": [2, 2], "rect": PAGE_RECT["right"]},
-                                {"frames": [3, 3], "rect": INDRIVER_RECT["right"]}]}],
+        "children": [spanned("bujin2RB", "Bujin2Buckle",
+                             span((2, 2), PAGE_RECT["right"]), span((3, 3), INDRIVER_RECT["right"]))],
     }
-    return {"classes": [rack, body, button, star, bark]}
-
-
-def write_library(name, doc):
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", name)
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump({"classes": dress(doc["classes"])}, f, indent=1)
-        f.write("\n")
+    return [rack, body, button, star, bark]
 
 
 def main():
@@ -544,8 +519,9 @@ def main():
         assert all(f % 2 == 0 and 2 <= f <= 148 for f, _ in pages)
     assert {l for _, l in LEFT_PAGES} == {l for _, l in RIGHT_PAGES}
     racks = [rack_class("buckleLeft", "left", LEFT_PAGES), rack_class("buckleRight", "right", RIGHT_PAGES)]
-    write_library("racks.json", {"classes": racks + CLASSES})
-    write_library("rack_over.json", over_rack_library())
+    out = out_dir(__doc__)
+    write_library(out, "racks.json", racks + CLASSES, __file__)
+    write_library(out, "rack_over.json", over_rack_library(), __file__)
 
 
 if __name__ == "__main__":

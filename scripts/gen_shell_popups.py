@@ -1,14 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/library/shell_popups.json: the belt and weapon popup with its two pages, the
 belt button that opens its belt page, and the notice popup with its button."""
-import json
-import pathlib
-import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from art_looks import dress  # noqa: E402
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "shell_popups.json"
+from libgen import ONE, child, out_dir, write_library
 
 # As wide as the belt, so a popup covers its buckles whole and leaves the selectors clear.
 POPUP_W, POPUP_H = 900, 520
@@ -31,10 +24,6 @@ BELT_ITEMS = [
     ("menuItemVision", "MenuOtherItemVision", "VISION DRIVER", "#4a4ab0"),
     ("menuItemZillion", "MenuOtherItemZillion", "ZILLION DRIVER", "#3a9a5a"),
 ]
-
-
-def child(name, cls, frames, rect):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
 
 
 def button(cls, size, text, fill, text_size=18):
@@ -112,7 +101,7 @@ def notices():
         *[caption("NotiLine%d" % (i + 1), (w - 120, 40), text, 20) for i, text in enumerate(NOTICE_LINES)],
         button("NotiCloseButton", (130, 50), "CLOSE", "#50546a"),
         {"class": "NotiButton", "size": [100, 48], "look": {"shape": "none"},
-         "children": [child("activeButton", "NotiActiveButton", (1, 1), (0, 0, 100, 48))]},
+         "children": [child("activeButton", "NotiActiveButton", ONE, (0, 0, 100, 48))]},
         button("NotiActiveButton", (100, 48), "NOTICE", "#4a6a8a", 16),
     ]
 
@@ -120,11 +109,12 @@ def notices():
 def belt_button():
     return [
         {"class": "HenshinBeltButton", "size": [120, 48], "look": {"shape": "none"},
-         "children": [child("activeButton", "HenshinBeltActiveButton", (1, 1), (0, 0, 120, 48))]},
+         "children": [child("activeButton", "HenshinBeltActiveButton", ONE, (0, 0, 120, 48))]},
         button("HenshinBeltActiveButton", (120, 48), "BELT", "#a05a20", 18),
     ]
 
 
 CLASSES = [*menu_other(), *belt_button(), *notices()]
 
-OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")
+if __name__ == "__main__":
+    write_library(out_dir(__doc__), "shell_popups.json", CLASSES, __file__)

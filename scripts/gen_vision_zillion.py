@@ -8,27 +8,12 @@ Rage page (one face for one slot) and the Powered Builder (no gigant items here)
 
 Run from anywhere: python3 scripts/gen_vision_zillion.py
 """
-import json
-import os
-import sys
+import gen_racks as racks  # its tables only; it writes nothing on import
+from libgen import ONE, Classes, child, flashing, out_dir, side_display, span, spanned, write_library
+from libgen import face as face_look
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_racks as racks  # noqa: E402  (its tables only; it writes nothing on import)
-from art_looks import dress  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "library", "vision_zillion.json")
-
-CLASSES = []
-
-
-def add(cls):
-    CLASSES.append(cls)
-    return cls["class"]
-
-
-def child(name, cls, rect, frames=(1, 1)):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
-
+CLASSES = Classes()
+add = CLASSES.add
 
 # ---------------------------------------------------------------------------------------------
 # The rack: the buckle stands beside the slot on its page and inside the slot once in.
@@ -45,18 +30,18 @@ SINGLE_HALF = add({
     "size": [150, 200],
     "look": {"shape": "round", "fill": racks.FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
              "text": "PLOSION RAGE", "textColor": "#ffffff", "textSize": 16},
-    "children": [child("activeButton", racks.PUSH, [25, 134, 100, 56])],
+    "children": [child("activeButton", racks.PUSH, ONE, [25, 134, 100, 56])],
 })
 add({
     "class": "PlosionRageSingleFace",
     "size": [SINGLE_W, SINGLE_H],
     "look": {"shape": "round", "fill": "#402810", "stroke": "#f0c080"},
     "children": [
-        child("armLeft", racks.ARM, [10, 10, 100, 48]),
-        child("buffaSymbol", racks.SYMBOL, [130, 10, 100, 48]),
-        child("buckleLeft", SINGLE_HALF, [45, 70, 150, 200]),
+        child("armLeft", racks.ARM, ONE, [10, 10, 100, 48]),
+        child("buffaSymbol", racks.SYMBOL, ONE, [130, 10, 100, 48]),
+        child("buckleLeft", SINGLE_HALF, ONE, [45, 70, 150, 200]),
         # Over the half's own button: the press control the insert wires.
-        child("buttonLeftOver", racks.TAP_TARGET, [70, 204, 100, 56]),
+        child("buttonLeftOver", racks.TAP_TARGET, ONE, [70, 204, 100, 56]),
     ],
 })
 
@@ -74,9 +59,9 @@ VISION_BUILDER = add({
     "look": {"shape": "round", "fill": racks.FAMILY_COLOURS["poweredBuilder"], "stroke": "#f0f0f0",
              "text": "POWERED BUILDER", "textColor": "#ffffff", "textSize": 17},
     "children": [
-        child("areaGigantItem", racks.GIGANT_AREA, racks.TOP_LEFT),
-        child("rotateAnimation", racks.ROTATE_PART, [150, 18, 56, 56]),
-        child("leverButton", BUILDER_LEVER, racks.BOTTOM),
+        child("areaGigantItem", racks.GIGANT_AREA, ONE, racks.TOP_LEFT),
+        child("rotateAnimation", racks.ROTATE_PART, ONE, [150, 18, 56, 56]),
+        child("leverButton", BUILDER_LEVER, ONE, racks.BOTTOM),
     ],
 })
 
@@ -88,14 +73,13 @@ def rack_class():
         labels[label] = frame
         labels[label + "Indriver"] = frame + 1
         if label == "plosionrage":
-            children.append({"name": "plosionrageSuperRB", "class": "PlosionRageSingleFace",
-                             "spans": [{"frames": [frame, frame], "rect": [30, 65, SINGLE_W, SINGLE_H]},
-                                       {"frames": [frame + 1, frame + 1], "rect": [290, 65, SINGLE_W, SINGLE_H]}]})
+            children.append(spanned("plosionrageSuperRB", "PlosionRageSingleFace",
+                                    span((frame, frame), [30, 65, SINGLE_W, SINGLE_H]),
+                                    span((frame + 1, frame + 1), [290, 65, SINGLE_W, SINGLE_H])))
             continue
         cls = VISION_BUILDER if label == "poweredBuilder" else racks.BUCKLE_CLASS[label]
-        children.append({"name": racks.clip_name(label), "class": cls,
-                         "spans": [{"frames": [frame, frame], "rect": PAGE_RECT},
-                                   {"frames": [frame + 1, frame + 1], "rect": INDRIVER_RECT}]})
+        children.append(spanned(racks.clip_name(label), cls,
+                                span((frame, frame), PAGE_RECT), span((frame + 1, frame + 1), INDRIVER_RECT)))
     return {"class": "buckleVision", "size": [RACK_W, RACK_H], "frames": racks.RACK_FRAMES, "labels": labels,
             "look": {"shape": "none"}, "children": children}
 
@@ -104,18 +88,11 @@ def rack_class():
 # Parts shared by both belts.
 
 def button(name, caption, fill, active_fill, shape="circle", text_size=22):
-    """A button that flashes from "active" and comes back to rest."""
-    return add({
-        "class": name, "frames": 8, "labels": {"none": 1, "active": 2}, "stops": [1],
-        "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption, "textColor": "#ffffff",
-                 "textSize": text_size, "labels": {"active": {"fill": active_fill, "textColor": "#101010"}}},
-    })
+    return add(flashing(name, caption, fill, active_fill, shape, text_size))
 
 
 def face(name, caption, fill, shape="circle", text_size=22):
-    """A control face without an animation of its own."""
-    return add({"class": name, "look": {"shape": shape, "fill": fill, "stroke": "#f0f0f0", "text": caption,
-                                        "textColor": "#ffffff", "textSize": text_size}})
+    return add(face_look(name, caption, fill, shape, text_size))
 
 
 NAMEPLATE_VISION = add({"class": "VisionNameplate", "size": [300, 30],
@@ -158,14 +135,15 @@ def vision_driver():
         "size": [900, 480],
         "look": {"shape": "round", "fill": "#1c2636", "stroke": "#8aa8d8"},
         "children": [
-            child("beltName", NAMEPLATE_VISION, [300, 444, 300, 30]),
-            child("slotFrame", SLOT, [280, 110, 260, 260]),
-            child("areaBuckle", "buckleVision", [0, 30, RACK_W, RACK_H]),
-            child("ledVision", VISION_LED, [590, 40, 290, 100]),
-            child("scan", SCAN, [590, 155, 290, 44]),
-            child("loginButton", button("VisionLoginButton", "LOGIN", "#2a5aa8", "#a0d0ff"), [590, 230, 135, 135]),
-            child("loginButtonOver", TAP, [590, 230, 135, 135]),
-            child("henshinButton", face("VisionHenshinButton", "HENSHIN", "#a83a3a", text_size=20),
+            child("beltName", NAMEPLATE_VISION, ONE, [300, 444, 300, 30]),
+            child("slotFrame", SLOT, ONE, [280, 110, 260, 260]),
+            child("areaBuckle", "buckleVision", ONE, [0, 30, RACK_W, RACK_H]),
+            child("ledVision", VISION_LED, ONE, [590, 40, 290, 100]),
+            child("scan", SCAN, ONE, [590, 155, 290, 44]),
+            child("loginButton", button("VisionLoginButton", "LOGIN", "#2a5aa8", "#a0d0ff"), ONE,
+                  [590, 230, 135, 135]),
+            child("loginButtonOver", TAP, ONE, [590, 230, 135, 135]),
+            child("henshinButton", face("VisionHenshinButton", "HENSHIN", "#a83a3a", text_size=20), ONE,
                   [745, 230, 135, 135]),
         ],
     }
@@ -177,16 +155,17 @@ def zillion_driver():
         "size": [900, 480],
         "look": {"shape": "round", "fill": "#30201e", "stroke": "#d89a8a"},
         "children": [
-            child("beltName", NAMEPLATE_ZILLION, [300, 444, 300, 30]),
-            child("slotFrame", SLOT, [280, 110, 260, 260]),
-            child("areaBuckle", "buckleVision", [0, 30, RACK_W, RACK_H]),
-            child("scan", SCAN, [590, 40, 290, 44]),
-            child("loginButton", button("ZillionLoginButton", "LOGIN", "#a8502a", "#ffd0a0"), [590, 110, 135, 120]),
-            child("loginButtonOver", TAP, [590, 110, 135, 120]),
+            child("beltName", NAMEPLATE_ZILLION, ONE, [300, 444, 300, 30]),
+            child("slotFrame", SLOT, ONE, [280, 110, 260, 260]),
+            child("areaBuckle", "buckleVision", ONE, [0, 30, RACK_W, RACK_H]),
+            child("scan", SCAN, ONE, [590, 40, 290, 44]),
+            child("loginButton", button("ZillionLoginButton", "LOGIN", "#a8502a", "#ffd0a0"), ONE,
+                  [590, 110, 135, 120]),
+            child("loginButtonOver", TAP, ONE, [590, 110, 135, 120]),
             child("finishButton", face("ZillionFinishButton", "FINISH", "#7a3a8a", shape="round", text_size=20),
-                  [745, 110, 135, 120]),
+                  ONE, [745, 110, 135, 120]),
             child("henshinButton", face("ZillionScanButton", "SCAN / HENSHIN", "#a83a3a", shape="round",
-                                        text_size=22), [590, 260, 290, 130]),
+                                        text_size=22), ONE, [590, 260, 290, 130]),
         ],
     }
 
@@ -211,13 +190,6 @@ def rider_class(name, prefix, shape="circle"):
     })
 
 
-def side_display(name, frame1, frame2):
-    return {"class": name, "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
-            "look": {"shape": "none"},
-            "children": [child(frame1[0], frame1[1], [0, 0, 110, 110], (1, 1)),
-                         child(frame2[0], frame2[1], [0, 0, 110, 110], (2, 2))]}
-
-
 def henshin_display(name, children):
     return {"class": name, "size": [110, 110], "frames": 2, "labels": {"none": 1, "remove": 2},
             "look": {"shape": "none"}, "children": children}
@@ -239,24 +211,21 @@ def layout():
         zillion_driver(),
         side_display("VisionBuckleDisplay", ("activeButton", BUCKLE_BUTTON), ("removeButton", REMOVE_BUTTON)),
         side_display("ZillionBuckleDisplay", ("activeButton", BUCKLE_BUTTON), ("removeButton", REMOVE_BUTTON)),
-        henshin_display("VisionHenshinDisplay", [child("removeButton", OUT_BUTTON, [0, 0, 110, 110], (2, 2))]),
+        henshin_display("VisionHenshinDisplay", [child("removeButton", OUT_BUTTON, (2, 2), [0, 0, 110, 110])]),
         henshin_display("ZillionHenshinDisplay", [
-            child("henshinButton", rider_class("ZillionRiderSelector", ""), [0, 0, 110, 110], (1, 1)),
-            child("removeButton", rider_class("ZillionTransformOutButton", "OUT ", shape="round"),
-                  [0, 0, 110, 110], (2, 2)),
+            child("henshinButton", rider_class("ZillionRiderSelector", ""), ONE, [0, 0, 110, 110]),
+            child("removeButton", rider_class("ZillionTransformOutButton", "OUT ", shape="round"), (2, 2),
+                  [0, 0, 110, 110]),
         ]),
         {"class": "ModeTextDisplay", "size": [400, 70], "frames": MODE_FRAMES, "labels": {"none": 1, "active": 2},
          "stops": [1], "look": {"shape": "none"},
-         "children": [child("textMode", MODE_TEXT, [0, 0, 400, 70], (2, MODE_FRAMES))]},
+         "children": [child("textMode", MODE_TEXT, (2, MODE_FRAMES), [0, 0, 400, 70])]},
     ]
 
 
 def main():
     assert len(racks.LEFT_PAGES) == 64
-    doc = {"classes": dress([rack_class()] + layout() + CLASSES)}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_library(out_dir(__doc__), "vision_zillion.json", [rack_class()] + layout() + CLASSES, __file__)
 
 
 if __name__ == "__main__":

@@ -9,14 +9,7 @@ drops the old clip first and the new one starts over.
 
 Run from anywhere: python3 scripts/gen_weapons.py
 """
-import json
-import pathlib
-import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from art_looks import dress  # noqa: E402
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "library" / "weapons.json"
+from libgen import ONE, Classes, child, out_dir, tap_target, write_library
 
 AREA_W, AREA_H = 160, 240
 AREA_FRAMES = 26
@@ -26,16 +19,8 @@ WEAPON_FRAMES = {  # label: frame
     "ninjadueler": 7, "qb9": QB9_FRAME,
 }
 
-CLASSES = []
-
-
-def add(cls):
-    CLASSES.append(cls)
-    return cls["class"]
-
-
-def child(name, cls, frames, rect):
-    return {"name": name, "class": cls, "frames": list(frames), "rect": list(rect)}
+CLASSES = Classes()
+add = CLASSES.add
 
 
 def button(name, caption, fill, lit, text_size=15, shape="round"):
@@ -71,7 +56,7 @@ def title(name, caption):
                                         "textColor": "#f0f0f0", "textSize": 13}})
 
 
-TAP_TARGET = add({"class": "WeaponTapTarget", "look": {"shape": "rect", "fill": "#00000000"}})
+TAP_TARGET = add(tap_target("WeaponTapTarget"))
 TRIGGER = button("WeaponTriggerButton", "TRIGGER", "#e0b030", "#fff0a0")
 ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
 CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")
@@ -86,13 +71,13 @@ def weapon(cls, caption, fill, children):
     return add({
         "class": cls, "size": [AREA_W, AREA_H],
         "look": {"shape": "round", "fill": fill, "stroke": "#d0d4e0"},
-        "children": [child("title", heading, (1, 1), TITLE_Y)] + children,
+        "children": [child("title", heading, ONE, TITLE_Y)] + children,
     })
 
 
 # The trigger pair: the animation under its tap target.
 def trigger_pair(rect, over="activeButtonOver", anim=TRIGGER):
-    return [child("activeButton", anim, (1, 1), rect), child(over, TAP_TARGET, (1, 1), rect)]
+    return [child("activeButton", anim, ONE, rect), child(over, TAP_TARGET, ONE, rect)]
 
 
 SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#5a2a2a", [
@@ -100,39 +85,39 @@ SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#5a2a2a", [
                "look": {"shape": "none", "labels": {"active": {
                    "shape": "round", "fill": "#80ff80", "stroke": "#103010", "text": "RIFLE SIGHT",
                    "textColor": "#103010", "textSize": 13}}}}),
-          (1, 1), (10, 32, 95, 40)),
-    child("effectGun", MUZZLE, (1, 1), (110, 80, 45, 45)),
+          ONE, (10, 32, 95, 40)),
+    child("effectGun", MUZZLE, ONE, (110, 80, 45, 45)),
     *trigger_pair((10, 82, 95, 48)),
-    child("pullButton", CHARGE, (1, 1), (10, 140, 140, 42)),
-    child("changeModeButton", MODE, (1, 1), (10, 190, 140, 42)),
+    child("pullButton", CHARGE, ONE, (10, 140, 140, 42)),
+    child("changeModeButton", MODE, ONE, (10, 190, 140, 42)),
 ])
 
 BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#2a4a2a", [
-    child("animationBlade", effect("BreakerBladeGlow", "POISON BLADE", "#a0ff60", stays=True), (1, 1),
+    child("animationBlade", effect("BreakerBladeGlow", "POISON BLADE", "#a0ff60", stays=True), ONE,
           (15, 30, 130, 70)),
     child("activeButton", add({
         "class": "BreakerHoldLook", "frames": 2, "labels": {"none": 1, "active": 2},
         "look": {"shape": "round", "fill": "#b0c0a0", "stroke": "#101010", "text": "HOLD BLADE",
                  "textColor": "#101010", "textSize": 15,
-                 "labels": {"active": {"fill": "#e0ff80", "text": "HOLDING"}}}}), (1, 1), (10, 110, 140, 60)),
-    child("activeButtonOver", TAP_TARGET, (1, 1), (10, 110, 140, 60)),
-    child("pushButton", latch("BreakerPushButton", "PUSH", "CHARGING", "#c080e0", "#f0c0ff", 15), (1, 1),
+                 "labels": {"active": {"fill": "#e0ff80", "text": "HOLDING"}}}}), ONE, (10, 110, 140, 60)),
+    child("activeButtonOver", TAP_TARGET, ONE, (10, 110, 140, 60)),
+    child("pushButton", latch("BreakerPushButton", "PUSH", "CHARGING", "#c080e0", "#f0c0ff", 15), ONE,
           (10, 180, 140, 50)),
 ])
 
 BEATAXE = weapon("BeatAxeWeapon", "BEAT AXE", "#2a2a5a", [
-    child("changeModeButton", MODE, (1, 1), (10, 32, 140, 50)),
-    child("loopButton", button("BeatAxeLoopButton", "LOOP", "#60d0c0", "#d0fff8"), (1, 1), (10, 92, 140, 60)),
-    child("loopButtonOver", TAP_TARGET, (1, 1), (10, 92, 140, 60)),
-    child("activeButton", ATTACK, (1, 1), (10, 162, 140, 68)),
+    child("changeModeButton", MODE, ONE, (10, 32, 140, 50)),
+    child("loopButton", button("BeatAxeLoopButton", "LOOP", "#60d0c0", "#d0fff8"), ONE, (10, 92, 140, 60)),
+    child("loopButtonOver", TAP_TARGET, ONE, (10, 92, 140, 60)),
+    child("activeButton", ATTACK, ONE, (10, 162, 140, 68)),
 ])
 
 QB9 = weapon("Qb9Weapon", "QB9", "#3a3a46", [
-    child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 15), (1, 1),
+    child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 15), ONE,
           (10, 32, 140, 46)),
-    child("effectGun", MUZZLE, (1, 1), (110, 88, 45, 45)),
+    child("effectGun", MUZZLE, ONE, (110, 88, 45, 45)),
     *trigger_pair((10, 88, 95, 52)),
-    child("pullButton", CHARGE, (1, 1), (10, 160, 140, 66)),
+    child("pullButton", CHARGE, ONE, (10, 160, 140, 66)),
 ])
 
 LIGHT = add({
@@ -145,21 +130,21 @@ CANNON_BUTTON = latch("RaisingCannonButton", "CANNON", "FULL CHARGE", "#c0c0c0",
 add({
     "class": "RaisingCannon", "size": [95, 80],
     "look": {"shape": "round", "fill": "#606878", "stroke": "#e0e0e0"},
-    "children": [child("activeButton", CANNON_BUTTON, (1, 1), (5, 20, 85, 55))],
+    "children": [child("activeButton", CANNON_BUTTON, ONE, (5, 20, 85, 55))],
 })
 RAISING = weapon("RaisingWeapon", "RAISING SWORD", "#5a4a20", [
-    child("cannon", "RaisingCannon", (1, 1), (10, 30, 95, 80)),
-    child("light", LIGHT, (1, 1), (112, 45, 40, 40)),
+    child("cannon", "RaisingCannon", ONE, (10, 30, 95, 80)),
+    child("light", LIGHT, ONE, (112, 45, 40, 40)),
     *trigger_pair((10, 118, 140, 52), anim=ATTACK),
-    child("raiseButton", button("RaisingRaiseButton", "RAISE", "#80a0ff", "#d8e4ff"), (1, 1), (10, 180, 140, 50)),
+    child("raiseButton", button("RaisingRaiseButton", "RAISE", "#80a0ff", "#d8e4ff"), ONE, (10, 180, 140, 50)),
 ])
 
 DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#1a3a4a", [
     child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 14),
-          (1, 1), (10, 32, 140, 46)),
-    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), (1, 1), (110, 88, 45, 45)),
+          ONE, (10, 32, 140, 46)),
+    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, (110, 88, 45, 45)),
     *trigger_pair((10, 88, 95, 52), over="buttonOver", anim=ATTACK),
-    child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), (1, 1),
+    child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), ONE,
           (25, 150, 110, 80)),
 ])
 
@@ -168,10 +153,10 @@ BUJIN = weapon("BujinSword", "BUJIN SWORD", "#4a1a1a", [
                "look": {"shape": "rect", "fill": "#909098", "stroke": "#101010", "text": "BLADE",
                         "textColor": "#101010", "textSize": 16,
                         "labels": {"active": {"fill": "#ff4040", "text": "ARMED"}}}}),
-          (1, 1), (40, 32, 80, 130)),
+          ONE, (40, 32, 80, 130)),
     child("hold", add({"class": "BujinGrip", "look": {
         "shape": "round", "fill": "#6a4020", "stroke": "#101010", "text": "HOLD", "textColor": "#f0e0c0",
-        "textSize": 16}}), (1, 1), (30, 172, 100, 58)),
+        "textSize": 16}}), ONE, (30, 172, 100, 58)),
 ])
 
 # The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away.
@@ -181,7 +166,7 @@ add({
     "children": [
         child("activeButton", add({"class": "WeaponOpenButton", "look": {
             "shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
-            "textSize": 16}}), (1, 1), (0, 0, 100, 100)),
+            "textSize": 16}}), ONE, (0, 0, 100, 100)),
         child("removeButton", add({"class": "WeaponRemoveButton", "look": {
             "shape": "circle", "fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE", "textColor": "#ffffff",
             "textSize": 16}}), (2, 2), (0, 0, 100, 100)),
@@ -207,4 +192,5 @@ add({
     "children": AREA_CHILDREN,
 })
 
-OUT.write_text(json.dumps({"classes": dress(CLASSES)}, indent=1) + "\n")
+if __name__ == "__main__":
+    write_library(out_dir(__doc__), "weapons.json", CLASSES, __file__)

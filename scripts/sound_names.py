@@ -1,154 +1,30 @@
 #!/usr/bin/env python3
-"""Collects the app's sound names and writes the sound manifest from them.
+"""Voices the app's sound names: writes the sound manifest, each name with its duration, its
+voice and, for a call, the words it says.
 
-  sound_names.py list   DOC...             every sound name: the buckle catalogue's, the
-                                           combination calls and every quoted name in DOC
-  sound_names.py check  MANIFEST DOC...    names missing from / extra in the manifest
-  sound_names.py write  MANIFEST DOC...    (re)writes the manifest, voicing each name
+  sound_names.py list   MANIFEST DOC...    every sound name: the manifest's and every quoted
+                                           name in DOC
+  sound_names.py check  MANIFEST DOC...    names quoted in DOC that the manifest lacks
+  sound_names.py write  MANIFEST [DOC...]  (re)writes the manifest, voicing each of its names
+                                           and every new name quoted in DOC
   sound_names.py texts  MANIFEST           rewrites only the spoken texts of the manifest,
                                            keeping every name, voice and duration
 
-The manifest is the committed artefact; the build reads only the manifest.
-The catalogue part is derived here from the row shapes, the same way the shell
-builds BUCKLE, so it can be checked against the 356 names the shell makes.
+write and texts take --out DIR to write DIR/manifest.json instead (scripts/regenerate.py --check).
+The manifest is the committed list of names: the build reads only the manifest, and the
+SoundAssets tests check that it holds every name on the app's sound lists (the buckle
+catalogue's among them). A new name goes in by quoting it in a DOC (any text file) given to
+write.
 """
+import argparse
 import json
+import pathlib
 import re
 import sys
 
-# ---------------------------------------------------------------- catalogue
+import libgen
 
-LEGENDS = ["gotchard", "revice", "saber", "zeroone", "zio", "build", "exaid", "ghost",
-           "drive", "gaim", "wizard", "fourze", "ozu", "double", "decade", "kiva", "deno",
-           "kabuto", "hibiki", "blade", "faiz", "ryuki", "agito", "kuuga", "demon", "libera",
-           "live", "ouja"]
-SMALL = ["arrow", "hammer", "water", "shield", "claw", "drill", "propeller", "chainArray"]
-# (row, stem) of the rows with their own sounds; several rows share a stem.
-OWN = [("magnum", "magnum"), ("magnumSP", "magnum"), ("boost", "boost"), ("zombie", "zombie"),
-       ("zombieSP", "zombie"), ("ninja", "ninja"), ("ninjaSP", "ninja"), ("beat", "beat"),
-       ("beatSP", "beat"), ("monster", "monster"), ("monsterSP", "monster"),
-       ("fantasy", "fantasy"), ("fantasySP", "fantasy"), ("gigantMagnum", "magnum"),
-       ("gigantBreaker", "zombie"), ("gigantDueler", "ninja"), ("gigantBeataxe", "beat"),
-       ("boost2", "boost2")] + [(r, "boost3") for r in [
-           "boost3", "fanmade1", "fanmade7", "fanmade2", "boostX3", "fanmade3", "fanmade4",
-           "fanmade9", "boostGold3", "fanmade5", "fanmade11", "fanmade6"]]
-# row: (active, set, henshin, loop, finish, remote pair)
-SPECIAL = {
-    "poweredBuilder": ("poweredBuilderLeverSound", "poweredBuilderSetSound", "poweredBuilderHenshinSound",
-                       "poweredBuilderLoopSound", "poweredBuilderFinishSound", "great"),
-    "feverslot": ("feverslotSelectedSound", "feverslotSetSound", None, "feverslotLoopSound", None, "small"),
-    "jyamato": ("jyamatoActiveSound", "jyamatoActiveSound", "jyamatoHenshinSound", None,
-                "jyamatoFinishSound", "great"),
-    "jet": ("specialActiveSound", "otherSetSound", "specialHenshinSound", None, "specialFinishSound", "great"),
-    "cannon": ("commandCannonActiveSound", "commandTwinSetSound", "commandCannonHenshinSound",
-               "commandCannonLoopSound", "commandCannonFinishSound", "great"),
-    "boost9": ("boost9ActiveSound", "boost9SetSound", "boost9HenshinSound", "boost9LoopSound",
-               "boostFinishSound", "small"),
-    "boost9sp": ("boost9SPActiveSound", "boost9SPSetSound", "boost9SPHenshinSound", "boost9LoopSound",
-                 "boostFinishSound", "small"),
-    "boostX9": ("boostX9ActiveSound", "boostX9SetSound", "boostX9HenshinSound", "boostX9LoopSound",
-                "boostFinishSound", "small"),
-    "boostGold9": ("doomtorviActiveSound", "doomtorviSetSound", "doomtorviHenshinSound",
-                   "doomtorviLoopSound", "boostFinishSound", "small"),
-    "plosionrage": ("plosionrageActiveSound", "plosionrageSetSound", "plosionrageHenshinSound",
-                    "plosionrageLoopSound", "boostFinishSound", "small"),
-    "oneness": ("onenessActiveSound", "onenessSetSound", "onenessHenshinSound", "onenessLoopSound",
-                "boostFinishSound", "small"),
-    "bujin": ("bujinActiveSound", "buckleInsertSound", "specialHenshinSound", None, "bujinFinishSound", "small"),
-    "bujin2": ("bujinActiveSound", "bujinSetSound", "bujinHenshinSound", "bujinLoopSound",
-               "bujinFinishSound", "small"),
-    "lazer": ("lazerActiveSound", "lazerSetSound", None, "lazerLoopSound", "boostFinishSound", "great"),
-}
-# The fan-made IX rows sound exactly like their IX row.
-FANMADE_IX = {"boost9": "fanmade8", "boostX9": "fanmade10", "boostGold9": "fanmade12"}
-REMOTE_PAIRS = {"small": ("remoteSmallBuckleSetSound", "remoteSpecialSound"),
-                "great": ("remoteGreatSetSound", "remoteGreatSound")}
-# The three rider calls of the first legend row that no other row names.
-GENERIC_FINISH_NAME = "riderGenericFinishNameSound"
-GENERIC_INFINITY = "infinityRiderGenericSound"
-GENERIC_REMOTE = "remoteRiderGenericSound"
-
-COMBINATIONS = ["zombieAndBoost2Sound", "zombieAndBoostSound", "magnumSPAndBoostHenshinSound",
-                "magnumAndBoostSound", "ninjaAndBoost2Sound", "ninjaAndBoostSound",
-                "monsterAndBoost2Sound", "monsterAndBoostSound", "fantasyAndBoost2Sound",
-                "fantasyAndBoostSound", "beatAndboost2Sound", "beatAndboostSound"]
-
-
-def cap(s):
-    return s[0].upper() + s[1:]
-
-
-def catalogue_rows():
-    """Each row as the list of its twelve cells (None for an empty cell), row by row."""
-    rows = []
-    for row, s in OWN:
-        S = cap(s)
-        cells = {"active": f"{s}ActiveSound", "special": None, "set": f"{s}SetSound",
-                 "henshin": f"{s}HenshinSound", "readyFight": f"{s}ReadyFightSound", "loop": None,
-                 "finishName": f"{s}FinishNameSound", "finish": f"{s}FinishSound",
-                 "infinity": f"infinity{S}Sound", "infinityHenshin": f"{s}ActiveSound",
-                 "remoteSet": f"remote{S}SetSound", "remote": f"remote{S}Sound"}
-        if s == "magnum":
-            cells["special"] = "magnumRotateSound"
-        if row == "magnumSP":
-            cells["henshin"] = "magnumSPHenshinSound"
-        if s == "monster":
-            cells["loop"] = "monsterLoopSound"
-        if row.startswith("gigant"):
-            cells["remoteSet"] = "remoteSmallBuckleSetSound"
-        if s in ("boost2", "boost3"):
-            cells["finishName"] = "boostFinishNameSound"
-            cells["finish"] = "boostFinishSound"
-        rows.append((row, cells))
-    for s in SMALL:
-        S = "Chainarray" if s == "chainArray" else cap(s)
-        rows.append((s, {"active": f"{s}ActiveSound", "special": None, "set": "otherSetSound",
-                         "henshin": f"{s}HenshinSound", "readyFight": "otherReadyFightSound", "loop": None,
-                         "finishName": f"{s}FinishNameSound", "finish": f"{s}FinishSound",
-                         "infinity": f"infinity{S}Sound", "infinityHenshin": f"{s}ActiveSound",
-                         "remoteSet": "remoteSmallBuckleSetSound", "remote": f"remote{S}Sound"}))
-    special = []
-    for row, cells in SPECIAL.items():
-        special.append((row, cells))
-        if row in FANMADE_IX:
-            special.append((FANMADE_IX[row], cells))
-    for row, (active, set_, henshin, loop, finish, pair) in special:
-        rows.append((row, {"active": active, "special": None, "set": set_, "henshin": henshin,
-                           "readyFight": "otherReadyFightSound" if row == "jet" else None, "loop": loop,
-                           "finishName": "specialHyperSound", "finish": finish,
-                           "infinity": "infinityGreatSound", "infinityHenshin": "infinityGreatMelodySound",
-                           "remoteSet": REMOTE_PAIRS[pair][0], "remote": REMOTE_PAIRS[pair][1]}))
-    rows.append(("shinobi", {"active": "shinobiActiveSound", "special": None, "set": "shinobiSetSound",
-                             "henshin": "shinobiHenshinSound", "readyFight": None, "loop": "shinobiLoopSound",
-                             "finishName": "specialHyperSound", "finish": None,
-                             "infinity": "infinitySpecialSound", "infinityHenshin": "shinobiActiveSound",
-                             "remoteSet": "remoteNinjaSetSound", "remote": "remoteNinjaSound"}))
-    for key in LEGENDS:
-        s = {"ozu": "ooo", "ouja": "ryuki"}.get(key, key)
-        S = {"ozu": "Ozu", "ouja": "Ryuki", "libera": "Jeanne"}.get(key, cap(key))
-        cells = {"active": "legendActiveSound", "special": None, "set": f"{s}SetSound",
-                 "henshin": f"{s}HenshinSound", "readyFight": "otherReadyFightSound", "loop": None,
-                 "finishName": f"{s}FinishNameSound", "finish": "legendFinishSound",
-                 "infinity": f"infinity{S}Sound", "infinityHenshin": f"infinity{S}HenshinSound",
-                 "remoteSet": "remoteSmallBuckleSetSound", "remote": f"remote{S}Sound"}
-        if key == "demon":
-            cells["remote"] = "remoteDemonsSound"
-        if key == "gotchard":
-            cells.update(finishName=GENERIC_FINISH_NAME, infinity=GENERIC_INFINITY,
-                         remote=GENERIC_REMOTE, infinityHenshin="legendActiveSound")
-        rows.append((key, cells))
-    return rows
-
-
-def catalogue_names():
-    """The distinct cell names, in first-use order."""
-    out = []
-    for _, cells in catalogue_rows():
-        for name in cells.values():
-            if name and name not in out:
-                out.append(name)
-    return out
-
+MARKER = libgen.marker(__file__, "scripts/sound_names.py write " + str(libgen.MANIFEST.relative_to(libgen.ROOT)))
 
 # ---------------------------------------------------------------- documents
 
@@ -162,19 +38,21 @@ ENDINGLESS = re.compile(r"^(feverslot(Golden|Beat|Monster|Ninja|Zombie|Magnum|Fa
 def document_names(paths):
     out = []
     for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for name in QUOTED.findall(f.read()):
-                if (name[0].islower() and name.endswith("Sound") or ENDINGLESS.match(name)) and name not in out:
-                    out.append(name)
+        for name in QUOTED.findall(pathlib.Path(path).read_text(encoding="utf-8")):
+            if (name[0].islower() and name.endswith("Sound") or ENDINGLESS.match(name)) and name not in out:
+                out.append(name)
     return out
 
 
-def all_names(docs):
-    names = []
-    for n in catalogue_names() + COMBINATIONS + ["boostTwoAndLazerSound"] + document_names(docs):
-        if n not in names:
-            names.append(n)
-    return names
+def manifest_entries(path):
+    return json.loads(pathlib.Path(path).read_text(encoding="utf-8"))["sounds"]
+
+
+def all_names(manifest, docs):
+    """The manifest's names, then the documents' names it does not hold yet."""
+    names = [e["name"] for e in manifest_entries(manifest)]
+    have = set(names)
+    return names + [n for n in document_names(docs) if n not in have]
 
 
 # ---------------------------------------------------------------- spoken texts
@@ -474,52 +352,45 @@ def entry(name):
 
 def write_entries(path, entries):
     lines = ",\n".join("  " + json.dumps(e) for e in entries)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"sounds": [\n' + lines + "\n]}\n")
+    libgen.write_text(path, '{"generated": %s,\n "sounds": [\n%s\n]}\n' % (json.dumps(MARKER), lines))
 
 
 def write_manifest(path, names):
     write_entries(path, [entry(n) for n in sorted(names)])
 
 
-def rewrite_texts(path):
-    with open(path, encoding="utf-8") as f:
-        entries = json.load(f)["sounds"]
+def rewrite_texts(manifest, out):
+    entries = manifest_entries(manifest)
     for e in entries:
         if e.get("voice") == "speak":
             e["text"] = announce(e["name"])
-    write_entries(path, entries)
+    write_entries(out, entries)
 
 
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("list", "check", "write", "texts"):
-        print(__doc__, file=sys.stderr)
-        return 2
-    cmd = argv[1]
-    if cmd == "list":
-        cat = catalogue_names()
-        print(f"# catalogue {len(cat)}: remote {sum(n.startswith('remote') for n in cat)}, "
-              f"infinity {sum(n.startswith('infinity') for n in cat)}", file=sys.stderr)
-        for n in all_names(argv[2:]):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("command", choices=("list", "check", "write", "texts"))
+    ap.add_argument("manifest", type=pathlib.Path)
+    ap.add_argument("docs", nargs="*", type=pathlib.Path)
+    ap.add_argument("--out", type=pathlib.Path, help="write DIR/manifest.json instead of MANIFEST")
+    args = ap.parse_args(argv[1:])
+    out = args.out / args.manifest.name if args.out else args.manifest
+    if args.command == "texts":
+        rewrite_texts(args.manifest, out)
+        return 0
+    names = all_names(args.manifest, args.docs)
+    if args.command == "list":
+        for n in names:
             print(n)
         return 0
-    manifest, docs = argv[2], argv[3:]
-    if cmd == "texts":
-        rewrite_texts(manifest)
+    if args.command == "write":
+        write_manifest(out, names)
+        print(f"wrote {len(names)} sounds to {out}", file=sys.stderr)
         return 0
-    names = all_names(docs)
-    if cmd == "write":
-        write_manifest(manifest, names)
-        print(f"wrote {len(names)} sounds to {manifest}", file=sys.stderr)
-        return 0
-    with open(manifest, encoding="utf-8") as f:
-        have = {s["name"] for s in json.load(f)["sounds"]}
+    have = {e["name"] for e in manifest_entries(args.manifest)}
     missing = [n for n in names if n not in have]
-    extra = sorted(have - set(names))
     for n in missing:
         print("missing", n)
-    for n in extra:
-        print("extra", n)
     return 1 if missing else 0
 
 

@@ -286,6 +286,14 @@ void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
     }
     if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_array())
         throw LibraryError(fileName + ": expected an object with a \"classes\" list");
+    // "generated" names the script that writes the file; it says nothing to the app. Any other
+    // key is a mistake that would otherwise be dropped without a word.
+    for (const auto& [key, value] : doc.items()) {
+        if (key == "generated" && !value.is_string())
+            throw LibraryError(fileName + ": \"generated\" must be a text");
+        if (key != "classes" && key != "generated")
+            throw LibraryError(fileName + ": unknown key \"" + key + "\"");
+    }
     for (const json& c : doc["classes"]) {
         ClipClassDef def = readClass(fileName, c, m_artRoot);
         if (auto it = m_classes.find(def.name); it != m_classes.end())

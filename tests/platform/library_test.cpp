@@ -28,6 +28,8 @@ const BadLibrary kBad[] = {
      "lib.json: clip A: label \"z\" is on frame 9"},
     {"class defined twice", R"({"classes": [{"class": "A"}, {"class": "A"}]})", "clip A: already defined"},
     {"no classes list", R"({"clips": []})", "lib.json: expected an object"},
+    {"unknown top-level key", R"({"classes": [], "clases": []})", "lib.json: unknown key \"clases\""},
+    {"generated marker not a text", R"({"generated": true, "classes": []})", "lib.json: \"generated\" must be a text"},
     {"bad shape", R"({"classes": [{"class": "A", "look": {"shape": "star"}}]})", "clip A: unknown shape"},
     {"missing art", R"({"classes": [{"class": "A", "frames": 2, "labels": {"on": 2},
         "look": {"labels": {"on": {"art": "art/no-such-picture.svg"}}}}]})",
@@ -47,6 +49,14 @@ TEST(ClipLibraryValidation, EachFaultGivesOneErrorNamingFileAndClip)
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(ClipLibraryValidation, TheGeneratedMarkerIsIgnored)
+{
+    ClipLibrary lib;
+    lib.loadText(R"({"generated": "by scripts/gen_x.py", "classes": [{"class": "A"}]})", "lib.json");
+    lib.validate();
+    EXPECT_NE(lib.find("A"), nullptr);
 }
 
 TEST(ClipLibraryValidation, TheShippedLibraryLoads)
