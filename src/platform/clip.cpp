@@ -102,7 +102,7 @@ void Clip::gotoAndPlay(int frame)
     m_stage->traceClip("playfrom", *this, std::to_string(frame));
     if (frame < 1 || frame > m_def->frames)
         throw std::runtime_error("no frame " + std::to_string(frame) + " on " + path());
-    m_playing = true;
+    setPlaying(true);
     if (frame != m_frame)
         enterFrame(frame);
 }
@@ -111,9 +111,18 @@ void Clip::gotoAndPlay(std::string_view label)
 {
     m_stage->traceClip("playfrom", *this, label);
     int f = resolve(label);
-    m_playing = true;
+    setPlaying(true);
     if (f != m_frame)
         enterFrame(f);
+}
+
+void Clip::play() { setPlaying(true); }
+
+void Clip::setPlaying(bool playing)
+{
+    m_playing = playing;
+    if (playing)
+        m_stage->timelineStarted();
 }
 
 void Clip::onFrame(int frame, Handler fn) { m_scripts.push_back(Script{frame, std::move(fn)}); }
@@ -122,12 +131,16 @@ void Clip::onLabel(std::string_view label, Handler fn) { onFrame(resolve(label),
 
 void Clip::setVisible(bool visible)
 {
+    if (visible != m_visible)
+        m_stage->changed();
     m_visible = visible;
     m_stage->traceClip("visible", *this, visible ? "true" : "false");
 }
 
 void Clip::setRotation(double degrees)
 {
+    if (degrees != m_rotation)
+        m_stage->changed();
     m_rotation = degrees;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", degrees);
@@ -136,6 +149,8 @@ void Clip::setRotation(double degrees)
 
 void Clip::setPosition(double x, double y)
 {
+    if (x != m_box.x || y != m_box.y)
+        m_stage->changed();
     m_box.x = x;
     m_box.y = y;
 }
@@ -170,6 +185,7 @@ Clip& Clip::addOnTop(std::unique_ptr<Clip> clip)
     if (clip->handlesPointerBelow())
         throw std::logic_error("a runtime child of " + path() + " cannot handle the pointer: " + clip->m_name);
     clip->m_parent = this;
+    m_stage->changed();
     m_children.push_back(std::move(clip));
     return *m_children.back();
 }
@@ -209,6 +225,7 @@ void Clip::compactRuntime()
 void Clip::enterFrame(int frame)
 {
     m_frame = frame;
+    m_stage->changed();
     reconcileChildren();
     runScripts();
     if (m_playing && m_def->stopFrame[m_frame - 1])
@@ -255,7 +272,8 @@ void Clip::reconcileChildren()
 void Clip::initialize()
 {
     m_frame = 1;
-    m_playing = m_def->autoplay;
+    setPlaying(m_def->autoplay);
+    m_stage->changed();
     reconcileChildren();
     m_stage->guardedStep([this] { setup(); });
     if (!alive())

@@ -72,7 +72,7 @@ public:
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
-    void play() { m_playing = true; }
+    void play();
     void stop() { m_playing = false; }
     bool isPlaying() const { return m_playing; }
     // Scripts run each time the frame is entered, after its children exist.
@@ -114,6 +114,7 @@ private:
         int frame;
         Handler fn;
     };
+    void setPlaying(bool playing);
     void initialize();  // first frame: children, set-up, frame-1 scripts
     void enterFrame(int frame);
     void reconcileChildren();

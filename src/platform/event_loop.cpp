@@ -10,11 +10,21 @@ void TimerHandle::cancel()
 
 bool TimerHandle::pending() const { return m_cancelled && !*m_cancelled; }
 
-TimerHandle EventLoop::at(Millis when, EventKind kind, std::function<void()> fn)
+TimerHandle EventLoop::schedule(Millis when, EventKind kind, bool quiet, std::function<void()> fn)
 {
     auto cancelled = std::make_shared<bool>(false);
-    m_queue.push(Event{when < m_now ? m_now : when, m_seq++, kind, cancelled, std::move(fn)});
+    m_queue.push(Event{when < m_now ? m_now : when, m_seq++, kind, quiet, cancelled, std::move(fn)});
     return TimerHandle(cancelled);
+}
+
+TimerHandle EventLoop::at(Millis when, EventKind kind, std::function<void()> fn)
+{
+    return schedule(when, kind, false, std::move(fn));
+}
+
+TimerHandle EventLoop::atQuietly(Millis when, EventKind kind, std::function<void()> fn)
+{
+    return schedule(when, kind, true, std::move(fn));
 }
 
 TimerHandle EventLoop::after(Millis delay, const Owner& owner, std::function<void()> fn)
@@ -41,13 +51,13 @@ TimerHandle EventLoop::every(Millis period, const Owner& owner, std::function<vo
             return;
         if (auto self = weakTick.lock()) {
             Millis next = due + period;
-            m_queue.push(Event{next, m_seq++, EventKind::Interval, cancelled,
+            m_queue.push(Event{next, m_seq++, EventKind::Interval, false, cancelled,
                                [self, next] { (*self)(next); }});
         }
         (*shared)();
     };
     Millis first = m_now + period;
-    m_queue.push(Event{first, m_seq++, EventKind::Interval, cancelled, [tick, first] { (*tick)(first); }});
+    m_queue.push(Event{first, m_seq++, EventKind::Interval, false, cancelled, [tick, first] { (*tick)(first); }});
     return TimerHandle(cancelled);
 }
 
@@ -55,8 +65,20 @@ void EventLoop::post(std::function<void()> fn) { at(m_now, EventKind::Once, std:
 
 void EventLoop::postFromAnyThread(std::function<void()> fn)
 {
+    std::function<void()> wakeup;
+    {
+        std::lock_guard lock(m_foreignMutex);
+        m_foreign.push_back(std::move(fn));
+        wakeup = m_wakeup;
+    }
+    if (wakeup)
+        wakeup();
+}
+
+void EventLoop::setWakeup(std::function<void()> wakeup)
+{
     std::lock_guard lock(m_foreignMutex);
-    m_foreign.push_back(std::move(fn));
+    m_wakeup = std::move(wakeup);
 }
 
 void EventLoop::drainForeign()
@@ -83,6 +105,30 @@ std::optional<Millis> EventLoop::nextDue()
     if (m_queue.empty())
         return std::nullopt;
     return m_queue.top().time;
+}
+
+std::optional<Millis> EventLoop::nextWake()
+{
+    drainForeign();
+    // Quiet events sit on top of the heap only briefly (one display frame at a time), so
+    // lifting them off and back is cheap; they keep their order when pushed back.
+    std::vector<Event> quiet;
+    std::optional<Millis> due;
+    while (!m_queue.empty()) {
+        const Event& top = m_queue.top();
+        if (*top.cancelled) {
+            m_queue.pop();
+        } else if (top.quiet) {
+            quiet.push_back(top);
+            m_queue.pop();
+        } else {
+            due = top.time;
+            break;
+        }
+    }
+    for (auto& ev : quiet)
+        m_queue.push(std::move(ev));
+    return due;
 }
 
 void EventLoop::run(const std::function<void()>& fn)

@@ -42,16 +42,24 @@ public:
     Millis now() const { return m_now; }
 
     TimerHandle at(Millis when, EventKind kind, std::function<void()> fn);
+    // Runs in order like any other event, but a sleeping driver need not wake for it: the
+    // stage's display frames, which cost nothing while no timeline plays.
+    TimerHandle atQuietly(Millis when, EventKind kind, std::function<void()> fn);
     TimerHandle after(Millis delay, const Owner& owner, std::function<void()> fn);
     TimerHandle every(Millis period, const Owner& owner, std::function<void()> fn);
     // Runs fn as soon as the current event is done, at the current time.
     void post(std::function<void()> fn);
     void postFromAnyThread(std::function<void()> fn);
+    // Called on the posting thread after each postFromAnyThread, so a driver asleep in its
+    // own wait (the window's event wait) wakes up to run the work.
+    void setWakeup(std::function<void()> wakeup);
 
     // Every event runs through the guard (error catching, cleanup after the event).
     void setGuard(Guard guard) { m_guard = std::move(guard); }
 
     std::optional<Millis> nextDue();
+    // The earliest event a sleeping driver has to wake for (every event but the quiet ones).
+    std::optional<Millis> nextWake();
     // Runs the earliest event due at or before limit; false when there is none.
     bool runOne(Millis limit);
     // Runs every event due up to t in order, then sets the clock to t.
@@ -64,6 +72,7 @@ private:
         Millis time;
         std::uint64_t seq;
         EventKind kind;
+        bool quiet;
         std::shared_ptr<bool> cancelled;
         std::function<void()> fn;
     };
@@ -72,6 +81,7 @@ private:
             return a.time != b.time ? a.time > b.time : a.seq > b.seq;
         }
     };
+    TimerHandle schedule(Millis when, EventKind kind, bool quiet, std::function<void()> fn);
     void drainForeign();
     void dropCancelled();
     void run(const std::function<void()>& fn);
@@ -82,6 +92,7 @@ private:
     Guard m_guard;
     std::mutex m_foreignMutex;
     std::vector<std::function<void()>> m_foreign;
+    std::function<void()> m_wakeup;
 };
 
 // A timer with a delay and a repeat count (0 = forever): reports each tick and, after the

@@ -92,15 +92,24 @@ std::unique_ptr<Clip> Stage::create(std::string_view className, std::string_view
 
 void Stage::scheduleFrame()
 {
-    m_nextFrame = loop().at(frameTime(m_frameCount + 1), EventKind::Frame, [this] { tickFrame(); });
+    m_nextFrame = loop().atQuietly(frameTime(m_frameCount + 1), EventKind::Frame, [this] { tickFrame(); });
+}
+
+std::optional<Millis> Stage::nextBusyFrame() const
+{
+    if (!m_root || !m_timelinesMayPlay)
+        return std::nullopt;
+    return frameTime(m_frameCount + 1);
 }
 
 void Stage::tickFrame()
 {
     ++m_frameCount;
     scheduleFrame();
-    if (!m_root)
+    if (!m_root || !m_timelinesMayPlay)
         return;
+    // Anything that starts a timeline from here on sets the flag again.
+    m_timelinesMayPlay = false;
     // Collect first: scripts may move playheads and drop clips while the frame runs.
     std::vector<std::pair<Clip*, std::weak_ptr<void>>> playing;
     std::vector<Clip*> todo{m_root.get()};
@@ -119,10 +128,15 @@ void Stage::tickFrame()
             continue;
         guardedStep([clip = clip] { clip->advance(); });
     }
+    for (auto& [clip, life] : playing)
+        if (!life.expired() && clip->m_playing)
+            m_timelinesMayPlay = true;
 }
 
 void Stage::drop(Clip& clip)
 {
+    if (clip.alive())
+        changed();
     clip.kill();
     if (m_pressed && (m_pressed == &clip || clip.isAncestorOf(*m_pressed))) {
         m_pressed = nullptr;

@@ -107,12 +107,20 @@ public:
     void guarded(const std::function<void()>& fn);
     void guardedStep(const std::function<void()>& fn);  // inner handler: logs, does not clean up
 
-    // Display frames: advance every playing timeline by one frame.
+    // Display frames: advance every playing timeline by one frame. They run at the stage's rate
+    // whatever happens, but while no timeline plays a frame does nothing and needs no wake-up.
     int frameCount() const { return m_frameCount; }
+    // When the next display frame has work (a timeline plays), or nothing while none does.
+    std::optional<Millis> nextBusyFrame() const;
+    // Moves whenever something drawn may have changed: a frame entered, a clip shown, hidden,
+    // moved or turned, a clip added or removed. A window redraws when it has moved.
+    std::uint64_t changeCount() const { return m_changes; }
     static Millis frameTime(int n) { return static_cast<Millis>(n) * 1000 / kFps; }
 
 private:
     friend class Clip;
+    void changed() { ++m_changes; }
+    void timelineStarted() { m_timelinesMayPlay = true; }
     void scheduleFrame();
     void tickFrame();
     void advanceTree(Clip& clip);
@@ -137,6 +145,8 @@ private:
     Clip* m_pressed = nullptr;
     std::weak_ptr<void> m_pressedLife;
     int m_frameCount = 0;
+    bool m_timelinesMayPlay = true;  // false once a frame found every timeline stopped
+    std::uint64_t m_changes = 0;
     int m_depth = 0;
     TimerHandle m_nextFrame;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "mini_stage.h"
 
 namespace bs::test {
@@ -119,6 +121,66 @@ TEST_F(ClipTree, PlayingTimelineAdvancesPerFrameAndStopsAtTheArtworksStop)
     s.loop.advanceTo(Stage::frameTime(s.stage->frameCount() + 5));
     EXPECT_EQ(early.currentFrame(), 3);
     EXPECT_FALSE(early.isPlaying());
+}
+
+TEST_F(ClipTree, ChangeCountMovesForWhatIsDrawnAndNothingElse)
+{
+    Clip& root = s.root();
+    Clip& early = *root.child("early");
+    Clip* added = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a frame entered", [&] { root.gotoAndStop("b"); }, true},
+        {"the frame already shown", [&] { root.gotoAndStop("b"); }, false},
+        {"hidden", [&] { early.setVisible(false); }, true},
+        {"hidden again", [&] { early.setVisible(false); }, false},
+        {"turned", [&] { early.setRotation(90); }, true},
+        {"turned to where it is", [&] { early.setRotation(90); }, false},
+        {"moved", [&] { early.setPosition(3, 4); }, true},
+        {"moved to where it is", [&] { early.setPosition(3, 4); }, false},
+        {"a clip added", [&] { added = &root.addOnTop(s.stage->create("Plain", "marker")); }, true},
+        {"a clip removed", [&] { root.removeChild(*added); }, true},
+        {"stopped timelines over many frames", [&] { s.loop.advanceTo(s.loop.now() + 1000); }, false},
+        {"a clip dropped by a frame", [&] { root.gotoAndStop("c"); }, true},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t before = s.stage->changeCount();
+        s.stage->guarded(c.act);
+        EXPECT_EQ(s.stage->changeCount() != before, c.moves) << c.what;
+    }
+}
+
+TEST_F(ClipTree, FramesKeepCountingButAskForAWakeUpOnlyWhileATimelinePlays)
+{
+    Clip& early = *s.root().child("early");
+    s.loop.advanceTo(Stage::frameTime(1));
+    EXPECT_EQ(s.stage->nextBusyFrame(), std::nullopt) << "nothing plays";
+    EXPECT_EQ(s.loop.nextWake(), std::nullopt) << "no one needs to wake";
+    s.loop.advanceTo(1000);
+    EXPECT_EQ(s.stage->frameCount(), 30) << "idle frames still count, in time";
+
+    early.gotoAndPlay(1);
+    EXPECT_EQ(s.stage->nextBusyFrame(), Stage::frameTime(31));
+    s.loop.advanceTo(Stage::frameTime(31));
+    EXPECT_EQ(early.currentFrame(), 2);
+    EXPECT_EQ(s.stage->nextBusyFrame(), Stage::frameTime(32)) << "still playing";
+    s.loop.advanceTo(Stage::frameTime(33));
+    EXPECT_EQ(early.currentFrame(), 3);
+    EXPECT_FALSE(early.isPlaying()) << "the artwork's stop";
+    EXPECT_EQ(s.stage->nextBusyFrame(), std::nullopt);
+
+    // A timeline started from inside a frame's own work keeps the frames coming.
+    s.loop.at(Stage::frameTime(40), EventKind::Frame, [&] { early.play(); });
+    EXPECT_EQ(s.loop.nextWake(), Stage::frameTime(40)) << "a per-frame handler wakes the driver";
+    s.loop.advanceTo(Stage::frameTime(40));
+    EXPECT_EQ(early.currentFrame(), 1) << "that same frame wraps it to the start";
+    EXPECT_EQ(s.stage->nextBusyFrame(), Stage::frameTime(41));
+    s.loop.advanceTo(Stage::frameTime(41));
+    EXPECT_EQ(early.currentFrame(), 2) << "and it plays on";
 }
 
 TEST_F(ClipTree, AtThrowsMissingClipAndTheDispatcherLogsIt)

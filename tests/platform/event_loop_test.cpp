@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/event_loop.h"
 
@@ -85,6 +87,42 @@ TEST(EventLoop, WorkFromAnotherThreadRunsOnTheLoop)
     worker.join();
     loop.advanceTo(1);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(EventLoop, QuietEventsRunInOrderButNeverWakeTheDriver)
+{
+    EventLoop loop;
+    Owner owner;
+    std::vector<int> order;
+    loop.atQuietly(10, EventKind::Frame, [&] { order.push_back(1); });
+    EXPECT_EQ(loop.nextDue(), 10);
+    EXPECT_EQ(loop.nextWake(), std::nullopt) << "only a quiet event is waiting";
+    loop.after(10, owner, [&] { order.push_back(2); });
+    loop.atQuietly(20, EventKind::Frame, [&] { order.push_back(3); });
+    loop.at(30, EventKind::Frame, [&] { order.push_back(4); });
+    EXPECT_EQ(loop.nextWake(), 10) << "the timer at the quiet event's time";
+    loop.advanceTo(15);
+    EXPECT_EQ(loop.nextWake(), 30) << "past the quiet frame to the ordinary one";
+    EXPECT_EQ(loop.nextDue(), 20) << "looking does not lose the quiet event";
+    loop.advanceTo(40);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(EventLoop, WorkFromAnotherThreadWakesTheDriver)
+{
+    EventLoop loop;
+    std::atomic<int> wakeups{0};
+    loop.setWakeup([&] { ++wakeups; });
+    bool ran = false;
+    std::thread worker([&] { loop.postFromAnyThread([&] { ran = true; }); });
+    worker.join();
+    EXPECT_EQ(wakeups, 1);
+    EXPECT_EQ(loop.nextWake(), 0) << "the posted work is due now";
+    loop.advanceTo(0);
+    EXPECT_TRUE(ran);
+    loop.setWakeup({});
+    loop.postFromAnyThread([] {});
+    EXPECT_EQ(wakeups, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "harness.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_app.h"
 
 namespace bs {
@@ -157,6 +159,58 @@ TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
     rc = runShell("printf 'wait 100\\n' | '" BELTSIM_BINARY
                   "' --headless --script - --screenshot /nonexistent-dir/x.png > /dev/null 2>&1");
     EXPECT_EQ(rc, 1);
+}
+
+// Runs a shell command and returns its exit status, with what it printed in `out`.
+int runCapturing(const std::string& command, std::string& out)
+{
+    out.clear();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe))
+        out += buf;
+    int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Window, WithNoDisplayAtAllTheAppSaysSoInOneLineAndExits)
+{
+    // No display of any kind and no forced driver: SDL would otherwise settle for an invisible
+    // window and the app would run until killed (the timeout's 124).
+    std::string out;
+    int rc = runCapturing("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 '" BELTSIM_BINARY
+                          "' 2>&1 < /dev/null",
+                          out);
+    EXPECT_NE(rc, 0) << out;
+    EXPECT_NE(rc, 124) << "still running after 10 s";
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // The dummy display has no OpenGL, so a forced "opengl" fails and the window still draws.
+    for (const char* forced : {"", "opengl"}) {
+        ::setenv("SDL_RENDER_DRIVER", forced, 1);
+        SDL_Window* window = SDL_CreateWindow("beltsim", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = createWindowRenderer(window);
+        ASSERT_NE(renderer, nullptr) << forced;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        if (*forced || !gpuAvailable()) {
+            EXPECT_STREQ(info.name, "software") << forced;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+    ::unsetenv("SDL_RENDER_DRIVER");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Window, RunsTheAppOnTheRealClockUntilClosed)

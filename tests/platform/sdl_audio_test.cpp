@@ -99,6 +99,21 @@ TEST_F(AudioTest, VoicesPlayOnTheirOwnChannelsAndHalt)
     EXPECT_EQ(errors(), 0u);
 }
 
+TEST_F(AudioTest, OpensWithTheSmallestChunkAndSaysSoOnce)
+{
+    SdlAudio audio(trace);
+    if (!audio.available())
+        GTEST_SKIP() << "no audio device even with the dummy driver";
+    EXPECT_EQ(audio.chunkFrames(), 256) << "the dummy device takes any chunk";
+    std::size_t said = 0;
+    for (const auto& l : lines)
+        said += l.find("chunks of 256 frames") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    audio.play(0, tone, 0);
+    audio.play(1, tone, 0);
+    EXPECT_EQ(lines.size(), 1u) << "playing says nothing more";
+}
+
 TEST_F(AudioTest, MissingFilePlaysSilentlyWithOneErrorPerFile)
 {
     SdlAudio audio(trace);

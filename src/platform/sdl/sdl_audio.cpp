@@ -3,18 +3,46 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/sdl/quiet_stderr.h"
 
 namespace bs {
 
+namespace {
+
+// Mixer chunk sizes in frames, smallest first: a sound starts at the next chunk, so a small
+// one keeps a tap's sound close to the tap. A device that refuses one gets the next.
+constexpr int kChunkFrames[] = {256, 512, 1024, 2048, 4096};
+
+}  // namespace
+
 SdlAudio::SdlAudio(const Trace& trace) : m_trace(trace)
 {
-    m_sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (m_sdlAudio && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        m_open = true;
-        m_channels = Mix_AllocateChannels(16);
+    {
+        QuietStderr quiet;
+        m_sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (m_sdlAudio)
+            for (int frames : kChunkFrames)
+                if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, frames) == 0) {
+                    m_open = true;
+                    m_chunkFrames = frames;
+                    break;
+                }
+    }
+    if (!m_open) {
+        m_trace.log(std::string("no audio device (") + SDL_GetError() + "), the sounds are silent");
         return;
     }
-    m_trace.log(std::string("no audio device (") + SDL_GetError() + "), the sounds are silent");
+    m_channels = Mix_AllocateChannels(16);
+    int rate = 0;
+    Uint16 format = 0;
+    int outChannels = 0;
+    Mix_QuerySpec(&rate, &format, &outChannels);
+    char line[96];
+    std::snprintf(line, sizeof line, "audio mixes in chunks of %d frames (%.1f ms)", m_chunkFrames,
+                  rate > 0 ? 1000.0 * m_chunkFrames / rate : 0.0);
+    m_trace.log(line);
 }
 
 SdlAudio::~SdlAudio()

@@ -21,6 +21,7 @@ public:
 
     bool available() const { return m_open; }
     int channels() const { return m_channels; }
+    int chunkFrames() const { return m_chunkFrames; }  // 0 without a device
 
     void play(std::uint32_t voice, const SoundAsset& asset, int repeats) override;
     void halt(std::uint32_t voice) override;
@@ -33,6 +34,7 @@ private:
     bool m_sdlAudio = false;
     bool m_open = false;
     int m_channels = 0;
+    int m_chunkFrames = 0;
     std::map<std::string, Mix_Chunk*> m_chunks;  // by file; nullptr for a file that failed once
 };
 

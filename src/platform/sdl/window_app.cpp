@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/sdl/curl_http.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_ads.h"
 #include "platform/sdl/sdl_audio.h"
 
@@ -18,8 +22,9 @@ namespace bs {
 
 namespace {
 
-constexpr double kDrawPeriodMs = 1000.0 / 60;
-constexpr Millis kLongestWaitMs = 100;
+constexpr int kFallbackRefreshHz = 60;
+// The longest single wait; with nothing due the loop simply waits again.
+constexpr Millis kLongestWaitMs = 60000;
 
 void printLine(std::string_view text) { std::cerr << "beltsim: " << text << '\n'; }
 
@@ -66,7 +71,16 @@ public:
     void run()
     {
         m_start = SDL_GetTicks64();
-        double nextDraw = 0;
+        // Work posted from the network thread wakes the event wait through an event of our own.
+        m_wakeEvent = SDL_RegisterEvents(1);
+        if (m_wakeEvent != static_cast<Uint32>(-1))
+            m_engine.loop.setWakeup([type = m_wakeEvent] {
+                SDL_Event wake{};
+                wake.type = type;
+                SDL_PushEvent(&wake);
+            });
+        Millis drawPeriod = refreshPeriod();
+        Millis nextDraw = 0;
         while (!m_closed) {
             m_engine.loop.advanceTo(elapsed());
             SDL_Event ev;
@@ -74,20 +88,32 @@ public:
                 handle(ev);
             if (m_closed)
                 break;
+            noteStageChanges();
             Millis now = elapsed();
-            if (now >= nextDraw) {
+            if (m_dirty && now >= nextDraw) {
                 drawFrame();
-                nextDraw += kDrawPeriodMs;
-                if (nextDraw < static_cast<double>(now))  // fell behind: no burst of catch-up frames
-                    nextDraw = static_cast<double>(now) + kDrawPeriodMs;
+                nextDraw = now + drawPeriod;
             }
-            Millis wake = static_cast<Millis>(std::ceil(nextDraw));
-            if (auto due = m_engine.loop.nextDue())
-                wake = std::min(wake, *due);
-            Millis wait = std::clamp<Millis>(wake - elapsed(), 0, kLongestWaitMs);
+            // Sleep until the next input, or whatever comes first of a due event, a display frame
+            // with a timeline playing, and the next allowed draw of a pending change.
+            std::optional<Millis> wake = m_engine.loop.nextWake();
+            auto sooner = [&wake](std::optional<Millis> t) {
+                if (t && (!wake || *t < *wake))
+                    wake = t;
+            };
+            sooner(m_engine.stage().nextBusyFrame());
+            if (m_dirty)
+                sooner(nextDraw);
+            if (!wake) {
+                if (SDL_WaitEvent(&ev))
+                    handle(ev);
+                continue;
+            }
+            Millis wait = std::clamp<Millis>(*wake - elapsed(), 0, kLongestWaitMs);
             if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(wait)))
                 handle(ev);
         }
+        m_engine.loop.setWakeup({});
         if (m_pointer != Pointer::None)
             release(std::nullopt);
     }
@@ -96,6 +122,29 @@ private:
     enum class Pointer { None, Mouse, Finger };
 
     Millis elapsed() const { return static_cast<Millis>(SDL_GetTicks64() - m_start); }
+
+    // One display refresh, the shortest time between two draws.
+    Millis refreshPeriod() const
+    {
+        SDL_DisplayMode mode;
+        int hz = SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                        : kFallbackRefreshHz;
+        return std::max<Millis>(1, 1000 / hz);
+    }
+
+    // Marks the window for a redraw when anything drawn moved since the last look: the clip
+    // tree or the banner. The control under a still pointer may have changed as well.
+    void noteStageChanges()
+    {
+        Stage& stage = m_engine.stage();
+        bool banner = stage.ads().bannerShown();
+        if (stage.changeCount() == m_seenChanges && banner == m_seenBanner)
+            return;
+        m_seenChanges = stage.changeCount();
+        m_seenBanner = banner;
+        m_dirty = true;
+        updateCursor();
+    }
 
     StageView view() const
     {
@@ -154,10 +203,20 @@ private:
             if (m_pointer == Pointer::Finger && ev.tfinger.fingerId == m_finger)
                 release(fingerPoint(ev.tfinger));
             break;
+        case SDL_MOUSEMOTION:
+            updateCursor();
+            break;
         case SDL_WINDOWEVENT:
             // A press cut off by losing the window ends away from every control.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
                 release(std::nullopt);
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                m_dirty = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m_dirty = true;
             break;
         default:
             break;
@@ -178,7 +237,7 @@ private:
         SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
-        updateCursor();
+        m_dirty = false;
     }
 
     void updateCursor()
@@ -204,6 +263,10 @@ private:
     SDL_Cursor* m_hand;
     bool m_handShown = false;
     bool m_closed = false;
+    bool m_dirty = true;  // the first frame is always drawn
+    std::uint64_t m_seenChanges = 0;
+    bool m_seenBanner = false;
+    Uint32 m_wakeEvent = 0;
     Pointer m_pointer = Pointer::None;
     SDL_FingerID m_finger = 0;
     Uint64 m_start = 0;
@@ -221,15 +284,29 @@ void initialSize(double stageW, double stageH, int& w, int& h)
     h = static_cast<int>(std::lround(stageH * f));
 }
 
+// SDL falls back to an invisible window when no display answers; only a user who asked for
+// such a driver gets one.
+bool realDisplay()
+{
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (forced && *forced)
+        return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 }  // namespace
 
 int runWindow(Engine& engine, bool trace)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    Subsystem video(SDL_INIT_VIDEO);
-    if (!video.ok()) {
-        std::cerr << "beltsim: cannot open the window, no display is available (" << SDL_GetError() << ")\n"
-                  << "beltsim: run with --headless --script FILE to use the app without a display\n";
+    std::optional<Subsystem> video;
+    {
+        QuietStderr quiet;
+        video.emplace(SDL_INIT_VIDEO);
+    }
+    if (!video->ok() || !realDisplay()) {
+        printLine("no display is available; run with --headless --script FILE to use the app without one");
         return 1;
     }
     engine.trace.setSink([trace](Millis t, std::string_view kind, std::string_view text) {
@@ -264,9 +341,7 @@ int runWindow(Engine& engine, bool trace)
         printLine(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = createWindowRenderer(window);
     if (!renderer) {
         printLine(std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Window figures of one or more beltsim builds, measured side by side under a virtual display.
+
+    python3 bench/window_speed.py [--runs N] [LABEL=]BINARY ...
+
+Starts its own Xvfb (1280x1024x24) and, for each run, each binary in turn:
+
+  first frame   process start until the window's centre pixel on the screen first changes
+                (the screen is polled with XGetImage every 0.2 ms);
+  idle CPU      the play button is clicked once it is ready (4 s after the first frame), the
+                Desire screen is left 3 s to settle, then user+system CPU time over 10 s of
+                wall time from /proc/PID/stat, as a share of one core; SDL_AUDIODRIVER=dummy;
+  RSS           VmRSS from /proc/PID/status at the end of those 10 s;
+  tap latency   a second start with SDL_AUDIODRIVER=disk writing the mixed stream into a FIFO
+                (stdio buffering of that file turned off by a small LD_PRELOAD built here with
+                cc) read by this script, which stamps every chunk as it arrives; on the Desire
+                screen the REVOLVE button is clicked (XTest) five times, 1.5 s apart, and each
+                latency runs from just before the button release is sent to the arrival of the
+                first chunk holding a sample of magnitude 64 or more. The sound's own lead-in
+                (silence at the start of its file) is printed apart: it is part of the latency.
+
+Prints each run's figures, then the median of every figure per binary. A BINARY may be a
+wrapper script that ends in `exec beltsim` (to set SDL_RENDER_DRIVER, for instance).
+Needs Xvfb and xdotool (scripts/setup.sh installs them).
+"""
+import argparse
+import ctypes
+import ctypes.util
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import wave
+
+STAGE_W, STAGE_H = 1280, 720
+PLAY_BUTTON = (640, 505)  # centre of the start screen's play button, stage pixels
+REVOLVE = (640, 665)      # centre of the Desire screen's REVOLVE button
+TAP_SOUND = "revoleOnBlankSound"
+SILENCE = 64              # a sample below this magnitude counts as silence
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+class X:
+    """The few Xlib and XTest calls the measurements need."""
+
+    def __init__(self, display):
+        self.xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.xlib.XGetImage.restype = ctypes.c_void_p
+        self.xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.xlib.XGetPixel.restype = ctypes.c_ulong
+        self.xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.xlib.XFlush.argtypes = [ctypes.c_void_p]
+        self.xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.dpy = self.xlib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            sys.exit("window_speed: cannot open display " + display)
+        self.root = self.xlib.XDefaultRootWindow(self.dpy)
+
+    def pixel(self, x, y):
+        img = self.xlib.XGetImage(self.dpy, self.root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+        if not img:
+            return None
+        value = self.xlib.XGetPixel(img, 0, 0)
+        self.xlib.XDestroyImage(img)
+        return value
+
+    def move(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        self.xlib.XSync(self.dpy, 0)
+
+    def button(self, down):
+        self.xtst.XTestFakeButtonEvent(self.dpy, 1, 1 if down else 0, 0)
+        self.xlib.XFlush(self.dpy)
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.button(True)
+        time.sleep(0.03)
+        self.button(False)
+        self.xlib.XSync(self.dpy, 0)
+
+
+def start_xvfb():
+    r, w = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp"],
+                            pass_fds=(w,), stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(r, 16)
+        if not chunk:
+            sys.exit("window_speed: Xvfb did not start")
+        number += chunk
+    os.close(r)
+    return proc, ":" + number.decode().strip()
+
+
+def window_geometry(display):
+    env = dict(os.environ, DISPLAY=display)
+    wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^beltsim$"], env=env,
+                         capture_output=True, text=True, timeout=20).stdout.split()[0]
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=env, capture_output=True, text=True,
+                         timeout=20).stdout
+    g = dict(line.split("=", 1) for line in out.split())
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+def to_screen(geometry, point):
+    x, y, w, h = geometry
+    scale = min(w / STAGE_W, h / STAGE_H)
+    ox, oy = (w - STAGE_W * scale) / 2, (h - STAGE_H * scale) / 2
+    return int(x + ox + point[0] * scale), int(y + oy + point[1] * scale)
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def launch(binary, display, audio, extra_env=None):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER=audio)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.update(extra_env or {})
+    return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def idle_run(binary, display, x):
+    """Start to first frame, then idle CPU share and RSS on the Desire screen."""
+    centre = (640, 512)
+    blank = x.pixel(*centre)
+    t0 = time.monotonic()
+    proc = launch(binary, display, "dummy")
+    first = None
+    try:
+        while time.monotonic() - t0 < 10:
+            if x.pixel(*centre) != blank:
+                first = (time.monotonic() - t0) * 1000
+                break
+            time.sleep(0.0002)
+        geometry = window_geometry(display)
+        time.sleep(4)
+        x.click(*to_screen(geometry, PLAY_BUTTON))
+        time.sleep(3)
+        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
+        time.sleep(10)
+        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+        rss = rss_mb(proc.pid)
+    finally:
+        stop(proc)
+    return first, 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0), rss
+
+
+class StreamReader(threading.Thread):
+    """Reads the disk audio driver's FIFO, remembering when each chunk arrived."""
+
+    def __init__(self, path):
+        super().__init__(daemon=True)
+        self.path = path
+        self.chunks = []  # (arrival, loudest sample magnitude)
+        self.lock = threading.Lock()
+        self.carry = b""
+
+    def run(self):
+        with open(self.path, "rb", buffering=0) as f:
+            while True:
+                data = f.read(65536)
+                now = time.monotonic()
+                if not data:
+                    return
+                data = self.carry + data
+                whole = len(data) - len(data) % 2
+                self.carry = data[whole:]
+                samples = struct.unpack(f"<{whole // 2}h", data[:whole])
+                loudest = max((abs(s) for s in samples), default=0)
+                with self.lock:
+                    self.chunks.append((now, loudest))
+
+    def first_sound_after(self, t, until):
+        with self.lock:
+            for arrival, loudest in self.chunks:
+                if arrival >= t and arrival <= until and loudest >= SILENCE:
+                    return arrival
+        return None
+
+
+# SDL's disk driver writes through stdio, which would hand the FIFO four 256-frame chunks at a
+# time; this preload turns buffering off for that one file, so each chunk arrives as it is mixed.
+UNBUFFERED_SHIM = r"""
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+static FILE* unbuffered(FILE* f, const char* path)
+{
+    const char* mix = getenv("SDL_DISKAUDIOFILE");
+    if (f && mix && strcmp(path, mix) == 0)
+        setvbuf(f, NULL, _IONBF, 0);
+    return f;
+}
+FILE* fopen(const char* path, const char* mode)
+{
+    FILE* (*real)(const char*, const char*) = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen");
+    return unbuffered(real(path, mode), path);
+}
+FILE* fopen64(const char* path, const char* mode)
+{
+    FILE* (*real)(const char*, const char*) = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen64");
+    return unbuffered(real(path, mode), path);
+}
+"""
+
+
+def build_shim(tmp):
+    source, lib = os.path.join(tmp, "unbuffered.c"), os.path.join(tmp, "unbuffered.so")
+    with open(source, "w") as f:
+        f.write(UNBUFFERED_SHIM)
+    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", lib, source, "-ldl"], check=True)
+    return lib
+
+
+def latency_run(binary, display, x, shim, taps=5):
+    with tempfile.TemporaryDirectory() as tmp:
+        fifo = os.path.join(tmp, "mix.raw")
+        os.mkfifo(fifo)
+        reader = StreamReader(fifo)
+        reader.start()
+        proc = launch(binary, display, "disk", {"SDL_DISKAUDIOFILE": fifo, "LD_PRELOAD": shim})
+        results = []
+        try:
+            geometry = window_geometry(display)
+            time.sleep(4)
+            x.click(*to_screen(geometry, PLAY_BUTTON))
+            time.sleep(3)
+            x.move(*to_screen(geometry, REVOLVE))
+            for _ in range(taps):
+                x.button(True)
+                time.sleep(0.03)
+                released = time.monotonic()
+                x.button(False)
+                time.sleep(1.5)
+                heard = reader.first_sound_after(released, released + 1.0)
+                results.append(None if heard is None else (heard - released) * 1000)
+        finally:
+            stop(proc)
+        return results
+
+
+def lead_in_ms(binary):
+    """Silence at the start of the tap's sound file, next to the binary's build."""
+    path = os.path.join(os.path.dirname(os.path.realpath(binary)), "sounds", TAP_SOUND + ".wav")
+    try:
+        with wave.open(path) as w:
+            frames = w.readframes(w.getnframes())
+            width, rate, channels = w.getsampwidth(), w.getframerate(), w.getnchannels()
+    except (OSError, wave.Error):
+        return None
+    if width != 2:
+        return None
+    samples = struct.unpack(f"<{len(frames) // 2}h", frames)
+    for i, s in enumerate(samples):
+        if abs(s) >= SILENCE:
+            return 1000.0 * (i // channels) / rate
+    return None
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def fmt(v, unit):
+    return "-" if v is None else f"{v:.1f} {unit}"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("binaries", nargs="+", metavar="[LABEL=]BINARY")
+    args = ap.parse_args()
+    builds = []
+    for spec in args.binaries:
+        label, _, path = spec.rpartition("=")
+        builds.append((label or path, os.path.abspath(path)))
+
+    shim_dir = tempfile.TemporaryDirectory()
+    shim = build_shim(shim_dir.name)
+    xvfb, display = start_xvfb()
+    figures = {label: {"first": [], "cpu": [], "rss": [], "tap": []} for label, _ in builds}
+    try:
+        x = X(display)
+        for run in range(1, args.runs + 1):
+            for label, path in builds:
+                first, cpu, rss = idle_run(path, display, x)
+                taps = latency_run(path, display, x, shim)
+                f = figures[label]
+                f["first"].append(first)
+                f["cpu"].append(cpu)
+                f["rss"].append(rss)
+                f["tap"].extend(taps)
+                print(f"run {run} {label}: first frame {fmt(first, 'ms')}, idle CPU {cpu:.1f} %, RSS {rss:.0f} MB, "
+                      f"tap to sound {', '.join(fmt(t, 'ms') for t in taps)}", flush=True)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shim_dir.cleanup()
+
+    print()
+    print(f"median of {args.runs} runs (tap: of {5 * args.runs} taps)")
+    print(f"{'build':<16}{'first frame':>14}{'idle CPU':>12}{'RSS':>10}{'tap to sound':>15}{'worst tap':>12}"
+          f"{'lead-in':>10}")
+    for label, path in builds:
+        f = figures[label]
+        taps = [t for t in f["tap"] if t is not None]
+        worst = max(taps) if taps else None
+        cpu, rss = median(f["cpu"]), median(f["rss"])
+        print(f"{label:<16}{fmt(median(f['first']), 'ms'):>14}{fmt(cpu, '%'):>12}{fmt(rss, 'MB'):>10}"
+              f"{fmt(median(taps), 'ms'):>15}{fmt(worst, 'ms'):>12}{fmt(lead_in_ms(path), 'ms'):>10}")
+
+
+if __name__ == "__main__":
+    main()
