@@ -2,6 +2,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,9 @@ private:
     std::vector<std::string> m_lines;
 };
 
+// The side word of the step language for a Desire slot.
+inline std::string side(bool left) { return left ? "left" : "right"; }
+
 // The whole app headless, driven by runner commands; the trace is collected as it goes.
 //
 // Test steps are written in one language: the script runner's commands (tap, press, release,
@@ -91,6 +95,15 @@ private:
 //   until LINE             run events until a trace line starts with LINE (at most 60 s)
 //   stop                   stop every sound, as a global stop does
 //   fill left|right KEY    fill the slot from the catalogue, as a menu pick does
+//   show left|right KEY [PAGE]
+//                          fill the slot and send its rack to PAGE (KEY unless given), as a
+//                          menu pick does; "vision" for the one slot of the Vision and Zillion
+//                          Drivers fills `visionMember` and shows the page on the belt shown
+//   page left|right|vision PAGE
+//                          send the rack to PAGE and fill nothing
+//   tab TAB                on the open buckle menu, tap the tab of TAB (main, other, upgrade,
+//                          super, special, legend, legend1 for its second page, fanmade)
+//   menu TAB ITEM          the tab, then the item
 //   push left|right        push the slot's buckle in: its set sound and standby loop
 //   belt press left|right  the belt's press for the slot's buckle, as its rack button calls it
 //   belt boost left|right  the belt's boost press, with the second active sound of the
@@ -149,6 +162,31 @@ public:
 };
 
 namespace detail {
+
+// The rack of a side: a Desire slot's, or that of the Vision or Zillion Driver shown.
+inline std::string rackOn(AppShell& shell, std::string_view side)
+{
+    if (side == "vision")
+        return shell.desireMember.henshinBelt == "vision" ? "areaVisionDriver.areaBuckle"
+                                                          : "areaZillionDriver.areaBuckle";
+    if (side != "left" && side != "right")
+        throw ScriptError("a side is left, right or vision, not \"" + std::string(side) + "\"");
+    return side == "left" ? "areaDesireDriver.buckleListLeft" : "areaDesireDriver.buckleListRight";
+}
+
+// The buckle menu's tab for a page name.
+inline std::string_view menuTab(std::string_view page)
+{
+    static const std::pair<std::string_view, std::string_view> kTabOf[] = {
+        {"main", "menuSelectMain"},      {"other", "menuSelectOther"},     {"upgrade", "menuSelectUpgrade"},
+        {"super", "menuSelectSuper"},    {"special", "menuSelectSpecial"}, {"legend", "menuSelectLegend"},
+        {"legend1", "menuSelectLegend"}, {"fanmade", "menuSelectFanmade"},
+    };
+    for (const auto& [p, tab] : kTabOf)
+        if (p == page)
+            return tab;
+    throw ScriptError("no menu tab for \"" + std::string(page) + "\"");
+}
 
 inline BuckleSlot& slotOn(AppShell& shell, std::string_view side)
 {
@@ -218,6 +256,24 @@ inline void Harness::steps(std::string_view script)
             } else if (verb == "fill") {
                 const bool left = &detail::slotOn(app, side) == &app.desireMember.buckleLeft;
                 stage().guarded([&] { EXPECT_TRUE(app.findInArray(key, left)) << key; });
+            } else if (verb == "show" || verb == "page") {
+                const std::string rack = detail::rackOn(app, side);
+                std::string page = key;
+                if (verb == "show") {
+                    if (std::string given; words >> given)
+                        page = given;
+                    if (side == "vision")
+                        stage().guarded([&] { EXPECT_TRUE(app.findMemberVision(key)) << key; });
+                    else
+                        stage().guarded([&] { EXPECT_TRUE(app.findInArray(key, side == "left")) << key; });
+                }
+                stage().guarded([&] { runner.find(rack).gotoAndStop(page); });
+            } else if (verb == "tab" || verb == "menu") {
+                runner.command("tap areaMenuList." + std::string(detail::menuTab(side)));
+                if (side == "legend1")
+                    runner.command("tap areaMenuList.nextLegend1");
+                if (verb == "menu")
+                    runner.command("tap areaMenuList." + key);
             } else if (verb == "push") {
                 BuckleSlot& slot = detail::slotOn(app, side);
                 stage().guarded([&] { app.playLoopSound(slot.setSound, side == "right"); });

@@ -137,13 +137,13 @@ void buckleVision::enterPage(const RackPage& page)
         m_activeSound = m_sounds[row->sound];
     switch (page.kind) {
     case K::Beat:
-        numberSpecial = 1;
+        m_special.numberSpecial = 1;
         break;
     case K::Feverslot:
-        numberFever = 1;
+        m_special.numberFever = 1;
         break;
     case K::PoweredBuilder:
-        isCloseLever = true;
+        m_special.isCloseLever = true;
         // No gigant item is shown or attached on this rack.
         rb.at("areaGigantItem").gotoAndStop("none");
         break;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "belts/vision_rack_special.h"
 #include "desire/buckle_rack.h"
 #include "platform/clip.h"
 #include "platform/event_loop.h"
@@ -29,12 +30,7 @@ class ZillionDriver;
 // the Zillion Driver.
 class buckleVision final : public Clip {
 public:
-    // Beat page: the next step, 1 Do, 2 Mi, 3 Re.
-    int numberSpecial = 1;
-    // Fever page: the reel counter, 1 to 15 between ticks.
-    int numberFever = 1;
-    // Powered Builder page: the lever is closed.
-    bool isCloseLever = true;
+    const VisionSpecialPages& specialPages() const { return m_special; }
 
     // The beat step player: the step's call, then its loop; each after a stop of every sound.
     void playLoopSound(Sound sound, Sound loop);
@@ -77,6 +73,7 @@ private:
 
     Sound m_activeSound;  // the page's own active sound
     SoundSet m_sounds;    // the rack's sounds, made anew on entering a page
+    VisionSpecialPages m_special;
 
     // The fever hold: one tick per displayed frame while it runs, never past the page's reel.
     TimerHandle m_holdTick;
@@ -87,10 +84,15 @@ private:
 // The one-slot Plosion Rage face `plosionrageSuperRB` of the Vision and Zillion rack.
 class PlosionRageSingleFace final : public Clip {
 public:
-    bool isActiveBuckle = false;  // arm and symbol have been opened
+    bool isActiveBuckle() const { return m_isActiveBuckle; }  // arm and symbol have been opened
+    // Opens the arm and the symbol, once per showing.
+    void openArm();
 
 protected:
-    void setup() override { isActiveBuckle = false; }
+    void setup() override { m_isActiveBuckle = false; }
+
+private:
+    bool m_isActiveBuckle = false;
 };
 
 }  // namespace bs

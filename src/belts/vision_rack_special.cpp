@@ -21,9 +21,9 @@ void buckleVision::playLoopSound(Sound sound, Sound loop)
 void buckleVision::beatSpecial()
 {
     // Whether the buckle is in or not; the belt is never called.
-    const int step = numberSpecial - 1;
+    const int step = m_special.numberSpecial - 1;
     playLoopSound(m_sounds[kVisionBeatSounds[step * 2]], m_sounds[kVisionBeatSounds[step * 2 + 1]]);
-    numberSpecial = numberSpecial % 3 + 1;
+    m_special.numberSpecial = m_special.numberSpecial % 3 + 1;
 }
 
 void buckleVision::onButtonDown()
@@ -60,14 +60,14 @@ void buckleVision::stopHoldTick() { m_holdTick.cancel(); }
 
 void buckleVision::handleButtonHold()
 {
-    ++numberFever;
-    if (numberFever >= 16) {
+    ++m_special.numberFever;
+    if (m_special.numberFever >= 16) {
         // A full turn: the reel stays on its last symbol for a third tick.
-        numberFever = 1;
+        m_special.numberFever = 1;
         return;
     }
     // Two ticks per symbol, from the second symbol to the eighth.
-    const int frame = numberFever < 2 ? 1 : numberFever / 2 + 1;
+    const int frame = m_special.numberFever < 2 ? 1 : m_special.numberFever / 2 + 1;
     at({"feverslotRB", "selectedAnimation"}).gotoAndStop(frame);
 }
 
@@ -76,7 +76,7 @@ void buckleVision::onButtonUp()
     if (!shell().visionMember.indriver)
         return;
     shell().stopAllSounds();
-    numberFever = 1;
+    m_special.numberFever = 1;
     at({"feverslotRB", "buttonAnimation"}).gotoAndStop(1);
     // The reel keeps the symbol it shows; nothing here reads it.
     activateAfter(m_sounds["feverslotSelectedSound"], true);
@@ -87,16 +87,16 @@ void buckleVision::poweredBuilderLever(Clip& rb)
 {
     if (!shell().visionMember.indriver)
         return;
-    if (isCloseLever) {
+    if (m_special.isCloseLever) {
         rb.at("rotateAnimation").gotoAndPlay("active");
         rb.at("leverButton").gotoAndPlay("active");
-        isCloseLever = false;
+        m_special.isCloseLever = false;
         activateAfter(m_sounds["poweredBuilderLeverSound"]);
         return;
     }
     rb.at("rotateAnimation").gotoAndStop("none");
     rb.at("leverButton").gotoAndStop("none");
-    isCloseLever = true;
+    m_special.isCloseLever = true;
     // Over whatever sounds: a pending activation still comes when the lever sound ends.
     m_sounds["poweredBuilderCloseSound"].play();
 }
@@ -111,13 +111,19 @@ void buckleVision::plosionRagePress(Clip& face)
 {
     if (shell().visionMember.indriver)
         face.at({"buckleLeft", "activeButton"}).gotoAndPlay("active");
-    if (auto* single = dynamic_cast<PlosionRageSingleFace*>(&face); single && !single->isActiveBuckle) {
-        // The arm and the symbol open on the first press only.
-        face.at("armLeft").gotoAndPlay("active");
-        face.at("buffaSymbol").gotoAndPlay("active");
-        single->isActiveBuckle = true;
-    }
+    // The arm and the symbol open on the first press only.
+    if (auto* single = dynamic_cast<PlosionRageSingleFace*>(&face))
+        single->openArm();
     activateAfter(m_sounds["plosionrageActiveSound"]);
+}
+
+void PlosionRageSingleFace::openArm()
+{
+    if (m_isActiveBuckle)
+        return;
+    at("armLeft").gotoAndPlay("active");
+    at("buffaSymbol").gotoAndPlay("active");
+    m_isActiveBuckle = true;
 }
 
 }  // namespace bs

@@ -36,12 +36,27 @@ void BoostTwoBuckleFace::setup()
 
 void BoostMark3BuckleFace::setup()
 {
-    isOpenMask = false;
+    m_isOpenMask = false;
     sendToNone(*this, {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation5", "fireAnimation6",
                        "fireAnimation7"});
 }
 
-void Boost9BuckleFace::setup() { isOpenBoost9 = false; }
+void BoostMark3BuckleFace::openMask()
+{
+    if (m_isOpenMask)
+        return;
+    at("face").gotoAndPlay("active");
+    m_isOpenMask = true;
+}
+
+void Boost9BuckleFace::setup() { m_isOpenBoost9 = false; }
+
+void Boost9BuckleFace::spreadWings()
+{
+    at("wing").gotoAndPlay("active");
+    at("activeButton").gotoAndPlay("ready");
+    m_isOpenBoost9 = true;
+}
 
 void Boost9Wing::setup()
 {
@@ -63,7 +78,7 @@ void Boost9ActiveButton::armSpecial()
 {
     stop();
     m_sounds = AppShell::of(*this).soundSet(soundList());
-    isClick = false;
+    m_isClick = false;
     // The special control stands on frame 7 alone, so each arrival here brings a new one,
     // wired once.
     at("activeSpecial").onTap([this] { specialTap(); });
@@ -78,12 +93,21 @@ void Boost9ActiveButton::specialTap()
     // The tap bubbles on to this button within the same event; the mark lasts that long.
     stage().loop().after(0, *this, [this] { m_specialTookTap = false; });
     at("activeSpecial").gotoAndPlay("active");
-    const Sound& call = m_sounds[isClick ? "boost9SPFoxSound" : "boost9SPBellSound"];
-    isClick = !isClick;
+    const Sound& call = m_sounds[m_isClick ? "boost9SPFoxSound" : "boost9SPBellSound"];
+    m_isClick = !m_isClick;
     call.play();
 }
 
-void PlosionRageSuperFace::setup() { isActiveBuckle = false; }
+void PlosionRageSuperFace::setup() { m_isActiveBuckle = false; }
+
+void PlosionRageSuperFace::openArms()
+{
+    if (m_isActiveBuckle)
+        return;
+    for (std::string_view part : {"armLeft", "armRight", "buffaSymbol"})
+        at(part).gotoAndPlay("active");
+    m_isActiveBuckle = true;
+}
 
 bool MarkIIIFaceOverlay::present(std::string_view key) const
 {

@@ -33,19 +33,29 @@ protected:
 // `boost3RB`, `boostX3RB`, `boostGold3RB`.
 class BoostMark3BuckleFace : public Clip {
 public:
-    bool isOpenMask = false;  // revolve-on has opened the mask
+    bool isOpenMask() const { return m_isOpenMask; }  // revolve-on has opened the mask
+    // Opens the mask, once per showing.
+    void openMask();
 
 protected:
     void setup() override;
+
+private:
+    bool m_isOpenMask = false;
 };
 
 // `boost9RB`, `boostX9RB`, `boostGold9RB`.
 class Boost9BuckleFace : public Clip {
 public:
-    bool isOpenBoost9 = false;  // revolve-on has spread the wings
+    bool isOpenBoost9() const { return m_isOpenBoost9; }  // revolve-on has spread the wings
+    // Spreads the wings and readies the active button.
+    void spreadWings();
 
 protected:
     void setup() override;
+
+private:
+    bool m_isOpenBoost9 = false;
 };
 
 // The IX wings (`Boost9Wing` on boost9RB and boostX9RB, `BoostGold9Wing` on boostGold9RB):
@@ -62,7 +72,7 @@ class BoostGold9Wing : public Boost9Wing {};
 // slot holds "boost9sp".
 class Boost9ActiveButton : public Clip {
 public:
-    bool isClick = false;  // the last special tap rang the bell, so the next plays the fox
+    bool isClick() const { return m_isClick; }  // the last special tap rang the bell, so the next plays the fox
 
     // True while the tap being handled was answered by the special control, so the IX press
     // wired on this button can leave that tap to it.
@@ -79,16 +89,22 @@ private:
     void specialTap();
 
     SoundSet m_sounds;  // made anew on each arrival at the special frame
+    bool m_isClick = false;
     bool m_specialTookTap = false;
 };
 
 // The joined Plosion Rage face on the in-driver frame.
 class PlosionRageSuperFace : public Clip {
 public:
-    bool isActiveBuckle = false;  // arms and symbol have been opened
+    bool isActiveBuckle() const { return m_isActiveBuckle; }  // arms and symbol have been opened
+    // Opens the arms and the symbol, once per showing.
+    void openArms();
 
 protected:
     void setup() override;
+
+private:
+    bool m_isActiveBuckle = false;
 };
 
 // The IX emblem on a Mark III face: the IX buckle its summon calls up, none for a fan-made

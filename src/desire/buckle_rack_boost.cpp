@@ -148,7 +148,7 @@ void BuckleRack::markIIISummon(const RackPage& page, Clip& rb)
 
 void BuckleRack::ixPress(const RackPage& page, Boost9BuckleFace& rb)
 {
-    if (!slot().indriver || !rb.isOpenBoost9)
+    if (!slot().indriver || !rb.isOpenBoost9())
         return;
     auto& button = rb.at("activeButton");
     // A tap on the button's special control is that control's alone.

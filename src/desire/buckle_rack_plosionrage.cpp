@@ -27,13 +27,8 @@ void BuckleRack::commonPlosionRage()
 {
     if (!slot().indriver)
         return;
-    auto* face = &atAs<PlosionRageSuperFace>("plosionrageSuperRB");
     // The arms and the symbol open on the first press of each showing only.
-    if (!face->isActiveBuckle) {
-        for (std::string_view part : {"armLeft", "armRight", "buffaSymbol"})
-            face->at(part).gotoAndPlay("active");
-        face->isActiveBuckle = true;
-    }
+    atAs<PlosionRageSuperFace>("plosionrageSuperRB").openArms();
     belt().playHenshinSound(slot());
 }
 

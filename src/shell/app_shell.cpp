@@ -31,7 +31,7 @@ void AppShell::enterStartScreen()
     stop();
     at("playButton").onTap([this] {
         auto* button = childAs<PlayButtonSplash>("playButton");
-        if (button && button->isReady)
+        if (button && button->isReady())
             gotoAndStop(2);
     });
     startServices();
@@ -70,15 +70,15 @@ void AppShell::enterDesireScreen()
     visionMember = VisionMember{};
     desireMember = DesireMember{};
     makeDesireSounds();
-    soundLoopArray.clear();
+    m_soundLoopArray.clear();
     const SoundSet sounds = soundSet(shellSoundList());
-    loopDesireSound = sounds["loopDesireSound"];
-    revoleOnSound = sounds["revoleOnSound"];
-    revoleOnBlankSound = sounds["revoleOnBlankSound"];
+    m_desireSounds.loopDesireSound = sounds["loopDesireSound"];
+    m_desireSounds.revoleOnSound = sounds["revoleOnSound"];
+    m_desireSounds.revoleOnBlankSound = sounds["revoleOnBlankSound"];
     resetRevolveOn();
     if (Clip* revolve = child("revolveOn"))
         revolve->onTap([this] { revolveOnClick(); });
-    outRBSound = sounds["buckleOutSound"];
+    m_desireSounds.outRBSound = sounds["buckleOutSound"];
     if (Clip* left = child("selectBuckleLeft"))
         left->onTap([this] { selectBuckleLeftClick(); });
     if (Clip* right = child("selectBuckleRight"))
@@ -89,7 +89,7 @@ void AppShell::makeDesireSounds()
 {
     m_combinationSounds = soundSet(combinationSoundList());
     BUCKLEMATCH = buildBuckleMatch([this](std::string_view n) { return m_combinationSounds[n]; });
-    boostTwoAndLazerSound = soundSet(shellSoundList())["boostTwoAndLazerSound"];
+    m_desireSounds.boostTwoAndLazerSound = soundSet(shellSoundList())["boostTwoAndLazerSound"];
 }
 
 void AppShell::enterVisionScreen() { clearMemberVision(); }
@@ -97,8 +97,8 @@ void AppShell::enterZillionScreen() { clearMemberZillion(); }
 
 void PlayButtonSplash::setup()
 {
-    onFrame(1, [this] { isReady = false; });
-    onFrame(84, [this] { isReady = true; });
+    onFrame(1, [this] { m_isReady = false; });
+    onFrame(84, [this] { m_isReady = true; });
     onFrame(123, [this] { gotoAndPlay(84); });
 }
 

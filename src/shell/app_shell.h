@@ -16,6 +16,15 @@
 
 namespace bs {
 
+// The Desire screen's own sounds, new objects on every Desire entry.
+struct DesireScreenSounds {
+    Sound boostTwoAndLazerSound;  // the combination of a Boost Mark II and a Lazer
+    Sound loopDesireSound;        // the standby loop of a buckle without its own
+    Sound revoleOnSound;          // a turn with a buckle in a slot
+    Sound revoleOnBlankSound;     // a turn with both slots empty
+    Sound outRBSound;             // a buckle taken out by its selector
+};
+
 // The root of the display tree: a timeline whose frames are the app's screens. It owns the
 // shared records, the catalogue and the sounds it made, and the slot operations every belt uses.
 class AppShell : public Clip {
@@ -29,15 +38,9 @@ public:
     std::vector<BuckleEntry> BUCKLE;
     std::vector<BuckleMatch> BUCKLEMATCH;
 
-    // Desire screen's own sounds, new objects on every Desire entry.
-    Sound boostTwoAndLazerSound;
-    Sound loopDesireSound;
-    Sound revoleOnSound;
-    Sound revoleOnBlankSound;
-    Sound outRBSound;
-
-    // Standby loops started by playLoopSound.
-    std::vector<Channel> soundLoopArray;
+    // The Desire screen's own sounds and the standby loops playing.
+    const DesireScreenSounds& desireSounds() const { return m_desireSounds; }
+    const std::vector<Channel>& soundLoopArray() const { return m_soundLoopArray; }
 
     // Sound registry: a new sound object for the asset registered as name + "Class", or none.
     Sound commonSound(std::string_view name) const;
@@ -99,6 +102,8 @@ private:
     void openBoost9(bool isLeft);
     void endRevolveTurn();
 
+    DesireScreenSounds m_desireSounds;
+    std::vector<Channel> m_soundLoopArray;  // standby loops started by playLoopSound
     SoundSet m_startSounds;        // one object per catalogue sound name, made on the start screen
     SoundSet m_combinationSounds;  // made anew on every Desire entry
     RevolveOnState m_revolve;
@@ -119,10 +124,13 @@ private:
 // the intro has run.
 class PlayButtonSplash : public Clip {
 public:
-    bool isReady = false;
+    bool isReady() const { return m_isReady; }
 
 protected:
     void setup() override;
+
+private:
+    bool m_isReady = false;
 };
 
 // The sounds the shell makes: the catalogue's, the combination table's, and its own.

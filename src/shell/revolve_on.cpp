@@ -63,10 +63,8 @@ void openMask(Clip& rack, std::string_view clipName)
         return;
     // The rack shows the buckle of its slot; a clip that is not there has nothing to open.
     auto* mark3 = rack.childAs<BoostMark3BuckleFace>(clipName);
-    if (!mark3 || mark3->isOpenMask)
-        return;
-    mark3->at("face").gotoAndPlay("active");
-    mark3->isOpenMask = true;
+    if (mark3)
+        mark3->openMask();
 }
 
 }  // namespace
@@ -99,9 +97,9 @@ void AppShell::revolveOnClick()
         belt->checkAndRemoveBoostOutBelt();
     // Over whatever sounds: the standby loops and a running chain go on.
     if (!left.empty() || !right.empty())
-        revoleOnSound.play();
+        m_desireSounds.revoleOnSound.play();
     else
-        revoleOnBlankSound.play();
+        m_desireSounds.revoleOnBlankSound.play();
     desireMember.isRevolveon = !desireMember.isRevolveon;
     setArrowForSelectBuckleLeftAndRight();
     m_revolve.stepAttached = true;
@@ -168,12 +166,10 @@ void AppShell::openBoost9(bool isLeft)
         return;
     Clip& rack = at({"areaDesireDriver", isLeft ? "buckleListLeft" : "buckleListRight"});
     auto* ix = rack.childAs<Boost9BuckleFace>(clipName);
-    if (!ix || ix->isOpenBoost9)
+    if (!ix || ix->isOpenBoost9())
         return;
     openMaskBoost3(!isLeft);
-    ix->at("wing").gotoAndPlay("active");
-    ix->at("activeButton").gotoAndPlay("ready");
-    ix->isOpenBoost9 = true;
+    ix->spreadWings();
 }
 
 }  // namespace bs

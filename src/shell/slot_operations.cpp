@@ -69,7 +69,7 @@ Sound AppShell::getSoundBestMatch() const
     const std::string leftFirst = left.originName + "_" + right.originName;
     const std::string rightFirst = right.originName + "_" + left.originName;
     if (leftFirst == "boost2_lazer" || rightFirst == "boost2_lazer")
-        return boostTwoAndLazerSound;
+        return m_desireSounds.boostTwoAndLazerSound;
     for (const BuckleMatch& match : BUCKLEMATCH)
         if (match.name == leftFirst || match.name == rightFirst)
             return match.henshinSound;

@@ -35,16 +35,16 @@ void AppShell::playLoopSound(Sound setSound, bool isRight)
         }
         // The slot as it is now: a fill during the set sound changes which loop follows.
         const BuckleSlot& now = isRight ? desireMember.buckleRight : desireMember.buckleLeft;
-        const Sound& loop = now.loopSoundBuckle ? now.loopSoundBuckle : loopDesireSound;
-        soundLoopArray.push_back(loop.loop());
+        const Sound& loop = now.loopSoundBuckle ? now.loopSoundBuckle : m_desireSounds.loopDesireSound;
+        m_soundLoopArray.push_back(loop.loop());
     });
 }
 
 void AppShell::stopAllLoopSound()
 {
-    for (const Channel& channel : soundLoopArray)
+    for (const Channel& channel : m_soundLoopArray)
         channel.stop();
-    soundLoopArray.clear();
+    m_soundLoopArray.clear();
 }
 
 void AppShell::setArrowForSelectBuckleLeftAndRight()
@@ -64,7 +64,7 @@ bool AppShell::removeAllBuckleSpecial()
     if (!isPaired(desireMember.buckleLeft.name) && !isPaired(desireMember.buckleRight.name))
         return false;
     stopAllSounds();
-    outRBSound.play();
+    m_desireSounds.outRBSound.play();
     Clip& belt = at("areaDesireDriver");
     belt.at("buckleListLeft").gotoAndStop("none");
     clearBuckleDataLeft();
@@ -89,7 +89,7 @@ void AppShell::selectorTap(bool leftSelector)
     if (!slot.empty()) {
         stopAllSounds();
         if (slot.indriver)
-            outRBSound.play();
+            m_desireSounds.outRBSound.play();
         if (servesLeft)
             clearBuckleDataLeft();
         else

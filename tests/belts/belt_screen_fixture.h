@@ -38,39 +38,6 @@ public:
     VisionDriver& visionBelt() { return dynamic_cast<VisionDriver&>(runner.find("areaVisionDriver")); }
     ZillionDriver& zillionBelt() { return dynamic_cast<ZillionDriver&>(runner.find("areaZillionDriver")); }
 
-    // Picks from the buckle menu, opened from the belt's buckle button.
-    void pick(std::string_view page, std::string_view instance)
-    {
-        run("tap " + buckleButton() + ".activeButton");
-        static const std::pair<std::string_view, std::string_view> kTabOf[] = {
-            {"main", "menuSelectMain"},       {"other", "menuSelectOther"},     {"upgrade", "menuSelectUpgrade"},
-            {"super", "menuSelectSuper"},     {"special", "menuSelectSpecial"}, {"legend", "menuSelectLegend"},
-            {"legend1", "menuSelectLegend"},  {"fanmade", "menuSelectFanmade"},
-        };
-        for (const auto& [p, tab] : kTabOf)
-            if (p == page)
-                run("tap areaMenuList." + std::string(tab));
-        if (page == "legend1")
-            run("tap areaMenuList.nextLegend1");
-        run("tap areaMenuList." + std::string(instance));
-    }
-
-    // Stands in for a pick: fills the record and shows the page.
-    void show(std::string_view key, std::string_view page)
-    {
-        ASSERT_TRUE(shell().findMemberVision(key)) << key;
-        stage().guarded([&] { rack().gotoAndStop(page); });
-    }
-    void show(std::string_view key) { show(key, key); }
-    // Taps a clip inside the rack ("magnumRB", "magnumRB.magnumActiveButton").
-    void tapRack(std::string_view path) { run("tap " + rackPath() + "." + std::string(path)); }
-    void insert(std::string_view key, std::string_view page, std::string_view clip)
-    {
-        show(key, page);
-        tapRack(clip);
-    }
-    void insert(std::string_view key) { insert(key, key, std::string(key) + "RB"); }
-
     std::string label(std::string_view path) { return runner.find(path).frameLabel(); }
     bool noErrors() const { return !trace().has("error"); }
 

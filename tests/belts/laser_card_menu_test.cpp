@@ -48,7 +48,7 @@ TEST(LaserCardMenu, APickWhileACardIsInSwitchesTheCardButNotThePremiumFlag)
     app.run(std::string(kCardSlot) + "\nsettle");
     ASSERT_EQ(app.led(), "active");
     app.clearTrace();
-    app.pick("menuItemKekeraPremium");
+    app.run("tap displayCard.activeButton\ntap areaMenuList.menuItemKekeraPremium");
     EXPECT_EQ(app.card("premiumKekera"), "ready");
     EXPECT_EQ(app.card("ziin"), "none");
     EXPECT_EQ(app.led(), "none");
@@ -86,7 +86,7 @@ TEST(LaserCardRemove, TakingTheCardOutResetsTheBelt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LaserScreen app;
-        app.pick("menuItemKekera");
+        app.run("tap displayCard.activeButton\ntap areaMenuList.menuItemKekera");
         app.run(c.before);
         EXPECT_EQ(app.soundsOf(kRemoveCard), c.outCall ? Sounds{once("laserOutSound")} : Sounds{});
         EXPECT_TRUE(app.trace().has("stopall"));
@@ -110,9 +110,9 @@ TEST(LaserCardRemove, TakingTheCardOutResetsTheBelt)
 TEST(LaserCardRemove, TheCardButtonOpensTheMenuAgainAfterARemove)
 {
     LaserScreen app;
-    app.pick("menuItemKyuun");
+    app.run("tap displayCard.activeButton\ntap areaMenuList.menuItemKyuun");
     app.run(kRemoveCard);
-    app.pick("menuItemBerobaPremium");
+    app.run("tap displayCard.activeButton\ntap areaMenuList.menuItemBerobaPremium");
     EXPECT_EQ(app.belt().itemCardName, "premiumBeroba");
     EXPECT_EQ(app.soundsOf(kCardSlot), (Sounds{once("premiumBerobaSetSound"), once("premiumInitializeSound"),
                                                looped("premiumLoopSetSound")}));

@@ -55,7 +55,7 @@ TEST(LaserScreenEntry, LeavesTheVisionRecordAsItWas)
 TEST(LaserScreenEntry, ComingBackFromAnotherScreenStartsEmptyAgain)
 {
     LaserScreen app;
-    app.pick("menuItemKyuun");
+    app.run("tap displayCard.activeButton\ntap areaMenuList.menuItemKyuun");
     app.run(std::string(kCardSlot) + "\nsettle\n" + kMainButton + "\nsettle");
     ASSERT_TRUE(app.belt().isHenshin);
     app.run("tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemVision");
@@ -101,7 +101,7 @@ TEST(LaserCards, EachCardInsertsAndTransformsWithItsOwnCalls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         LaserScreen app;
-        app.pick(c.item);
+        app.run("tap displayCard.activeButton\ntap areaMenuList." + std::string(c.item));
         EXPECT_EQ(app.belt().itemCardName, c.key);
         EXPECT_EQ(app.card(c.key), "ready");
 

@@ -15,7 +15,7 @@ protected:
     void transform(const char* menuItem = nullptr)
     {
         if (menuItem)
-            app.pick(menuItem);
+            app.run("tap displayCard.activeButton\ntap areaMenuList." + std::string(menuItem));
         app.run(std::string(kCardSlot) + "\nsettle\n" + kMainButton + "\nsettle");
         ASSERT_TRUE(app.belt().isHenshin);
         app.clearTrace();
@@ -51,7 +51,7 @@ TEST(LaserModes, PullsRaiseAModeAndTheMainButtonPlaysItsFinisher)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(c.pulls));
         LaserScreen app;
-        app.pick(c.item);
+        app.run("tap displayCard.activeButton\ntap areaMenuList." + std::string(c.item));
         app.run(std::string(kCardSlot) + "\nsettle\n" + kMainButton + "\nsettle");
 
         std::string pulls;

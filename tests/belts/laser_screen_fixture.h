@@ -35,13 +35,6 @@ public:
     std::string led() { return look("laserDriver.led"); }
     std::string card(std::string_view key) { return look("laserDriver.areaCard." + std::string(key)); }
 
-    // Picks a card in the card menu, opened from the card button.
-    void pick(std::string_view menuItem)
-    {
-        run("tap displayCard.activeButton");
-        run("tap areaMenuList." + std::string(menuItem));
-    }
-
     // The sounds started by the commands and by what they led to, until only loops sound.
     std::vector<std::string> soundsOf(std::string_view commands)
     {

@@ -66,7 +66,7 @@ TEST_F(VisionDriverTest, LoginsCycleThroughTheFourRiders)
 
 TEST_F(VisionDriverTest, HenshinBeforeAnyLoginDoesNothing)
 {
-    app.insert("kuuga");
+    app.steps("show vision kuuga\ntap " + app.rackPath() + ".kuugaRB");
     app.run("wait 100");
     app.clearTrace();
     henshin();
@@ -167,13 +167,13 @@ TEST_F(VisionDriverTest, HackModeChangesTheStandbyAndTheActivation)
         belt.run("tap areaVisionDriver.loginButtonOver\ntap areaVisionDriver.henshinButton");
         belt.run("tap areaVisionDriver.loginButtonOver");  // hack mode
         const std::string page = std::string(c.control).substr(0, std::string(c.control).find("RB"));
-        belt.show(c.key, page);
+        belt.steps("show vision " + std::string(c.key) + " " + std::string(page));
         belt.clearTrace();
-        belt.tapRack(page + "RB");
+        belt.run("tap " + belt.rackPath() + "." + page + "RB");
         belt.run("settle");
         EXPECT_TRUE(belt.trace().has("loop visionHackRemoteLoopSound")) << belt.trace().str();
         belt.clearTrace();
-        belt.tapRack(c.control);
+        belt.run("tap " + belt.rackPath() + "." + std::string(c.control));
         belt.run("settle");
         std::vector<std::string> want = {"sound " + belt.value("visionMember.activeSound"),
                                          "sound visionHackRemoteControlSound",
@@ -190,8 +190,8 @@ TEST_F(VisionDriverTest, StandbyBeforeHackModeKeepsTheUpgradeLoop)
 {
     login();
     henshin();
-    app.pick("legend1", "menuItemKuuga");
-    app.tapRack("kuugaRB");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu legend1 menuItemKuuga");
+    app.run("tap " + app.rackPath() + ".kuugaRB");
     app.run("settle");
     EXPECT_TRUE(app.trace().has("loop visionUpgradeLoopSound"));
     login();  // hack mode; stops the standby
@@ -204,7 +204,7 @@ TEST_F(VisionDriverTest, StandbyBeforeHackModeKeepsTheUpgradeLoop)
     EXPECT_EQ(app.rackLabel(), "none");
     EXPECT_EQ(app.label("displayVisionBuckle"), "none");
     EXPECT_EQ(app.value("visionMember.name"), "none");
-    app.insert("kuuga");
+    app.steps("show vision kuuga\ntap " + app.rackPath() + ".kuugaRB");
     app.run("settle");
     EXPECT_TRUE(app.trace().has("loop visionHackRemoteLoopSound"));
 }
@@ -217,8 +217,8 @@ TEST_F(VisionDriverTest, TransformOutResetsTheBeltAndTakesTheBuckleOut)
         SCOPED_TRACE(withBuckle);
         BeltScreen belt("vision");
         if (withBuckle) {
-            belt.pick("main", "menuItemNinja");
-            belt.tapRack("ninjaRB");
+            belt.steps("tap " + belt.buckleButton() + ".activeButton\nmenu main menuItemNinja");
+            belt.run("tap " + belt.rackPath() + ".ninjaRB");
         }
         belt.run("tap areaVisionDriver.loginButtonOver\ntap areaVisionDriver.henshinButton");
         belt.run("tap areaVisionDriver.loginButtonOver");

@@ -15,7 +15,7 @@ TEST(VisionRack, PickShowsTheBuckleAndItsInsertStartsTheBeltStandby)
         SCOPED_TRACE(screen);
         BeltScreen app(screen);
         app.run("settle");
-        app.pick("main", "menuItemMagnum");
+        app.steps("tap " + app.buckleButton() + ".activeButton\nmenu main menuItemMagnum");
         EXPECT_EQ(app.rackLabel(), "magnum");
         EXPECT_EQ(app.label(app.buckleButton()), "remove");
         EXPECT_EQ(app.value("visionMember.name"), "magnum");
@@ -23,7 +23,7 @@ TEST(VisionRack, PickShowsTheBuckleAndItsInsertStartsTheBeltStandby)
         const std::string remoteSet = app.value("visionMember.remoteSetSound");
 
         app.clearTrace();
-        app.tapRack("magnumRB");
+        app.run("tap " + app.rackPath() + ".magnumRB");
         app.run("settle");
         TraceView t = app.trace();
         EXPECT_EQ(app.rackLabel(), "magnumIndriver");
@@ -69,7 +69,8 @@ TEST(VisionRack, EveryKeyGoesToItsPagesInDriverFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         BeltScreen app("zillion");
-        app.insert(c.key, c.page, c.clip);
+        app.steps("show vision " + std::string(c.key) + " " + std::string(c.page) + "\ntap " + app.rackPath() + "." +
+                  std::string(c.clip));
         EXPECT_EQ(app.rackLabel(), c.indriver);
         EXPECT_TRUE(app.noErrors()) << app.trace().str();
     }
@@ -99,9 +100,9 @@ TEST(VisionRack, SomeInsertsAreTheActivation)
         SCOPED_TRACE(std::string(c.screen) + " " + c.key);
         BeltScreen app(c.screen);
         app.run("settle");
-        app.show(c.key, c.page);
+        app.steps("show vision " + std::string(c.key) + " " + std::string(c.page));
         app.clearTrace();
-        app.tapRack(std::string(c.page) + "RB");
+        app.run("tap " + app.rackPath() + "." + std::string(c.page) + "RB");
         app.run("settle");
         std::vector<std::string> started = app.trace().soundsStarted();
         if (c.sounds == std::vector<std::string>{"standby"}) {
@@ -114,7 +115,7 @@ TEST(VisionRack, SomeInsertsAreTheActivation)
         EXPECT_FALSE(app.trace().has("loop")) << "no standby before an activation";
         // Nothing on these buckles answers afterwards: the buckle clip has no insert left.
         app.clearTrace();
-        app.tapRack(std::string(c.page) + "RB");
+        app.run("tap " + app.rackPath() + "." + std::string(c.page) + "RB");
         EXPECT_TRUE(app.trace().soundsStarted().empty()) << app.trace().str();
     }
 }
@@ -122,7 +123,7 @@ TEST(VisionRack, SomeInsertsAreTheActivation)
 TEST(VisionRack, BujinActivationNeverComesAfterAStop)
 {
     BeltScreen app("vision");
-    app.insert("bujin");
+    app.steps("show vision bujin\ntap " + app.rackPath() + ".bujinRB");
     app.run("wait 50");
     app.stage().guarded([&] { app.shell().stopAllSounds(); });
     app.run("settle");
@@ -136,10 +137,10 @@ TEST(VisionRack, BujinActivationNeverComesAfterAStop)
 TEST(VisionRack, ControlOfABuckleStillOutInsertsIt)
 {
     BeltScreen app("vision");
-    app.show("magnum");
+    app.steps("show vision magnum");
     app.run("settle");
     app.clearTrace();
-    app.tapRack("magnumRB.magnumActiveButton");
+    app.run("tap " + app.rackPath() + ".magnumRB.magnumActiveButton");
     TraceView t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"playfrom " + app.rackPath() + ".magnumRB.magnumActiveButton active", "stopall",
                               "goto " + app.rackPath() + " magnumIndriver"}))
@@ -147,7 +148,7 @@ TEST(VisionRack, ControlOfABuckleStillOutInsertsIt)
     EXPECT_FALSE(t.has("sound magnumActiveSound"));
     app.run("settle");
     app.clearTrace();
-    app.tapRack("magnumRB");
+    app.run("tap " + app.rackPath() + ".magnumRB");
     EXPECT_FALSE(app.trace().has("stopall")) << app.trace().str();
     EXPECT_EQ(app.rackLabel(), "magnumIndriver");
 }
@@ -190,12 +191,12 @@ TEST(VisionRack, ActivePressAnimatesAndActivatesTheBelt)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(screen) + " " + c.key);
             BeltScreen app(screen);
-            app.show(c.key, c.page);
+            app.steps("show vision " + std::string(c.key) + " " + std::string(c.page));
             std::string clip = std::string(c.control).substr(0, std::string(c.control).find('.'));
-            app.tapRack(clip);
+            app.run("tap " + app.rackPath() + "." + std::string(clip));
             app.run("settle");
             app.clearTrace();
-            app.tapRack(c.control);
+            app.run("tap " + app.rackPath() + "." + std::string(c.control));
             app.run("settle");
             TraceView t = app.trace();
             const std::string below = app.rackPath() + "." + clip;
@@ -230,11 +231,11 @@ TEST(VisionRack, RemovingTheBuckleCancelsAPendingActivation)
     for (const char* out : {"displayVisionBuckle.removeButton", "displayVisionHenshin.removeButton"}) {
         SCOPED_TRACE(out);
         BeltScreen app("vision");
-        app.pick("legend", "menuItemGotchard");
-        app.tapRack("gotchardRB");
+        app.steps("tap " + app.buckleButton() + ".activeButton\nmenu legend menuItemGotchard");
+        app.run("tap " + app.rackPath() + ".gotchardRB");
         app.run("settle");
         app.stage().guarded([&] { app.runner.find("displayVisionHenshin").gotoAndStop("remove"); });
-        app.tapRack("gotchardRB.activeButton");
+        app.run("tap " + app.rackPath() + ".gotchardRB.activeButton");
         app.run("wait 50");
         app.run(std::string("tap ") + out);
         app.run("settle");
@@ -249,22 +250,22 @@ TEST(VisionRack, RemovingTheBuckleCancelsAPendingActivation)
 TEST(VisionRack, NewPickOfTheSamePageShowsTheBuckleOutAgain)
 {
     BeltScreen app("zillion");
-    app.pick("main", "menuItemBoost");
-    app.tapRack("boostRB");
-    app.tapRack("boostRB.boostActiveButton");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu main menuItemBoost");
+    app.run("tap " + app.rackPath() + ".boostRB");
+    app.run("tap " + app.rackPath() + ".boostRB.boostActiveButton");
     app.run("settle");
-    app.show("boost");  // as the menu sends it
+    app.steps("show vision boost");  // as the menu sends it
     EXPECT_EQ(app.rackLabel(), "boost");
     Clip& fresh = app.runner.find(app.rackPath() + ".boostRB");
     EXPECT_EQ(fresh.currentFrame(), 1) << "a new buckle in its first look";
     app.clearTrace();
-    app.tapRack("boostRB");
+    app.run("tap " + app.rackPath() + ".boostRB");
     EXPECT_EQ(app.rackLabel(), "boostIndriver");
     EXPECT_TRUE(app.trace().has("sound zillionReadySound")) << app.trace().str();
     // Wired once: a press activates once.
     app.run("settle");
     app.clearTrace();
-    app.tapRack("boostRB.boostActiveButton");
+    app.run("tap " + app.rackPath() + ".boostRB.boostActiveButton");
     EXPECT_EQ(app.trace().count("sound zillionBuckleActiveSound"), 1u) << app.trace().str();
 }
 
@@ -272,7 +273,7 @@ TEST(VisionRack, NewPickOfTheSamePageShowsTheBuckleOutAgain)
 TEST(VisionRack, BujinPairPickShowsNothing)
 {
     BeltScreen app("vision");
-    app.pick("super", "menuItemBujin2");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu super menuItemBujin2");
     EXPECT_EQ(app.rackLabel(), "none");
     EXPECT_EQ(app.label("displayVisionBuckle"), "none");
     EXPECT_EQ(app.value("visionMember.name"), "none");

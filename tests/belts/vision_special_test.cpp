@@ -13,15 +13,15 @@ TEST(VisionSpecials, MagnumRotatePlaysTheSpecialSoundOnBothBelts)
     for (const char* screen : kScreens) {
         SCOPED_TRACE(screen);
         BeltScreen app(screen);
-        app.show("magnumSP", "magnum");
+        app.steps("show vision magnumSP magnum");
         app.run("settle");
         app.clearTrace();
-        app.tapRack("magnumRB.magnumRotateActiveButton");  // still out: this tap inserts
+        app.run("tap " + app.rackPath() + ".magnumRB.magnumRotateActiveButton");  // still out: this tap inserts
         EXPECT_FALSE(app.trace().has("sound magnumRotateSound"));
         EXPECT_EQ(app.rackLabel(), "magnumIndriver");
         app.run("settle");
         app.clearTrace();
-        app.tapRack("magnumRB.magnumRotateActiveButton");
+        app.run("tap " + app.rackPath() + ".magnumRB.magnumRotateActiveButton");
         app.run("settle");
         TraceView t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"playfrom " + app.rackPath() + ".magnumRB.magnumRotateButton active", "stopall",
@@ -36,10 +36,10 @@ TEST(VisionSpecials, MagnumRotatePlaysTheSpecialSoundOnBothBelts)
 TEST(VisionSpecials, BeatStepsCycleAndReplaceTheStandby)
 {
     BeltScreen app("vision");
-    app.show("beat");
+    app.steps("show vision beat");
     app.run("settle");
     app.clearTrace();
-    app.tapRack("beatRB.beatSpecialButton");
+    app.run("tap " + app.rackPath() + ".beatRB.beatSpecialButton");
     EXPECT_TRUE(app.trace().hasInOrder({"stopall", "sound beatDoSound", "stopall", "goto " + app.rackPath() +
                                                                                      " beatIndriver"}))
         << app.trace().str();
@@ -50,7 +50,7 @@ TEST(VisionSpecials, BeatStepsCycleAndReplaceTheStandby)
     for (const char* step : {"Mi", "Re", "Do"}) {
         SCOPED_TRACE(step);
         app.clearTrace();
-        app.tapRack("beatRB.beatSpecialButton");
+        app.run("tap " + app.rackPath() + ".beatRB.beatSpecialButton");
         app.run("settle");
         const std::string call = std::string("beat") + step + "Sound";
         const std::string loop = std::string("beat") + step + "LoopSound";
@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         app = std::make_unique<BeltScreen>(GetParam());
-        app->pick("upgrade", "menuItemFeverslotZombie");
+        app->steps("tap " + app->buckleButton() + ".activeButton\nmenu upgrade menuItemFeverslotZombie");
         ASSERT_EQ(app->rackLabel(), "feverslot");
         lever = app->rackPath() + ".feverslotRB.feverslotActiveButton";
     }
@@ -89,7 +89,7 @@ TEST_P(FeverSlot, LeverOfABuckleStillOutOnlyInsertsIt)
 // stands a third tick, and a full turn takes 15 ticks.
 TEST_P(FeverSlot, HoldTurnsTheReelOneStepPerTwoFrames)
 {
-    app->tapRack("feverslotRB");
+    app->run("tap " + app->rackPath() + ".feverslotRB");
     struct Case {
         int ticks;
         int frame;
@@ -104,7 +104,7 @@ TEST_P(FeverSlot, HoldTurnsTheReelOneStepPerTwoFrames)
         app->run("frames " + std::to_string(c.ticks));
         app->run("release " + lever);
         EXPECT_EQ(reelFrame(), c.frame);
-        EXPECT_EQ(rack->numberFever, 1) << "back to 1 after the release";
+        EXPECT_EQ(rack->specialPages().numberFever, 1) << "back to 1 after the release";
         app->run("frames 3");
         EXPECT_EQ(reelFrame(), c.frame) << "the tick stops with the release";
     }
@@ -114,7 +114,7 @@ TEST_P(FeverSlot, HoldTurnsTheReelOneStepPerTwoFrames)
 // activation, or the Zillion activation at once.
 TEST_P(FeverSlot, ReleaseEndsInTheBeltActivation)
 {
-    app->tapRack("feverslotRB");
+    app->run("tap " + app->rackPath() + ".feverslotRB");
     app->run("settle");
     app->clearTrace();
     app->run("press " + lever);
@@ -138,7 +138,7 @@ TEST_P(FeverSlot, ReleaseEndsInTheBeltActivation)
 // Released away from the lever, the hold goes on; the tick never outlives the page.
 TEST_P(FeverSlot, HoldReleasedElsewhereTurnsOnUntilThePageGoes)
 {
-    app->tapRack("feverslotRB");
+    app->run("tap " + app->rackPath() + ".feverslotRB");
     app->run("press " + lever);
     app->run("frames 2");
     app->run("release");
@@ -154,7 +154,7 @@ TEST_P(FeverSlot, HoldReleasedElsewhereTurnsOnUntilThePageGoes)
 // cut and the release's own activation follows; no reel has turned and no tap came of it.
 TEST_P(FeverSlot, AReleaseOverTheLeverCountsWhenThePressBeganElsewhere)
 {
-    app->tapRack("feverslotRB");
+    app->run("tap " + app->rackPath() + ".feverslotRB");
     app->run("settle");
     app->clearTrace();
     app->run("press " + app->driverName() + ".loginButtonOver");
@@ -179,15 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Belts, FeverSlot, ::testing::Values("vision", "zillion"
 TEST(VisionSpecials, PoweredBuilderLeverTogglesAndActivates)
 {
     BeltScreen app("vision");
-    app.pick("upgrade", "menuItemPoweredbuilder");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu upgrade menuItemPoweredbuilder");
     EXPECT_EQ(app.label(app.rackPath() + ".poweredBuilderRB.areaGigantItem"), "none");
-    app.tapRack("poweredBuilderRB.leverButton");  // out: inserts
+    app.run("tap " + app.rackPath() + ".poweredBuilderRB.leverButton");  // out: inserts
     app.run("settle");
     app.clearTrace();
-    app.tapRack("poweredBuilderRB.leverButton");
+    app.run("tap " + app.rackPath() + ".poweredBuilderRB.leverButton");
     EXPECT_TRUE(app.trace().has("playfrom " + app.rackPath() + ".poweredBuilderRB.rotateAnimation active"));
     app.run("wait 50");
-    app.tapRack("poweredBuilderRB.leverButton");
+    app.run("tap " + app.rackPath() + ".poweredBuilderRB.leverButton");
     EXPECT_EQ(app.label(app.rackPath() + ".poweredBuilderRB.leverButton"), "none");
     app.run("settle");
     EXPECT_EQ(app.trace().soundsStarted(),
@@ -200,10 +200,10 @@ TEST(VisionSpecials, PoweredBuilderLeverTogglesAndActivates)
 TEST(VisionSpecials, PoweredBuilderOnTheZillionSkipsTheLeverSound)
 {
     BeltScreen app("zillion");
-    app.insert("poweredBuilder");
+    app.steps("show vision poweredBuilder\ntap " + app.rackPath() + ".poweredBuilderRB");
     app.run("settle");
     app.clearTrace();
-    app.tapRack("poweredBuilderRB.leverButton");
+    app.run("tap " + app.rackPath() + ".poweredBuilderRB.leverButton");
     app.run("settle");
     EXPECT_EQ(app.trace().soundsStarted().front(), "sound zillionBuckleActiveSound");
     EXPECT_FALSE(app.trace().has("sound poweredBuilderLeverSound"));
@@ -214,7 +214,7 @@ TEST(VisionSpecials, PoweredBuilderOnTheZillionSkipsTheLeverSound)
 TEST(VisionSpecials, PlosionRageFaceOpensOnceAndActivatesEachPress)
 {
     BeltScreen app("vision");
-    app.pick("super", "menuItemPlosionrage");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu super menuItemPlosionrage");
     ASSERT_EQ(app.rackLabel(), "plosionrage");
     const std::string face = app.rackPath() + ".plosionrageSuperRB";
     app.run("tap " + face + ".buttonLeftOver");  // out: inserts

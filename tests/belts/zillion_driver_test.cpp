@@ -157,15 +157,15 @@ TEST_F(ZillionDriverTest, OmegaFinishAcceleratesThenReverses)
 // replaces the ready loop and the belt stays ready.
 TEST_F(ZillionDriverTest, InsertStandbyDoesNotMakeTheBeltReady)
 {
-    app.insert("kuuga");
+    app.steps("show vision kuuga\ntap " + app.rackPath() + ".kuugaRB");
     app.run("settle");
     EXPECT_EQ(app.trace().soundsStarted(),
               (std::vector<std::string>{"sound zillionReadySound", "loop zillionReadyLoopSound"}));
     EXPECT_EQ(soundsOf(kScan), std::vector<std::string>{"sound zillionScanSound"});
     login();
-    app.show("zombie");
+    app.steps("show vision zombie");
     app.clearTrace();
-    app.tapRack("zombieRB");
+    app.run("tap " + app.rackPath() + ".zombieRB");
     app.run("settle");
     EXPECT_FALSE(app.trace().has("loop zillionRegadLoopSound"));
     EXPECT_TRUE(belt().isReadylogin);
@@ -204,8 +204,8 @@ TEST_F(ZillionDriverTest, SelectorStepsTheRiderAndResetsTheBelt)
 TEST_F(ZillionDriverTest, TransformOutAndBuckleRemoval)
 {
     setMode("gazerZero");
-    app.pick("main", "menuItemMonster");
-    app.tapRack("monsterRB");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu main menuItemMonster");
+    app.run("tap " + app.rackPath() + ".monsterRB");
     login();
     scan();
     app.run("settle");
@@ -216,8 +216,8 @@ TEST_F(ZillionDriverTest, TransformOutAndBuckleRemoval)
     EXPECT_EQ(app.rackLabel(), "none");
     EXPECT_EQ(app.value("visionMember.name"), "none");
 
-    app.pick("main", "menuItemNinja");
-    app.tapRack("ninjaRB");
+    app.steps("tap " + app.buckleButton() + ".activeButton\nmenu main menuItemNinja");
+    app.run("tap " + app.rackPath() + ".ninjaRB");
     app.clearTrace();
     app.run("tap displayZillionHenshin.removeButton");
     TraceView t = app.trace();

@@ -14,21 +14,18 @@ namespace {
 
 class FanmadeApp : public RackApp {
 public:
-    // The key shown on its IX page, tapped in, its set sound played out and its wings opened the
-    // way a revolve-on step opens them.
+    // The key shown on its IX page, tapped in, its set sound played out and its wings opened by
+    // a revolve-on turn.
     void ready(bool left, const std::string& key, const std::string& page)
     {
-        insert(left, key, page, page + "RB");
-        run("settle");
-        event([&] {
-            auto& face = rack(left).atAs<Boost9BuckleFace>(page + "RB");
-            face.isOpenBoost9 = true;
-            face.at("wing").gotoAndPlay("active");
-            face.at("activeButton").gotoAndPlay("ready");
-        });
-        run("frames 10");
+        steps("show " + side(left) + " " + std::string(key) + " " + std::string(page) + "\ntap " +
+              RackApp::rackName(left) + "." + page + "RB");
+        run("settle\ntap revolveOn\nsettle");
     }
-    void press(bool left, const std::string& page) { tap(left, page + "RB.activeButton"); }
+    void press(bool left, const std::string& page)
+    {
+        run("tap " + RackApp::rackName(left) + "." + page + "RB.activeButton");
+    }
 
     BuckleRack& rackClip(bool left) { return dynamic_cast<BuckleRack&>(rack(left)); }
     const FanmadeIxEngine& engine(bool left, const std::string& page)
@@ -197,8 +194,8 @@ TEST(FanmadeIX, EnginesPlayTheirFamilysChain)
 TEST(FanmadeIX, TheBoost9PageTakesTheSPCallForBoost9spBesideAFanmadeIX)
 {
     FanmadeApp app;
-    ASSERT_TRUE(app.shell().findInArray("fanmade10", true));
     app.ready(false, "boost9sp", "boost9");
+    app.steps("fill left fanmade10");  // beside the belt, after the turn a filled slot would stop
     app.clearTrace();
     app.steps(
         "tap buckleListRight.boost9RB.activeButton\nwait 50\ntap buckleListRight.boost9RB.activeButton\nsettle");
@@ -232,7 +229,7 @@ TEST(FanmadeIX, AnEngineStopsOnlyItsOwnChannelsAndTheStandbyLoops)
     app.ready(true, "fanmade8", "boost9");
     app.ready(false, "fanmade10", "boostX9");
     // Each IX insert stopped the standby loops before it: the right one's plays.
-    ASSERT_EQ(app.shell().soundLoopArray.size(), 1u);
+    ASSERT_EQ(app.shell().soundLoopArray().size(), 1u);
     app.event([&] { app.shell().commonSound("boostTimeLoopSound").loop(); });
     app.clearTrace();
 
@@ -312,8 +309,8 @@ TEST(FanmadeIX, EnteringThePageAgainResetsTheEngineWithoutStoppingIt)
     app.clearTrace();
     // The same buckle shown again (a new pick): a fresh page, a fresh engine.
     ASSERT_TRUE(app.shell().findInArray("fanmade10", true));
-    app.gotoRack(true, "none");
-    app.gotoRack(true, "boostX9");
+    app.steps("page left none");
+    app.steps("page left boostX9");
     EXPECT_FALSE(e.fanmadeHenshin);
     EXPECT_FALSE(e.fanmadeBoostTime);
     EXPECT_EQ(e.numberBoostTime, 0);
@@ -330,9 +327,9 @@ TEST(FanmadeIX, OnlyTheRightBoostGold3InsertSparesARunningEngine)
         app.ready(ixLeft, "fanmade8", "boost9");
         app.press(ixLeft, "boost9");
         app.run("wait 600");  // the engine's henshin call plays
-        app.show(!ixLeft, "boostGold3");
+        app.steps("show " + side(!ixLeft) + " boostGold3");
         app.clearTrace();
-        app.tap(!ixLeft, "boostGold3RB");
+        app.run("tap " + RackApp::rackName(!ixLeft) + ".boostGold3RB");
         app.run("settle");
         auto t = app.trace();
         EXPECT_EQ(t.has("end boost9HenshinSound"), ixLeft) << t.str();

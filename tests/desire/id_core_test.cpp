@@ -114,8 +114,8 @@ TEST_F(IdCore, CoreChangeEmptiesTheBeltButStopsNoSound)
     member().isHenshin = true;
     member().isBoostTime = true;
     member().selectMenu = "legend";
-    ASSERT_EQ(app.shell().soundLoopArray.size(), 1u);
-    Channel standby = app.shell().soundLoopArray.back();
+    ASSERT_EQ(app.shell().soundLoopArray().size(), 1u);
+    Channel standby = app.shell().soundLoopArray().back();
     ASSERT_TRUE(standby.playing());
 
     openPopup();

@@ -112,8 +112,7 @@ TEST(MenuPicks, EachItemFillsTheSlotAndSendsItsRackToTheFoldedPage)
     for (const PickCase& c : kDesirePicks) {
         SCOPED_TRACE(c.instance);
         MenuApp app;
-        app.run("tap selectBuckleLeft");
-        app.openPage(c.page);
+        app.steps("tap selectBuckleLeft\ntab " + std::string(c.page));
         app.clearTrace();
         app.run(std::string("tap areaMenuList.") + c.instance);
         TraceView t = app.trace();
@@ -141,14 +140,15 @@ TEST(MenuPicks, APickPlaysOverTheStandbyLoopAndStopsNothing)
 {
     MenuApp app;
     AppShell& shell = app.shell();
-    shell.soundLoopArray.push_back(shell.loopDesireSound.loop());
+    app.steps("fill right ninja\npush right\nsettle");
+    ASSERT_EQ(shell.soundLoopArray().size(), 1u);
     app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper");
     app.clearTrace();
     app.run("tap areaMenuList.menuItemBoost3");
     TraceView t = app.trace();
     EXPECT_TRUE(t.has("sound boostMark3Sound")) << t.str();
     EXPECT_FALSE(t.has("stop")) << t.str();
-    EXPECT_TRUE(shell.soundLoopArray.front().playing());
+    EXPECT_TRUE(shell.soundLoopArray().front().playing());
     EXPECT_EQ(app.value("desireMember.buckleLeft.name"), "boost3");
 }
 
@@ -173,7 +173,7 @@ TEST(MenuPicks, SideFollowsTheSelectorAndTheTurn)
         MenuApp app;
         app.shell().desireMember.isRevolveon = c.turned;
         app.clearTrace();  // the belt's start sends every rack to "none"
-        app.pick("main", "menuItemMagnum", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu main menuItemMagnum");
         const char* filled = c.fillsLeft ? "buckleLeft" : "buckleRight";
         const char* other = c.fillsLeft ? "buckleRight" : "buckleLeft";
         EXPECT_EQ(app.value(std::string("desireMember.") + filled + ".name"), "magnum");
@@ -197,7 +197,7 @@ TEST(MenuPicks, AfterThePageTheSelectorsRefreshTheBeltUntransformsAndThePopupClo
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         m.isBoostTime = true;
-        app.pick("main", "menuItemMagnum", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu main menuItemMagnum");
         EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
         EXPECT_EQ(app.label(std::string("areaDesireDriver.buckleList") + (c.fillsLeft ? "Left" : "Right")), "magnum");
         EXPECT_EQ(app.label(c.selector), "active");  // the tapped selector serves the filled slot
@@ -224,9 +224,8 @@ TEST(MenuPicks, PlosionRageEmptiesBothSlotsAndFillsBoth)
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         // A buckle in the belt in the slot the left selector does not serve.
-        ASSERT_TRUE(shell.findInArray("ninja", c.turned));
-        (c.turned ? m.buckleLeft : m.buckleRight).indriver = true;
-        shell.soundLoopArray.push_back(shell.loopDesireSound.loop());
+        app.steps(std::string(c.turned ? "fill left ninja\npush left" : "fill right ninja\npush right") + "\nsettle");
+        ASSERT_EQ(shell.soundLoopArray().size(), 1u);
 
         app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper");
         app.clearTrace();
@@ -238,7 +237,7 @@ TEST(MenuPicks, PlosionRageEmptiesBothSlotsAndFillsBoth)
                                   std::string("goto areaDesireDriver.") + c.pickedRack + " plosionrage"}))
             << t.str();
         EXPECT_FALSE(t.has("stop")) << t.str();
-        EXPECT_TRUE(shell.soundLoopArray.front().playing());
+        EXPECT_TRUE(shell.soundLoopArray().front().playing());
         for (const BuckleSlot* slot : {&m.buckleLeft, &m.buckleRight}) {
             EXPECT_EQ(slot->name, "plosionrage");
             EXPECT_FALSE(slot->indriver);
@@ -259,7 +258,7 @@ TEST(MenuPicks, BujinPairFillsLeftAndRightWhateverTheSide)
         m.isRevolveon = c.turned;
         m.isHenshin = true;
         app.clearTrace();  // the belt's start sends every rack to "none" and plays its equip sound
-        app.pick("super", "menuItemBujin2", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu super menuItemBujin2");
         TraceView t = app.trace();
         EXPECT_EQ(m.buckleLeft.name, "bujin");
         EXPECT_EQ(m.buckleRight.name, "bujin2");
@@ -302,7 +301,7 @@ TEST(MenuPicks, VisionAndZillionPicksFillTheSharedRecord)
         shell.gotoAndStop(c.belt);
         shell.visionMember.riderMode = "gazerZero";
         shell.at("areaMenuList").gotoAndStop("active");
-        app.openPage(c.page);
+        app.steps("tab " + std::string(c.page));
         app.clearTrace();
         app.run(std::string("tap areaMenuList.") + c.instance);
         TraceView t = app.trace();

@@ -92,7 +92,7 @@ TEST(MenuFever, ItemKeyReachesTheRackAfterItShowsTheFeverPage)
         SCOPED_TRACE(c.turned ? "turned" : "not turned");
         MenuApp app(useRecordingRacks);
         app.shell().desireMember.isRevolveon = c.turned;
-        app.pick("upgrade", "menuItemFeverslotBoost", c.selector);
+        app.steps("tap " + std::string(c.selector) + "\nmenu upgrade menuItemFeverslotBoost");
         const char* rack = c.fillsLeft ? "buckleListLeft" : "buckleListRight";
         EXPECT_EQ(rackCalls(), (std::vector<RackCall>{{rack, "setSpecialText", "feverBoost", "feverslot"}}));
         EXPECT_EQ(app.value(c.fillsLeft ? "desireMember.buckleLeft.name" : "desireMember.buckleRight.name"),
@@ -106,8 +106,8 @@ TEST(MenuFever, ItemKeyReachesTheRackAfterItShowsTheFeverPage)
 TEST(MenuRackHooks, RealRacksTakeTheFeverTextAndTheGigantItem)
 {
     MenuApp app;
-    app.pick("upgrade", "menuItemFeverslotMagnum", "selectBuckleLeft");
-    app.pick("upgrade", "menuItemPoweredbuilder", "selectBuckleRight");
+    app.steps("tap selectBuckleLeft\nmenu upgrade menuItemFeverslotMagnum");
+    app.steps("tap selectBuckleRight\nmenu upgrade menuItemPoweredbuilder");
     DesireMember& m = app.shell().desireMember;
     m.selectMenu = "gigant";
     m.isLeftMenu = false;

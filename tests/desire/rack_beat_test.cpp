@@ -42,7 +42,7 @@ TEST(BeatPhrases, TheSpecialButtonCyclesDoMiReEachWithItsLoop)
         EXPECT_TRUE(app.trace().hasInOrder({"stopall", "sound " + phrase[0].substr(6), "stopall",
                                             "loop " + phrase[1].substr(5)}));
     }
-    EXPECT_EQ(app.shell().soundLoopArray.size(), 1u) << "phrase loops join no standby list";
+    EXPECT_EQ(app.shell().soundLoopArray().size(), 1u) << "phrase loops join no standby list";
 }
 
 TEST(BeatPhrases, AFirstTapBesideTheBeltInsertsAndCutsItsPhrase)

@@ -21,7 +21,8 @@ public:
     // Shows the key on its page, taps the buckle in and lets its set sound play out.
     void inserted(bool left, const std::string& key, const std::string& page)
     {
-        insert(left, key, page, clipOf(page));
+        steps("show " + side(left) + " " + std::string(key) + " " + std::string(page) + "\ntap " +
+              RackApp::rackName(left) + "." + std::string(clipOf(page)));
         run("settle");
     }
     static std::string clipOf(const std::string& page) { return page == "boost2" ? "boostTwoRB" : page + "RB"; }
@@ -30,17 +31,8 @@ public:
     {
         return rack(left).atAs<Boost9BuckleFace>(page + "RB");
     }
-    // What a revolve-on step does to an IX buckle whose wings are shut.
-    void openWings(bool left, const std::string& page)
-    {
-        event([&] {
-            Boost9BuckleFace& face = ix(left, page);
-            face.isOpenBoost9 = true;
-            face.at("wing").gotoAndPlay("active");
-            face.at("activeButton").gotoAndPlay("ready");
-        });
-        run("frames 10");
-    }
+    // A revolve-on turn: it spreads the wings of an IX buckle in the belt.
+    void openWings() { run("tap revolveOn\nsettle"); }
 };
 
 // A press on each boost-family page goes to the belt's tap-counting press: alone it plays the
@@ -96,14 +88,14 @@ TEST(RackBoost, PressesReachTheBeltWithTheirSecondActiveSound)
             const std::string clip = BoostApp::clipOf(page);
             app.inserted(left, c.key, page);
             if (page.find('9') != std::string::npos)
-                app.openWings(left, page);
+                app.openWings();
             const std::string active(app.slot(left).activeSound.name());
             const std::string henshin(app.slot(left).henshinSound.name());
 
             app.clearTrace();
-            app.tap(left, clip + "." + c.button);
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(clip + "." + c.button));
             app.run("wait 50");
-            app.tap(left, clip + "." + c.button);
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(clip + "." + c.button));
             app.run("settle");
             auto t = app.trace();
             for (std::string sign : c.animations) {
@@ -135,11 +127,9 @@ TEST(RackBoost, ButtonsBeforeTheInsertOnlyInsert)
         SCOPED_TRACE(c.key);
         BoostApp app;
         const std::string clip = BoostApp::clipOf(c.page);
-        app.show(false, c.key, c.page);
-        if (std::string(c.page) == "boostX9")
-            app.ix(false, c.page).isOpenBoost9 = true;  // even open wings do not press before the insert
+        app.steps("show right " + std::string(c.key) + " " + std::string(c.page));
         app.clearTrace();
-        app.tap(false, clip + "." + c.button);
+        app.run("tap buckleListRight." + std::string(clip + "." + c.button));
         app.run("settle");
         auto t = app.trace();
         EXPECT_EQ(app.label(false), std::string(c.page) + "Indriver");
@@ -161,7 +151,7 @@ TEST(RackBoost, AnIXButtonDoesNothingUntilItsWingsAreOpen)
         app.inserted(true, key, "boost9");
         ASSERT_TRUE(app.trace().has("loop boost9LoopSound"));
         app.clearTrace();
-        app.tap(true, "boost9RB.activeButton");
+        app.run("tap buckleListLeft.boost9RB.activeButton");
         app.run("settle");
         auto t = app.trace();
         EXPECT_FALSE(t.has("playfrom")) << t.str();
@@ -169,9 +159,9 @@ TEST(RackBoost, AnIXButtonDoesNothingUntilItsWingsAreOpen)
         EXPECT_FALSE(t.has("stop")) << "the standby loop plays on\n" << t.str();
         EXPECT_FALSE(app.shell().desireMember.isHenshin);
 
-        app.openWings(true, "boost9");
+        app.openWings();
         app.clearTrace();
-        app.tap(true, "boost9RB.activeButton");
+        app.run("tap buckleListLeft.boost9RB.activeButton");
         app.run("settle");
         EXPECT_TRUE(app.trace().has("sound boost9ActiveSound")) << app.trace().str();
         EXPECT_TRUE(app.trace().has("sound boost9HenshinSound")) << app.trace().str();
@@ -182,7 +172,7 @@ TEST(RackBoost, TheIXSpecialControlKeepsItsTapToItself)
 {
     BoostApp app;
     app.inserted(false, "boost9sp", "boost9");
-    app.openWings(false, "boost9");
+    app.openWings();
     app.clearTrace();
     app.run("tap buckleListRight.activeSpecial\nsettle");
     auto t = app.trace();
@@ -207,16 +197,16 @@ TEST(RackBoost, AnIXPressFiresThePartnerMarkIIIOnTheOtherRack)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(left ? "left IX beside " : "right IX beside ") + c.otherKey);
             BoostApp app;
+            app.inserted(left, "boostX9", "boostX9");
+            app.openWings();
             std::string otherClip;
             if (*c.otherKey) {
                 // The Mark III stands beside the belt, not in: it fires all the same.
-                app.show(!left, c.otherKey, c.otherPage);
+                app.steps("show " + side(!left) + " " + std::string(c.otherKey) + " " + std::string(c.otherPage));
                 otherClip = BoostApp::clipOf(c.otherPage);
             }
-            app.inserted(left, "boostX9", "boostX9");
-            app.openWings(left, "boostX9");
             app.clearTrace();
-            app.tap(left, "boostX9RB.activeButton");
+            app.run("tap " + RackApp::rackName(left) + ".boostX9RB.activeButton");
             auto t = app.trace();
             const std::string ixClip = rackPath(left) + ".boostX9RB";
             EXPECT_TRUE(t.hasInOrder({"playfrom " + ixClip + ".wing.fireAnimation1 active",
@@ -238,11 +228,11 @@ TEST(RackBoost, TheMarkIIIFiresEvenWhenTheBeltRefusesThePressBesideItsIX)
 {
     BoostApp app;
     app.inserted(true, "boost3", "boost3");
-    app.tap(true, "boost3RB.summon");
-    app.tap(false, "boost9RB");
+    app.run("tap buckleListLeft.boost3RB.summon");
+    app.run("tap buckleListRight.boost9RB");
     app.run("settle");
     app.clearTrace();
-    app.tap(true, "boost3RB.activeButton");
+    app.run("tap buckleListLeft.boost3RB.activeButton");
     app.run("settle");
     auto t = app.trace();
     EXPECT_TRUE(t.has("playfrom " + rackPath(true) + ".boost3RB.fireAnimation1 active")) << t.str();
@@ -288,7 +278,7 @@ TEST(RackBoost, TheMarkIIISummonPutsItsIXIntoTheOtherSlot)
             app.shell().desireMember.isBoostTime = true;
             app.shell().desireMember.isLeftMenu = left;
             app.clearTrace();
-            app.tap(left, std::string(c.page) + "RB.summon");
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(c.page) + "RB.summon");
             app.run("wait 10");
             auto t = app.trace();
             const DesireMember& m = app.shell().desireMember;
@@ -312,7 +302,7 @@ TEST(RackBoost, TheMarkIIISummonPutsItsIXIntoTheOtherSlot)
                 << t.str();
             EXPECT_TRUE(t.has("sound " + std::string(c.ixCall))) << t.str();
             EXPECT_FALSE(t.has("sound buckleOutSound")) << t.str();
-            EXPECT_FALSE(app.ix(!left, c.ixPage).isOpenBoost9);
+            EXPECT_FALSE(app.ix(!left, c.ixPage).isOpenBoost9());
             EXPECT_TRUE(app.noErrors()) << t.str();
         }
     }
@@ -322,20 +312,20 @@ TEST(RackBoost, ASecondSummonShowsAFreshIXWithItsWingsShut)
 {
     BoostApp app;
     app.inserted(false, "boostGold3", "boostGold3");
-    app.tap(false, "boostGold3RB.summon");
-    app.tap(true, "boostGold9RB");
+    app.run("tap buckleListRight.boostGold3RB.summon");
+    app.run("tap buckleListLeft.boostGold9RB");
     app.run("settle");
-    app.openWings(true, "boostGold9");
+    app.openWings();
     ASSERT_TRUE(app.slot(true).indriver);
     app.clearTrace();
-    app.tap(false, "boostGold3RB.summon");
+    app.run("tap buckleListRight.boostGold3RB.summon");
     app.run("settle");
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"stopall", "sound doomtorviSound", "loop doomtorviLoopBeforeSetSound"})) << t.str();
     EXPECT_FALSE(app.slot(true).indriver);
-    EXPECT_FALSE(app.ix(true, "boostGold9").isOpenBoost9);
+    EXPECT_FALSE(app.ix(true, "boostGold9").isOpenBoost9());
     // Shown again beside the belt, the IX goes back in on its next tap.
-    app.tap(true, "boostGold9RB");
+    app.run("tap buckleListLeft.boostGold9RB");
     EXPECT_TRUE(app.slot(true).indriver);
 }
 
@@ -375,7 +365,7 @@ TEST(RackBoost, FromTheMarkIIIPickToTheIXFinish)
     app.run("tap buckleListRight.boost9RB.activeButton\nsettle");
     EXPECT_FALSE(app.trace().has("sound")) << "wings shut\n" << app.trace().str();
 
-    app.openWings(false, "boost9");
+    app.openWings();
     app.clearTrace();
     app.run("tap buckleListRight.boost9RB.activeButton\nsettle");
     auto henshin = app.trace();

@@ -13,7 +13,7 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
 {
     RackApp app;
     for (bool left : {true, false}) {
-        app.gotoRack(left, "zombie");
+        app.steps("page " + side(left) + " zombie");
         Clip& zombie = app.rack(left).at("zombieRB");
         EXPECT_FALSE(zombie.at("openZombieBuckle").visible());
         EXPECT_FALSE(zombie.at("openHandZombieBuckle").visible());
@@ -21,23 +21,23 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
         EXPECT_TRUE(zombie.at("closeHandZombieBuckle").visible());
         EXPECT_EQ(zombie.currentFrame(), 1);
 
-        app.gotoRack(left, "boost");
+        app.steps("page " + side(left) + " boost");
         Clip& boost = app.rack(left).at("boostRB");
         EXPECT_EQ(boost.currentFrame(), 1);
         EXPECT_FALSE(boost.isPlaying());
         EXPECT_EQ(boost.at("fireAnimation").frameLabel(), "none");
         EXPECT_EQ(boost.at("led").frameLabel(), "none");
 
-        app.gotoRack(left, "boost2");
+        app.steps("page " + side(left) + " boost2");
         Clip& two = app.rack(left).at("boostTwoRB");
         for (const char* n : {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation4", "ledgreen"})
             EXPECT_EQ(two.at(n).frameLabel(), "none") << n;
 
         for (const char* page : {"boost3", "boostX3", "boostGold3"}) {
-            app.gotoRack(left, page);
+            app.steps("page " + side(left) + " " + std::string(page));
             auto* mark3 = app.rack(left).childAs<BoostMark3BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(mark3, nullptr) << page;
-            EXPECT_FALSE(mark3->isOpenMask);
+            EXPECT_FALSE(mark3->isOpenMask());
             for (const char* n : {"fireAnimation1", "fireAnimation2", "fireAnimation3", "fireAnimation5",
                                   "fireAnimation6", "fireAnimation7"})
                 EXPECT_EQ(mark3->at(n).frameLabel(), "none") << page << " " << n;
@@ -45,10 +45,10 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
         }
 
         for (const char* page : {"boost9", "boostX9", "boostGold9"}) {
-            app.gotoRack(left, page);
+            app.steps("page " + side(left) + " " + std::string(page));
             auto* ix = app.rack(left).childAs<Boost9BuckleFace>(std::string(page) + "RB");
             ASSERT_NE(ix, nullptr) << page;
-            EXPECT_FALSE(ix->isOpenBoost9);
+            EXPECT_FALSE(ix->isOpenBoost9());
             Clip& wing = ix->at("wing");
             EXPECT_EQ(wing.currentFrame(), 1);
             EXPECT_EQ(std::string(page) == "boostGold9", dynamic_cast<BoostGold9Wing*>(&wing) != nullptr);
@@ -60,11 +60,11 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
             EXPECT_EQ(button->child("activeSpecial"), nullptr);
         }
 
-        app.gotoRack(left, "plosionrageIndriver");
+        app.steps("page " + side(left) + " plosionrageIndriver");
         auto* super = app.rack(left).childAs<PlosionRageSuperFace>("plosionrageSuperRB");
         ASSERT_NE(super, nullptr);
-        EXPECT_FALSE(super->isActiveBuckle);
-        app.gotoRack(left, "none");
+        EXPECT_FALSE(super->isActiveBuckle());
+        app.steps("page " + side(left) + " none");
     }
     EXPECT_TRUE(app.noErrors()) << app.trace().str();
 }
@@ -72,14 +72,14 @@ TEST(BuckleFaces, ANewlyShownBuckleStartsClosedWithItsFlagsFalse)
 TEST(BuckleFaces, FlagsComeBackFalseOnANewShowing)
 {
     RackApp app;
-    app.gotoRack(true, "boost3");
-    app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask = true;
-    app.gotoRack(true, "boost3Indriver");
-    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask)
-        << "the mask stays open while the buckle goes in";
-    app.gotoRack(true, "none");
-    app.gotoRack(true, "boost3");
-    EXPECT_FALSE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
+    app.steps("show left fanmade7 boost3\ntap buckleListLeft.boost3RB");
+    app.run("settle\ntap revolveOn\nsettle");
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask())
+        << "a turn opens the mask of this fan-made Mark III";
+    app.run("tap selectBuckleRight");  // turned: the right selector ejects the left slot
+    ASSERT_TRUE(app.slot(true).empty());
+    app.steps("show left fanmade7 boost3");
+    EXPECT_FALSE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask());
 }
 
 std::string emblemShown(Clip& rb)
@@ -125,7 +125,7 @@ TEST(BuckleFaces, MarkIIIOverlayShowsTheIXItsSummonCallsUp)
         if (*c.other) {
             ASSERT_TRUE(app.shell().findInArray(c.other, false));
         }
-        app.show(true, c.own, c.page);
+        app.steps("show left " + std::string(c.own) + " " + std::string(c.page));
         EXPECT_EQ(emblemShown(app.rack(true).at(std::string(c.page) + "RB")), c.emblem);
     }
 }
@@ -133,7 +133,7 @@ TEST(BuckleFaces, MarkIIIOverlayShowsTheIXItsSummonCallsUp)
 TEST(BuckleFaces, TheOverlayDecidesOnceWhenTheFaceAppears)
 {
     RackApp app;
-    app.show(true, "boost3");
+    app.steps("show left boost3");
     ASSERT_TRUE(app.shell().findInArray("fanmade1", false));
     EXPECT_EQ(emblemShown(app.rack(true).at("boost3RB")), "boost9");
 }
@@ -153,7 +153,7 @@ TEST(BuckleFaces, AwayFromTheDesireScreenTheOverlayReadsTheVisionSlot)
         ASSERT_TRUE(app.shell().findInArray("fanmade7", false));
         app.shell().desireMember.henshinBelt = "vision";
         app.shell().visionMember.name = c.visionName;
-        app.gotoRack(true, c.page);
+        app.steps("page left " + std::string(c.page));
         EXPECT_EQ(emblemShown(app.rack(true).at(std::string(c.page) + "RB")), c.emblem);
     }
 }
@@ -161,7 +161,7 @@ TEST(BuckleFaces, AwayFromTheDesireScreenTheOverlayReadsTheVisionSlot)
 TEST(BuckleFaces, TheWingsOpenOnFrameFourWhenPlayed)
 {
     RackApp app;
-    app.gotoRack(false, "boostGold9");
+    app.steps("page right boostGold9");
     Clip& wing = app.rack(false).at({"boostGold9RB", "wing"});
     app.event([&] { wing.gotoAndPlay("active"); });
     app.run("frames 10");
@@ -174,7 +174,7 @@ protected:
     // The IX buckle in the belt on the left; its button comes to frame 7 once the wings open.
     void SetUp() override
     {
-        app.insert(true, "boost9", "boost9", "boost9RB");
+        app.steps("show left boost9 boost9\ntap buckleListLeft.boost9RB");
         app.run("settle");
         button = dynamic_cast<Boost9ActiveButton*>(&app.rack(true).at({"boost9RB", "activeButton"}));
         ASSERT_NE(button, nullptr);
@@ -196,7 +196,7 @@ TEST_F(IXButton, ComesToRestOnFrameSevenWithItsSpecialControl)
         EXPECT_EQ(button->currentFrame(), 7);
         EXPECT_FALSE(button->isPlaying());
         EXPECT_NE(button->child("activeSpecial"), nullptr);
-        EXPECT_FALSE(button->isClick);
+        EXPECT_FALSE(button->isClick());
     }
 }
 
@@ -241,9 +241,9 @@ TEST_F(IXButton, ArrivingAtFrameSevenAgainStartsWithTheBell)
     ASSERT_TRUE(app.shell().findInArray("boost9sp", false));
     playFrom("ready");
     app.run("tap buckleListLeft.activeSpecial");
-    EXPECT_TRUE(button->isClick);
+    EXPECT_TRUE(button->isClick());
     playFrom("active");
-    EXPECT_FALSE(button->isClick);
+    EXPECT_FALSE(button->isClick());
     app.clearTrace();
     app.run("tap buckleListLeft.activeSpecial");
     EXPECT_TRUE(app.trace().has("sound boost9SPBellSound"));

@@ -10,8 +10,8 @@
 
 namespace bs::test {
 
-// The app on the Desire screen, with helpers that stand in for the buckle menu: fill a slot
-// from the catalogue and send that side's rack to a page.
+// The app on the Desire screen, driven by the steps of harness.h ("show left KEY PAGE" stands
+// in for a menu pick), with the racks' clips at hand for what the steps cannot read.
 class RackApp : public Harness {
 public:
     RackApp() { run("wait 3000\ntap playButton"); }
@@ -28,27 +28,6 @@ public:
         stage().guarded(std::forward<F>(fn));
     }
 
-    void gotoRack(bool left, std::string_view label)
-    {
-        event([&] { rack(left).gotoAndStop(label); });
-    }
-
-    // Fills the slot and shows the page beside the belt.
-    void show(bool left, std::string_view key, std::string_view page)
-    {
-        ASSERT_TRUE(shell().findInArray(key, left)) << key;
-        gotoRack(left, page);
-    }
-    void show(bool left, std::string_view key) { show(left, key, key); }
-
-    // Shows the page and taps the buckle clip in.
-    void insert(bool left, std::string_view key, std::string_view page, std::string_view clip)
-    {
-        show(left, key, page);
-        tap(left, clip);
-    }
-
-    void tap(bool left, std::string_view path) { run("tap " + rackName(left) + "." + std::string(path)); }
     std::string label(bool left) { return rack(left).frameLabel(); }
     Clip* find(bool left, std::string_view path)
     {

@@ -20,9 +20,9 @@ TEST(RackInsert, StopsEverySoundGoesInPlaysTheSetSoundThenTheStandbyLoop)
     for (const Case& c : {Case{"ninja", "loopDesireSound"}, Case{"monster", "monsterLoopSound"}}) {
         SCOPED_TRACE(c.key);
         RackApp app;
-        app.show(true, c.key);
+        app.steps("show left " + std::string(c.key));
         app.clearTrace();
-        app.tap(true, std::string(c.key) + "RB");
+        app.run("tap buckleListLeft." + std::string(c.key) + "RB");
         app.run("settle");
         auto t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"stopall", "goto " + kLeft + " " + c.key + "Indriver",
@@ -38,10 +38,10 @@ TEST(RackInsert, StopsEverySoundGoesInPlaysTheSetSoundThenTheStandbyLoop)
 TEST(RackInsert, ASecondTapOnTheBuckleInTheBeltDoesNothing)
 {
     RackApp app;
-    app.insert(true, "kuuga", "kuuga", "kuugaRB");
+    app.steps("show left kuuga kuuga\ntap buckleListLeft.kuugaRB");
     app.run("settle");
     app.clearTrace();
-    app.tap(true, "kuugaRB");
+    app.run("tap buckleListLeft.kuugaRB");
     EXPECT_FALSE(app.trace().has("stopall"));
     EXPECT_FALSE(app.trace().has("goto"));
     EXPECT_FALSE(app.trace().has("sound"));
@@ -50,12 +50,12 @@ TEST(RackInsert, ASecondTapOnTheBuckleInTheBeltDoesNothing)
 TEST(RackInsert, TheInsertIsUnwiredOnceTheBuckleIsIn)
 {
     RackApp app;
-    app.insert(true, "kuuga", "kuuga", "kuugaRB");
+    app.steps("show left kuuga kuuga\ntap buckleListLeft.kuugaRB");
     // Filled again behind the rack's back: the record is no longer in, but the clip that went
     // in answers only through its button now.
     ASSERT_TRUE(app.shell().findInArray("kuuga", true));
     app.clearTrace();
-    app.tap(true, "kuugaRB");
+    app.run("tap buckleListLeft.kuugaRB");
     EXPECT_FALSE(app.trace().has("sound kuugaSetSound"));
     EXPECT_FALSE(app.slot(true).indriver);
 }
@@ -63,11 +63,11 @@ TEST(RackInsert, TheInsertIsUnwiredOnceTheBuckleIsIn)
 TEST(RackInsert, AShownBuckleWhoseRecordWasEmptiedInsertsNothing)
 {
     RackApp app;
-    app.show(true, "kuuga");
+    app.steps("show left kuuga");
     app.shell().clearBuckleDataLeft();
     app.clearTrace();
-    app.tap(true, "kuugaRB");
-    app.tap(true, "activeButton");
+    app.run("tap buckleListLeft.kuugaRB");
+    app.run("tap buckleListLeft.activeButton");
     EXPECT_EQ(app.label(true), "kuuga");
     EXPECT_FALSE(app.trace().has("stopall"));
     EXPECT_FALSE(app.trace().has("sound"));
@@ -111,9 +111,9 @@ TEST(RackInsert, FirstTapOnAControlInsertsAndDoesNotPress)
         for (const ControlCase& c : cases) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + c.key + " " + c.control);
             RackApp app;
-            app.show(left, c.key, c.page);
+            app.steps("show " + side(left) + " " + std::string(c.key) + " " + std::string(c.page));
             app.clearTrace();
-            app.tap(left, std::string(c.clip) + "." + c.control);
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(c.clip) + "." + c.control);
             auto t = app.trace();
             EXPECT_TRUE(t.hasInOrder({"stopall", "goto " + rack + " " + c.page + "Indriver",
                                       "sound " + std::string(app.slot(left).setSound.name())}))
@@ -130,10 +130,10 @@ TEST(RackInsert, FirstTapOnAControlInsertsAndDoesNotPress)
 TEST(RackInsert, AfterTheInsertTheSameControlPresses)
 {
     RackApp app;
-    app.show(true, "kuuga");
-    app.tap(true, "kuugaRB.activeButton");
+    app.steps("show left kuuga");
+    app.run("tap buckleListLeft.kuugaRB.activeButton");
     app.clearTrace();
-    app.tap(true, "kuugaRB.activeButton");
+    app.run("tap buckleListLeft.kuugaRB.activeButton");
     EXPECT_TRUE(app.trace().has("playfrom " + kLeft + ".kuugaRB.activeButton active"));
     EXPECT_FALSE(app.trace().has("goto " + kLeft + " "));
 }
@@ -141,9 +141,9 @@ TEST(RackInsert, AfterTheInsertTheSameControlPresses)
 TEST(RackInsert, TheMagnumPressBeforeTheInsertAnimatesThenTheInsertFollows)
 {
     RackApp app;
-    app.show(true, "magnum");
+    app.steps("show left magnum");
     app.clearTrace();
-    app.tap(true, "magnumActiveButton");
+    app.run("tap buckleListLeft.magnumActiveButton");
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"playfrom " + kLeft + ".magnumRB.magnumActiveButton active", "stopall",
                               "goto " + kLeft + " magnumIndriver", "sound magnumSetSound",
@@ -155,9 +155,9 @@ TEST(RackInsert, TheMagnumPressBeforeTheInsertAnimatesThenTheInsertFollows)
 TEST(RackInsert, TheMagnumPressBeforeTheInsertIsSilencedByTheInsert)
 {
     RackApp app;
-    app.show(true, "magnum");
+    app.steps("show left magnum");
     app.clearTrace();
-    app.tap(true, "magnumActiveButton");
+    app.run("tap buckleListLeft.magnumActiveButton");
     app.run("settle");
     auto t = app.trace();
     // The belt answers a buckle beside it with its active call; the insert cuts it at once.
@@ -168,7 +168,7 @@ TEST(RackInsert, TheMagnumPressBeforeTheInsertIsSilencedByTheInsert)
 TEST(RackInsert, MagnumSPGoesToTheMagnumInDriverFrameWithTheLampGreen)
 {
     RackApp app;
-    app.insert(false, "magnumSP", "magnum", "magnumRB");
+    app.steps("show right magnumSP magnum\ntap buckleListRight.magnumRB");
     EXPECT_EQ(app.label(false), "magnumIndriver");
     EXPECT_EQ(app.find(false, "magnumRB.lightBuckle")->frameLabel(), "green");
     EXPECT_TRUE(app.trace().has("sound " + std::string(app.slot(false).setSound.name())));
@@ -177,9 +177,9 @@ TEST(RackInsert, MagnumSPGoesToTheMagnumInDriverFrameWithTheLampGreen)
 TEST(RackInsert, TheBoostLedTurnsGreenAfterTheSetSoundStarts)
 {
     RackApp app;
-    app.show(true, "boost");
+    app.steps("show left boost");
     app.clearTrace();
-    app.tap(true, "boostRB");
+    app.run("tap buckleListLeft.boostRB");
     EXPECT_TRUE(app.trace().hasInOrder(
         {"goto " + kLeft + " boostIndriver", "sound boostSetSound", "goto " + kLeft + ".boostRB.led green"}))
         << app.trace().str();
@@ -188,7 +188,7 @@ TEST(RackInsert, TheBoostLedTurnsGreenAfterTheSetSoundStarts)
 TEST(RackInsert, AGigantBuckleGoesToItsOwnInDriverFrameAndHasOnlyThePlainPress)
 {
     RackApp app;
-    app.insert(true, "gigantMagnum", "gigantMagnum", "gigantMagnumRB");
+    app.steps("show left gigantMagnum gigantMagnum\ntap buckleListLeft.gigantMagnumRB");
     EXPECT_EQ(app.label(true), "gigantMagnumIndriver");
     EXPECT_EQ(app.find(true, "gigantMagnumRB.lightBuckle"), nullptr);
     EXPECT_EQ(app.find(true, "gigantMagnumRB.magnumRotateActiveButton"), nullptr);
@@ -197,10 +197,10 @@ TEST(RackInsert, AGigantBuckleGoesToItsOwnInDriverFrameAndHasOnlyThePlainPress)
 TEST(RackInsert, InsertingAnOrdinaryBuckleStopsAFanmadeIXToo)
 {
     RackApp app;
-    app.insert(true, "fanmade8", "boost9", "boost9RB");
+    app.steps("show left fanmade8 boost9\ntap buckleListLeft.boost9RB");
     app.run("settle");
     app.clearTrace();
-    app.insert(false, "kuuga", "kuuga", "kuugaRB");
+    app.steps("show right kuuga kuuga\ntap buckleListRight.kuugaRB");
     EXPECT_TRUE(app.trace().has("stopall"));
 }
 
@@ -225,13 +225,13 @@ TEST(RackInsert, FanmadeIXRuleOnTheIXPagesAndTheRightBoostGold3)
         SCOPED_TRACE(std::string(c.left ? "left " : "right ") + c.key);
         RackApp app;
         // The fan-made IX in the other slot with its standby loop, and another sound playing.
-        app.insert(!c.left, "fanmade8", "boost9", "boost9RB");
+        app.steps("show " + side(!c.left) + " fanmade8 boost9\ntap " + RackApp::rackName(!c.left) + ".boost9RB");
         app.run("settle");
         ASSERT_TRUE(app.trace().has("loop ")) << app.trace().str();
         app.shell().commonSound("boost9Active2Sound").play();
-        app.show(c.left, c.key, c.page);
+        app.steps("show " + side(c.left) + " " + std::string(c.key) + " " + std::string(c.page));
         app.clearTrace();
-        app.tap(c.left, std::string(c.page) + "RB");
+        app.run("tap " + RackApp::rackName(c.left) + "." + std::string(c.page) + "RB");
         auto t = app.trace();
         EXPECT_EQ(t.has("stopall"), !c.sparesOtherSounds) << t.str();
         if (c.sparesOtherSounds) {
@@ -244,7 +244,7 @@ TEST(RackInsert, FanmadeIXRuleOnTheIXPagesAndTheRightBoostGold3)
 TEST(RackInsert, LazerWithoutBoostTwoGoesInOnItsOwnSetSoundWithoutALoop)
 {
     RackApp app;
-    app.insert(true, "lazer", "lazer", "lazerRB");
+    app.steps("show left lazer lazer\ntap buckleListLeft.lazerRB");
     app.run("settle");
     auto t = app.trace();
     EXPECT_EQ(app.label(true), "lazerIndriver");
@@ -258,8 +258,8 @@ TEST(RackInsert, LazerWithoutBoostTwoGoesInOnItsOwnSetSoundWithoutALoop)
 TEST(RackInsert, LazerBesideBoostTwoPlaysItsSetSoundAndStandbyLoop)
 {
     RackApp app;
-    app.show(false, "boost2");
-    app.insert(true, "lazer", "lazer", "lazerRB");
+    app.steps("show right boost2");
+    app.steps("show left lazer lazer\ntap buckleListLeft.lazerRB");
     app.run("settle");
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"sound lazerSetSound", "loop lazerLoopSound"})) << t.str();
@@ -271,9 +271,9 @@ TEST(RackInsert, LazerControlsBeforeTheInsertOnlyInsert)
     for (const char* control : {"leverButton", "activeButtonOver"}) {
         SCOPED_TRACE(control);
         RackApp app;
-        app.show(false, "lazer");
+        app.steps("show right lazer");
         app.clearTrace();
-        app.tap(false, std::string("lazerRB.") + control);
+        app.run("tap buckleListRight." + std::string("lazerRB.") + control);
         EXPECT_EQ(app.label(false), "lazerIndriver");
         EXPECT_FALSE(app.trace().has("playfrom"));
     }
@@ -286,9 +286,9 @@ TEST(RackInsert, PlosionRageEitherHalfPutsBothSlotsInTheBelt)
         RackApp app;
         ASSERT_TRUE(app.shell().findInArray("plosionrage", true));
         ASSERT_TRUE(app.shell().findInArray("plosionrage", false));
-        app.gotoRack(true, "plosionrage");
+        app.steps("page left plosionrage");
         app.clearTrace();
-        app.tap(true, half);
+        app.run("tap buckleListLeft." + std::string(half));
         app.run("settle");
         EXPECT_EQ(app.label(true), "plosionrageIndriver");
         EXPECT_EQ(app.label(false), "none");
@@ -307,9 +307,9 @@ TEST(RackInsert, PlosionRageEitherHalfPutsBothSlotsInTheBelt)
 TEST(RackInsert, JyamatoLightsItsLedAndGoesIn)
 {
     RackApp app;
-    app.show(true, "jyamato");
+    app.steps("show left jyamato");
     app.clearTrace();
-    app.tap(true, "jyamatoActiveButton");
+    app.run("tap buckleListLeft.jyamatoActiveButton");
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"stopall", "playfrom " + kLeft + ".jyamatoRB.jyamatoLed active",
                               "goto " + kLeft + " jyamatoIndriver", "sound jyamatoActiveSound"}))
@@ -320,7 +320,7 @@ TEST(RackInsert, JyamatoLightsItsLedAndGoesIn)
 TEST(RackInsert, JyamatoTransformsAtOnceWithoutAStandbyLoop)
 {
     RackApp app;
-    app.insert(true, "jyamato", "jyamato", "jyamatoRB");
+    app.steps("show left jyamato jyamato\ntap buckleListLeft.jyamatoRB");
     app.run("settle");
     auto t = app.trace();
     EXPECT_TRUE(t.hasInOrder({"sound jyamatoActiveSound", "stopall", "sound jyamatoActiveSound",
@@ -334,11 +334,11 @@ TEST(RackInsert, JyamatoTransformsAtOnceWithoutAStandbyLoop)
 TEST(RackInsert, JyamatoBesideABuckleInTheBeltHenshinsAlone)
 {
     RackApp app;
-    app.insert(true, "ninja", "ninja", "ninjaRB");
+    app.steps("show left ninja ninja\ntap buckleListLeft.ninjaRB");
     app.run("settle");
     ASSERT_TRUE(app.slot(true).indriver);
     app.clearTrace();
-    app.insert(false, "jyamato", "jyamato", "jyamatoRB");
+    app.steps("show right jyamato jyamato\ntap buckleListRight.jyamatoRB");
     app.run("settle");
     auto t = app.trace();
     EXPECT_EQ(t.soundsStarted(), (std::vector<std::string>{"sound jyamatoActiveSound", "sound jyamatoActiveSound",
@@ -360,8 +360,8 @@ TEST(RackInsert, PoweredBuilderPlaysItsOwnSetSoundAndLoopOutsideTheStandbyList)
         SCOPED_TRACE(c.set);
         RackApp app;
         if (c.withBoost)
-            app.show(true, "boost");
-        app.insert(false, "poweredBuilder", "poweredBuilder", "poweredBuilderRB");
+            app.steps("show left boost");
+        app.steps("show right poweredBuilder poweredBuilder\ntap buckleListRight.poweredBuilderRB");
         app.run("settle");
         auto t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"stopall", std::string("sound ") + c.set, std::string("loop ") + c.loop}))
@@ -369,7 +369,7 @@ TEST(RackInsert, PoweredBuilderPlaysItsOwnSetSoundAndLoopOutsideTheStandbyList)
         EXPECT_FALSE(t.has("sound poweredBuilderSetSound") && c.withBoost);
         EXPECT_TRUE(app.slot(false).indriver);
         EXPECT_EQ(app.label(false), "poweredBuilderIndriver");
-        EXPECT_TRUE(app.shell().soundLoopArray.empty());
+        EXPECT_TRUE(app.shell().soundLoopArray().empty());
     }
 }
 
@@ -378,7 +378,7 @@ TEST(RackInsert, ALoneBujinGoesInWithTheDefaultStandbyLoop)
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         RackApp app;
-        app.insert(left, "bujin", "bujin", "bujinRB");
+        app.steps("show " + side(left) + " bujin bujin\ntap " + RackApp::rackName(left) + ".bujinRB");
         app.run("settle");
         EXPECT_TRUE(app.trace().hasInOrder({"stopall", "sound buckleInsertSound", "loop loopDesireSound"}))
             << app.trace().str();
@@ -390,10 +390,10 @@ TEST(RackInsert, ALoneBujinGoesInWithTheDefaultStandbyLoop)
 TEST(RackInsert, TheBujinPairsLeftHalfGoesInWithoutASoundOfItsOwn)
 {
     RackApp app;
-    app.show(true, "bujin");
+    app.steps("show left bujin");
     ASSERT_TRUE(app.shell().findInArray("bujin2", false));
     app.clearTrace();
-    app.tap(true, "bujinRB");
+    app.run("tap buckleListLeft.bujinRB");
     EXPECT_TRUE(app.slot(true).indriver);
     EXPECT_EQ(app.label(true), "bujinIndriver");
     EXPECT_FALSE(app.trace().has("sound buckleInsertSound"));
@@ -402,7 +402,7 @@ TEST(RackInsert, TheBujinPairsLeftHalfGoesInWithoutASoundOfItsOwn)
 TEST(RackInsert, PushBujinToDriverPutsTheLeftHalfInOnce)
 {
     RackApp app;
-    app.show(true, "bujin");
+    app.steps("show left bujin");
     auto& rack = dynamic_cast<BuckleRack&>(app.rack(true));
     app.clearTrace();
     app.event([&] { rack.pushBujinToDriver(); });
@@ -414,14 +414,14 @@ TEST(RackInsert, PushBujinToDriverPutsTheLeftHalfInOnce)
     // Done: neither a second push nor a tap on the half does anything more.
     app.clearTrace();
     app.event([&] { rack.pushBujinToDriver(); });
-    app.tap(true, "bujinRB");
+    app.run("tap buckleListLeft.bujinRB");
     EXPECT_FALSE(app.trace().has("stopall"));
 }
 
 TEST(RackInsert, AGlobalStopDuringTheSetSoundLeavesTheBuckleInWithoutALoop)
 {
     RackApp app;
-    app.insert(true, "kuuga", "kuuga", "kuugaRB");
+    app.steps("show left kuuga kuuga\ntap buckleListLeft.kuugaRB");
     app.run("wait 50");
     app.shell().stopAllSounds();
     app.run("settle");

@@ -13,17 +13,17 @@ BuckleRack& rackCode(RackApp& app, bool left) { return dynamic_cast<BuckleRack&>
 TEST(RackFeverText, TheMenuStoresTheForcedResultAndANewVisitClearsIt)
 {
     RackApp app;
-    app.show(true, "feverslot");
+    app.steps("show left feverslot");
     BuckleRack& rack = rackCode(app, true);
     EXPECT_EQ(rack.fever().specialText, "");
     rack.setSpecialText("feverGolden");
     EXPECT_EQ(rack.fever().specialText, "feverGolden");
     // Going in keeps it; only a new visit of the page clears it.
-    app.tap(true, "feverslotRB");
+    app.run("tap buckleListLeft.feverslotRB");
     EXPECT_EQ(app.label(true), "feverslotIndriver");
     EXPECT_EQ(rack.fever().specialText, "feverGolden");
-    app.gotoRack(true, "none");
-    app.show(true, "feverslot");
+    app.steps("page left none");
+    app.steps("show left feverslot");
     EXPECT_EQ(rack.fever().specialText, "");
     EXPECT_EQ(rackCode(app, false).fever().specialText, "");
 }
@@ -33,7 +33,7 @@ class GigantItems : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.insert(false, "poweredBuilder", "poweredBuilder", "poweredBuilderRB");
+        app.steps("show right poweredBuilder poweredBuilder\ntap buckleListRight.poweredBuilderRB");
         app.run("settle");
     }
     void attach(const char* item, bool settle = true)
@@ -74,7 +74,7 @@ TEST_F(GigantItems, AttachedWhileTransformedTheSecondAndThirdCallHybridAndAlmigh
     BuckleRack& rack = rackCode(app, false);
     // An item button tapped while the belt is transformed marks the items as attached then.
     app.shell().desireMember.isHenshin = true;
-    app.tap(false, "poweredBuilderRB.gigantSelectItem1");
+    app.run("tap buckleListRight.poweredBuilderRB.gigantSelectItem1");
     ASSERT_TRUE(rack.poweredBuilder().isAttachSound);
     attach("hammer");
     EXPECT_EQ(sounds()[1], "sound poweredBuilderGigantHammerSound");
@@ -103,8 +103,8 @@ TEST_F(GigantItems, AStopDuringTheInsertSoundLeavesTheItemHeldAndUncounted)
 TEST_F(GigantItems, ANewVisitStartsWithNoItems)
 {
     attach("sword");
-    app.gotoRack(false, "none");
-    app.show(false, "poweredBuilder");
+    app.steps("page right none");
+    app.steps("show right poweredBuilder");
     BuckleRack& rack = rackCode(app, false);
     EXPECT_EQ(rack.poweredBuilder().itemSetNumber, 0);
     EXPECT_EQ(rack.poweredBuilder().itemGigantName, "");

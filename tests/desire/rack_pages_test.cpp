@@ -66,20 +66,20 @@ TEST(RackPages, EveryPageShowsItsBuckleClipAndKeepsTheSameObjectInTheBelt)
     for (bool left : {true, false}) {
         for (const RackPage& page : rackPages()) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + std::string(page.label));
-            app.gotoRack(left, page.label);
+            app.steps("page " + side(left) + " " + std::string(page.label));
             Clip& rack = app.rack(left);
             if (page.kind == RackPageKind::PlosionRage) {
                 EXPECT_EQ(bucklesShown(rack), (std::vector<std::string>{"plosionrageLeftRB", "plosionrageRightRB"}));
-                app.gotoRack(left, "plosionrageIndriver");
+                app.steps("page " + side(left) + " plosionrageIndriver");
                 EXPECT_EQ(bucklesShown(rack), std::vector<std::string>{"plosionrageSuperRB"});
                 EXPECT_NE(rack.childAs<PlosionRageSuperFace>("plosionrageSuperRB"), nullptr);
             } else {
                 ASSERT_EQ(bucklesShown(rack), std::vector<std::string>{std::string(page.clip)});
                 const Clip* onPage = rack.child(page.clip);
-                app.gotoRack(left, std::string(page.label) + "Indriver");
+                app.steps("page " + side(left) + " " + std::string(page.label) + "Indriver");
                 EXPECT_EQ(rack.child(page.clip), onPage) << "the buckle must stay the same clip object";
             }
-            app.gotoRack(left, "none");
+            app.steps("page " + side(left) + " none");
             EXPECT_TRUE(bucklesShown(rack).empty());
         }
     }
@@ -89,7 +89,7 @@ TEST(RackPages, EveryPageShowsItsBuckleClipAndKeepsTheSameObjectInTheBelt)
 TEST(RackPages, TheBoostTwoPageShowsBoostTwoRB)
 {
     RackApp app;
-    app.gotoRack(true, "boost2");
+    app.steps("page left boost2");
     EXPECT_NE(app.rack(true).child("boostTwoRB"), nullptr);
 }
 
@@ -135,7 +135,8 @@ TEST(RackPages, SlotNamePageAndInDriverLabel)
         for (const PageCase& c : kPageCases) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + c.key);
             RackApp app;
-            app.insert(left, c.key, c.page, c.clip);
+            app.steps("show " + side(left) + " " + std::string(c.key) + " " + std::string(c.page) + "\ntap " +
+                      RackApp::rackName(left) + "." + std::string(c.clip));
             EXPECT_EQ(app.label(left), c.indriver);
             EXPECT_TRUE(app.slot(left).indriver);
             EXPECT_FALSE(app.slot(!left).indriver);
@@ -147,22 +148,22 @@ TEST(RackPages, SlotNamePageAndInDriverLabel)
 TEST(RackPages, LeavingAPageAndComingBackShowsAFreshBuckleWiredOnce)
 {
     RackApp app;
-    app.insert(true, "magnum", "magnum", "magnumRB");
+    app.steps("show left magnum magnum\ntap buckleListLeft.magnumRB");
     Clip* first = app.find(true, "magnumRB");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->at("lightBuckle").frameLabel(), "green");
     std::weak_ptr<void> firstLife = first->lifetime();
 
-    app.gotoRack(true, "none");
+    app.steps("page left none");
     EXPECT_TRUE(firstLife.expired());
-    app.show(true, "magnum");
+    app.steps("show left magnum");
     Clip* again = app.find(true, "magnumRB");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->at("lightBuckle").frameLabel(), "none");
 
     app.clearTrace();
-    app.tap(true, "magnumRB");
-    app.tap(true, "magnumRB");
+    app.run("tap buckleListLeft.magnumRB");
+    app.run("tap buckleListLeft.magnumRB");
     EXPECT_EQ(app.trace().count("sound magnumSetSound"), 1u) << app.trace().str();
     EXPECT_EQ(app.trace().count("goto areaDesireDriver.buckleListLeft magnumIndriver"), 1u);
 }
@@ -170,18 +171,18 @@ TEST(RackPages, LeavingAPageAndComingBackShowsAFreshBuckleWiredOnce)
 TEST(RackPages, ComingBackFromTheInDriverFrameToThePageAlsoShowsAFreshBuckle)
 {
     RackApp app;
-    app.insert(true, "zombie", "zombie", "zombieRB");
-    app.tap(true, "activeZombieButton");
+    app.steps("show left zombie zombie\ntap buckleListLeft.zombieRB");
+    app.run("tap buckleListLeft.activeZombieButton");
     std::weak_ptr<void> inBelt = app.find(true, "zombieRB")->lifetime();
 
-    app.show(true, "zombie");
+    app.steps("show left zombie");
     EXPECT_TRUE(inBelt.expired());
     EXPECT_EQ(app.label(true), "zombie");
     Clip* fresh = app.find(true, "zombieRB");
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->at("openZombieBuckle").visible());
     app.clearTrace();
-    app.tap(true, "activeZombieButton");
+    app.run("tap buckleListLeft.activeZombieButton");
     EXPECT_EQ(app.trace().count("sound zombieSetSound"), 1u) << app.trace().str();
     EXPECT_FALSE(app.trace().has("playfrom areaDesireDriver.buckleListLeft.zombieRB.activeZombieButton"));
 }
@@ -189,21 +190,21 @@ TEST(RackPages, ComingBackFromTheInDriverFrameToThePageAlsoShowsAFreshBuckle)
 TEST(RackPages, BothRacksShowTheSameBuckleIndependently)
 {
     RackApp app;
-    app.show(true, "kuuga");
-    app.show(false, "kuuga");
+    app.steps("show left kuuga");
+    app.steps("show right kuuga");
     Clip* leftClip = app.find(true, "kuugaRB");
     Clip* rightClip = app.find(false, "kuugaRB");
     ASSERT_NE(leftClip, nullptr);
     ASSERT_NE(rightClip, nullptr);
     EXPECT_NE(leftClip, rightClip);
 
-    app.tap(false, "kuugaRB");
+    app.run("tap buckleListRight.kuugaRB");
     EXPECT_EQ(app.label(false), "kuugaIndriver");
     EXPECT_EQ(app.label(true), "kuuga");
     EXPECT_TRUE(app.slot(false).indriver);
     EXPECT_FALSE(app.slot(true).indriver);
 
-    app.tap(true, "kuugaRB");
+    app.run("tap buckleListLeft.kuugaRB");
     EXPECT_EQ(app.label(true), "kuugaIndriver");
     EXPECT_TRUE(app.slot(true).indriver);
 }
@@ -212,7 +213,7 @@ TEST(RackPages, EachRackServesItsOwnSlotAlsoWhileTheBeltIsTurned)
 {
     RackApp app;
     app.shell().desireMember.isRevolveon = true;
-    app.insert(false, "ninja", "ninja", "ninjaRB");
+    app.steps("show right ninja ninja\ntap buckleListRight.ninjaRB");
     EXPECT_TRUE(app.slot(false).indriver);
     EXPECT_FALSE(app.slot(true).indriver);
     EXPECT_TRUE(app.trace().has("goto areaDesireDriver.buckleListRight ninjaIndriver"));
@@ -221,8 +222,8 @@ TEST(RackPages, EachRackServesItsOwnSlotAlsoWhileTheBeltIsTurned)
 TEST(RackPages, SendingNoneWhileInTheBeltDropsTheBuckleAndLeavesTheRecord)
 {
     RackApp app;
-    app.insert(true, "kuuga", "kuuga", "kuugaRB");
-    app.gotoRack(true, "none");
+    app.steps("show left kuuga kuuga\ntap buckleListLeft.kuugaRB");
+    app.steps("page left none");
     EXPECT_EQ(app.find(true, "kuugaRB"), nullptr);
     EXPECT_EQ(app.slot(true).name, "kuuga");
     EXPECT_TRUE(app.slot(true).indriver);
@@ -244,7 +245,7 @@ TEST(RackPages, WiredControlsAndBucklesCanBeReachedByAFinger)
                 continue;
             for (const char* frame : {"", "Indriver"}) {
                 SCOPED_TRACE(std::string(left ? "left " : "right ") + std::string(page.label) + frame);
-                app.gotoRack(left, std::string(page.label) + frame);
+                app.steps("page " + side(left) + " " + std::string(page.label) + frame);
                 Clip& rb = app.rack(left).at(page.clip);
                 Point caption = stage.stagePointOf(rb);
                 EXPECT_EQ(stage.hitTest(caption), &rb);
@@ -253,14 +254,14 @@ TEST(RackPages, WiredControlsAndBucklesCanBeReachedByAFinger)
                         EXPECT_TRUE(reaches(*c, stage.stagePointOf(*c))) << c->name();
                     }
             }
-            app.gotoRack(left, "none");
+            app.steps("page " + side(left) + " none");
         }
         for (const char* half : {"plosionrageLeftRB", "plosionrageRightRB"}) {
-            app.gotoRack(left, "plosionrage");
+            app.steps("page " + side(left) + " plosionrage");
             Clip& rb = app.rack(left).at(half);
             EXPECT_TRUE(reaches(rb, stage.stagePointOf(rb))) << half;
         }
-        app.gotoRack(left, "none");
+        app.steps("page " + side(left) + " none");
     }
 }
 

@@ -66,7 +66,7 @@ TEST(RackPlosionRage, PickInsertHenshinAndFinishFromEitherSide)
             EXPECT_EQ(app.shell().at("selectBuckleLeft").frameLabel(), "active");
             EXPECT_EQ(app.shell().at("selectBuckleRight").frameLabel(), "active");
             EXPECT_EQ(app.shell().at("revolveOn").frameLabel(), "none");
-            EXPECT_FALSE(app.face().isActiveBuckle);
+            EXPECT_FALSE(app.face().isActiveBuckle());
 
             app.clearTrace();
             app.pressButton("buttonLeftOver");
@@ -77,7 +77,7 @@ TEST(RackPlosionRage, PickInsertHenshinAndFinishFromEitherSide)
                                       "playfrom " + app.facePath() + ".buffaSymbol active", "stopall",
                                       "sound plosionrageActiveSound"}))
                 << t.str();
-            EXPECT_TRUE(app.face().isActiveBuckle);
+            EXPECT_TRUE(app.face().isActiveBuckle());
             EXPECT_EQ(app.value("desireMember.isHenshin"), "false");
             app.run("settle");
             EXPECT_EQ(app.trace().soundsStarted(),
@@ -127,7 +127,7 @@ TEST(RackPlosionRage, AFreshShowingOpensTheArmsAgain)
     EXPECT_EQ(app.value("desireMember.buckleLeft.name"), "none");
     EXPECT_EQ(app.value("desireMember.buckleRight.name"), "none");
     app.run("tap selectBuckleLeft\ntap areaMenuList.menuItemPlosionrage\ntap buckleListLeft.plosionrageRightRB\nsettle");
-    EXPECT_FALSE(app.face().isActiveBuckle);
+    EXPECT_FALSE(app.face().isActiveBuckle());
     app.clearTrace();
     app.pressButton("buttonRightOver");
     EXPECT_EQ(app.armOpenings(), 3u);
@@ -147,7 +147,7 @@ TEST(RackPlosionRage, TheFaceIsDeadOnceItsSlotIsOut)
     app.pressButton("buttonLeftOver");
     EXPECT_FALSE(app.trace().has("playfrom")) << app.trace().str();
     EXPECT_FALSE(app.trace().has("stopall"));
-    EXPECT_FALSE(app.face().isActiveBuckle);
+    EXPECT_FALSE(app.face().isActiveBuckle());
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ TEST(RackPress, AnInsertedBuckleAnimatesItsPress)
         for (const PressCase& c : kPresses) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + c.key);
             RackApp app;
-            app.insert(left, c.key, c.page, c.clip);
+            app.steps("show " + side(left) + " " + std::string(c.key) + " " + std::string(c.page) + "\ntap " +
+                      RackApp::rackName(left) + "." + std::string(c.clip));
             app.clearTrace();
-            app.tap(left, std::string(c.clip) + "." + c.control);
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(c.clip) + "." + c.control);
             auto t = app.trace();
             std::vector<std::string> expected;
             for (const auto& sign : c.animated)
@@ -74,8 +75,8 @@ TEST(RackPress, AnInsertedBuckleAnimatesItsPress)
 TEST(RackPress, TheZombieStaysOpenUntilTheRackLeavesThePage)
 {
     RackApp app;
-    app.insert(true, "zombie", "zombie", "zombieRB");
-    app.tap(true, "activeZombieButton");
+    app.steps("show left zombie zombie\ntap buckleListLeft.zombieRB");
+    app.run("tap buckleListLeft.activeZombieButton");
     app.run("settle");
     Clip* rb = app.find(true, "zombieRB");
     EXPECT_TRUE(rb->at("openZombieBuckle").visible());
@@ -88,10 +89,11 @@ TEST(RackPress, PressesReachTheBeltWithTheirOwnSlot)
         for (const PressCase& c : kPresses) {
             SCOPED_TRACE(std::string(left ? "left " : "right ") + c.key);
             RackApp app;
-            app.insert(left, c.key, c.page, c.clip);
+            app.steps("show " + side(left) + " " + std::string(c.key) + " " + std::string(c.page) + "\ntap " +
+                      RackApp::rackName(left) + "." + std::string(c.clip));
             app.run("settle");
             app.clearTrace();
-            app.tap(left, std::string(c.clip) + "." + c.control);
+            app.run("tap " + RackApp::rackName(left) + "." + std::string(c.clip) + "." + c.control);
             EXPECT_TRUE(app.trace().hasInOrder({"stopall", "sound " + std::string(app.slot(left).activeSound.name())}))
                 << app.trace().str();
         }
@@ -103,12 +105,13 @@ TEST(RackPress, WithBothSlotsInEachRackPressesItsOwnSlot)
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         RackApp app;
-        app.insert(true, "zombie", "zombie", "zombieRB");
-        app.insert(false, "ninja", "ninja", "ninjaRB");
+        app.steps("show left zombie zombie\ntap buckleListLeft.zombieRB");
+        app.steps("show right ninja ninja\ntap buckleListRight.ninjaRB");
         ASSERT_NE(app.slot(true).activeSound, app.slot(false).activeSound);
         app.run("settle");
         app.clearTrace();
-        app.tap(left, left ? "activeZombieButton" : "ninjaActiveButton");
+        app.run("tap " + RackApp::rackName(left) + "." +
+                std::string(left ? "activeZombieButton" : "ninjaActiveButton"));
         auto started = app.trace().soundsStarted();
         ASSERT_FALSE(started.empty()) << app.trace().str();
         EXPECT_EQ(started.front(), "sound " + std::string(app.slot(left).activeSound.name()));
@@ -120,11 +123,11 @@ TEST(RackPress, TheMagnumRotateSilencesTheStandbyLoopForGood)
     for (const char* key : {"magnum", "magnumSP"}) {
         SCOPED_TRACE(key);
         RackApp app;
-        app.insert(true, key, "magnum", "magnumRB");
+        app.steps("show left " + std::string(key) + " magnum\ntap buckleListLeft.magnumRB");
         app.run("settle");
         ASSERT_TRUE(app.trace().has("loop "));
         app.clearTrace();
-        app.tap(true, "magnumRotateActiveButton");
+        app.run("tap buckleListLeft.magnumRotateActiveButton");
         app.run("settle");
         auto t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"playfrom " + kLeft + ".magnumRB.magnumRotateButton active", "stopall",
@@ -138,9 +141,9 @@ TEST(RackPress, TheMagnumRotateSilencesTheStandbyLoopForGood)
 TEST(RackPress, TheMagnumRotateBesideTheBeltOnlyInserts)
 {
     RackApp app;
-    app.show(true, "magnum");
+    app.steps("show left magnum");
     app.clearTrace();
-    app.tap(true, "magnumRotateActiveButton");
+    app.run("tap buckleListLeft.magnumRotateActiveButton");
     EXPECT_FALSE(app.trace().has("sound magnumRotateSound"));
     EXPECT_TRUE(app.slot(true).indriver);
 }
@@ -148,20 +151,20 @@ TEST(RackPress, TheMagnumRotateBesideTheBeltOnlyInserts)
 TEST(RackPress, TheMagnumLampStaysGreenThroughPresses)
 {
     RackApp app;
-    app.insert(true, "magnum", "magnum", "magnumRB");
-    app.tap(true, "magnumActiveButton");
-    app.tap(true, "magnumActiveButton");
+    app.steps("show left magnum magnum\ntap buckleListLeft.magnumRB");
+    app.run("tap buckleListLeft.magnumActiveButton");
+    app.run("tap buckleListLeft.magnumActiveButton");
     EXPECT_EQ(app.find(true, "magnumRB.lightBuckle")->frameLabel(), "green");
 }
 
 TEST(RackPress, GuardedPressesOfABuckleWhoseRecordWasEmptiedDoNothing)
 {
     RackApp app;
-    app.insert(true, "ninja", "ninja", "ninjaRB");
+    app.steps("show left ninja ninja\ntap buckleListLeft.ninjaRB");
     app.run("settle");
     app.shell().clearBuckleDataLeft();
     app.clearTrace();
-    app.tap(true, "ninjaActiveButton");
+    app.run("tap buckleListLeft.ninjaActiveButton");
     EXPECT_FALSE(app.trace().has("playfrom"));
     EXPECT_FALSE(app.trace().has("stopall"));
 }

@@ -25,10 +25,10 @@ struct Popups : ::testing::Test {
     }
     void insertBoth()
     {
-        app.insert(true, "ninja", "ninja", "ninjaRB");
-        app.insert(false, "monster", "monster", "monsterRB");
+        app.steps("show left ninja ninja\ntap buckleListLeft.ninjaRB");
+        app.steps("show right monster monster\ntap buckleListRight.monsterRB");
         app.run("settle");
-        ASSERT_EQ(shell().soundLoopArray.size(), 1u) << "the second insert's loop";
+        ASSERT_EQ(shell().soundLoopArray().size(), 1u) << "the second insert's loop";
     }
     RackApp app;
 };
@@ -54,7 +54,7 @@ TEST_F(Popups, TheBeltButtonReachesEveryBeltScreenThroughTheBeltPage)
 TEST_F(Popups, LeavingDesireStopsEverySoundAndEmptiesBothSlots)
 {
     insertBoth();
-    Channel loop = shell().soundLoopArray.front();
+    Channel loop = shell().soundLoopArray().front();
     app.clearTrace();
     pickBelt("menuItemVision");
     EXPECT_TRUE(app.trace().has("stopall"));
@@ -141,7 +141,7 @@ TEST_F(Popups, ClosingEitherPageChangesNothingElse)
     app.run("tap areaMenuOther.buttonClose");
     EXPECT_EQ(label("areaMenuOther"), "none");
     EXPECT_FALSE(app.trace().has("stopall"));
-    EXPECT_TRUE(shell().soundLoopArray.front().playing());
+    EXPECT_TRUE(shell().soundLoopArray().front().playing());
     EXPECT_EQ(member().buckleLeft.name, "ninja");
     EXPECT_EQ(member().buckleRight.name, "monster");
     EXPECT_EQ(label("areaWeapon"), "none");
@@ -175,7 +175,7 @@ TEST_F(Popups, WeaponItemsShowTheirWeaponStoppedAndStopNothing)
         EXPECT_FALSE(shell().at("areaWeapon").isPlaying());
         EXPECT_FALSE(app.trace().has("stopall")) << c.item;
     }
-    EXPECT_TRUE(shell().soundLoopArray.front().playing()) << "the belt's loops sound on";
+    EXPECT_TRUE(shell().soundLoopArray().front().playing()) << "the belt's loops sound on";
     EXPECT_TRUE(app.noErrors()) << app.trace().str();
 }
 
@@ -191,7 +191,7 @@ TEST_F(Popups, Qb9PlaysItsSoundOverEverythingAndItsArrivalFromTheStartEachTime)
             << app.trace().str();
         EXPECT_FALSE(app.trace().has("stopall"));
     }
-    EXPECT_TRUE(shell().soundLoopArray.front().playing());
+    EXPECT_TRUE(shell().soundLoopArray().front().playing());
 }
 
 TEST_F(Popups, TheNoticeOpensAndCloses)

@@ -22,7 +22,8 @@ struct RevolveOn : ::testing::Test {
     // Shows the buckle beside the belt and taps it in, the way a user does after a menu pick.
     void insert(bool left, const char* key, const char* page, const char* clip)
     {
-        app.insert(left, key, page, clip);
+        app.steps("show " + side(left) + " " + std::string(key) + " " + std::string(page) + "\ntap " +
+                  RackApp::rackName(left) + "." + std::string(clip));
         ASSERT_TRUE(app.slot(left).indriver) << key;
     }
     RackApp app;
@@ -66,7 +67,7 @@ TEST_F(RevolveOn, EachStepWaitsForTheStepTimersThreeTicks)
 TEST_F(RevolveOn, RefusedWhileANamedSlotIsOutOfTheBelt)
 {
     for (bool left : {true, false}) {
-        app.show(left, "ninja");
+        app.steps("show " + side(left) + " ninja");
         app.clearTrace();
         turn();
         EXPECT_TRUE(app.trace().kind("rotation").empty()) << app.trace().str();
@@ -75,7 +76,7 @@ TEST_F(RevolveOn, RefusedWhileANamedSlotIsOutOfTheBelt)
         EXPECT_EQ(app.slot(left).name, "ninja") << "nothing is removed";
         EXPECT_EQ(app.label(left), "ninja");
         app.event([&] { shell().clearBuckleDataLeft(); shell().clearBuckleDataRight(); });
-        app.gotoRack(left, "none");
+        app.steps("page " + side(left) + " none");
     }
 }
 
@@ -97,8 +98,8 @@ TEST_F(RevolveOn, PlaysItsSoundOverTheStandbyLoopAndTheLoopGoesOn)
 {
     insert(true, "ninja", "ninja", "ninjaRB");
     app.run("settle");
-    ASSERT_EQ(shell().soundLoopArray.size(), 1u);
-    Channel loop = shell().soundLoopArray.front();
+    ASSERT_EQ(shell().soundLoopArray().size(), 1u);
+    Channel loop = shell().soundLoopArray().front();
     app.clearTrace();
     turn();
     EXPECT_TRUE(app.trace().has("sound revoleOnSound"));
@@ -175,9 +176,11 @@ TEST_F(RevolveOn, OpensMasksAndWingsAtTheFirstStepAndOnlyOnce)
     for (const OpenCase& c : cases) {
         RackApp fresh;
         if (*c.leftKey)
-            fresh.insert(true, c.leftKey, c.leftPage, c.leftClip);
+            fresh.steps("show left " + std::string(c.leftKey) + " " + std::string(c.leftPage) +
+                        "\ntap buckleListLeft." + std::string(c.leftClip));
         if (*c.rightKey)
-            fresh.insert(false, c.rightKey, c.rightPage, c.rightClip);
+            fresh.steps("show right " + std::string(c.rightKey) + " " + std::string(c.rightPage) +
+                        "\ntap buckleListRight." + std::string(c.rightClip));
         fresh.run("settle");
         fresh.clearTrace();
         fresh.run("tap revolveOn\nwait 3");  // the first step
@@ -200,8 +203,8 @@ TEST_F(RevolveOn, FlagsRecordWhatIsOpen)
     insert(true, "boost3", "boost3", "boost3RB");
     insert(false, "boost9", "boost9", "boost9RB");
     turn();
-    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask);
-    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_TRUE(app.rack(true).atAs<BoostMark3BuckleFace>("boost3RB").isOpenMask());
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
     EXPECT_EQ(app.rack(false).at({"boost9RB", "wing"}).frameLabel(), "open");
 }
 
@@ -212,10 +215,10 @@ TEST_F(RevolveOn, ANewShowingOfTheIxBuckleNeedsANewTurn)
     app.run("tap selectBuckleLeft");  // turned: the left selector ejects the right slot
     ASSERT_TRUE(app.slot(false).empty());
     insert(false, "fanmade8", "boost9", "boost9RB");
-    EXPECT_FALSE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_FALSE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
     turn();
     EXPECT_EQ(app.trace().count(wing(false, "boost9RB")), 2u) << app.trace().str();
-    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9);
+    EXPECT_TRUE(app.rack(false).atAs<Boost9BuckleFace>("boost9RB").isOpenBoost9());
 }
 
 TEST_F(RevolveOn, LeavingTheScreenMidTurnEndsTheTurnQuietly)

@@ -52,12 +52,12 @@ TEST_F(Screens, DesireEntryMakesNewDesireSoundsButKeepsTheCatalogue)
 {
     const SoundAsset* magnumSet = shell().BUCKLE.front().setSound.asset();
     size_t catalogueRows = shell().BUCKLE.size();
-    Sound oldLoop = shell().loopDesireSound;
+    Sound oldLoop = shell().desireSounds().loopDesireSound;
     show("vision");
     show("desire");
     EXPECT_EQ(shell().BUCKLE.size(), catalogueRows);
     EXPECT_EQ(shell().BUCKLE.front().setSound.asset(), magnumSet);
-    EXPECT_TRUE(shell().loopDesireSound) << "made again on entry";
+    EXPECT_TRUE(shell().desireSounds().loopDesireSound) << "made again on entry";
     EXPECT_EQ(shell().BUCKLEMATCH.size(), 12u);
 }
 
@@ -66,11 +66,11 @@ TEST_F(Screens, StandbyLoopListIsEmptiedOnEntryWithoutStoppingItsChannels)
     ASSERT_TRUE(shell().findInArray("ninja", true));
     app.stage().guarded([&] { shell().playLoopSound(shell().desireMember.buckleLeft.setSound, false); });
     app.run("settle");
-    ASSERT_EQ(shell().soundLoopArray.size(), 1u);
-    Channel loop = shell().soundLoopArray.front();
+    ASSERT_EQ(shell().soundLoopArray().size(), 1u);
+    Channel loop = shell().soundLoopArray().front();
     show("vision");
     show("desire");
-    EXPECT_TRUE(shell().soundLoopArray.empty());
+    EXPECT_TRUE(shell().soundLoopArray().empty());
     EXPECT_TRUE(loop.playing()) << "no screen change of the shell's own stops a sound";
 }
 

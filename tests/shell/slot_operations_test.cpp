@@ -26,7 +26,7 @@ protected:
         };
         shell().BUCKLE = buildBuckleCatalogue(lookup);
         shell().BUCKLEMATCH = buildBuckleMatch(lookup);
-        shell().boostTwoAndLazerSound = lookup("boostTwoAndLazerSound");
+        marker = lookup("boostTwoAndLazerSound");
     }
 
     AppShell& shell() { return app.shell(); }
@@ -79,6 +79,7 @@ protected:
 
     SoundBank bank;  // outlives the app, whose records point into it
     test::Harness app;
+    Sound marker;  // a bank sound of its own, for a row put at the head of the combination table
 };
 
 TEST_F(SlotOperationsTest, FillCopiesTheRowOverWhatTheSlotHeld)
@@ -243,8 +244,8 @@ TEST_F(SlotOperationsTest, CombinationSoundIsTheTablesOwnObject)
     EXPECT_EQ(shell().getSoundBestMatch(), zombieRow->henshinSound);
 
     // The first row naming either combo key wins.
-    shell().BUCKLEMATCH.insert(shell().BUCKLEMATCH.begin(), BuckleMatch{"zombie_boost", shell().boostTwoAndLazerSound});
-    EXPECT_EQ(shell().getSoundBestMatch(), shell().boostTwoAndLazerSound);
+    shell().BUCKLEMATCH.insert(shell().BUCKLEMATCH.begin(), BuckleMatch{"zombie_boost", marker});
+    EXPECT_EQ(shell().getSoundBestMatch(), marker);
 }
 
 TEST_F(SlotOperationsTest, VisionFillStoresTheRowNameAndKeepsTheRider)

@@ -41,7 +41,7 @@ TEST_F(Desire, InsertStopsEverythingPlaysTheSetSoundThenTheStandbyLoop)
                                             std::string("end ") + c.setSound, "stopall",
                                             std::string("loop ") + c.loop}))
             << c.key << "\n" << app.trace().str();
-        EXPECT_EQ(shell().soundLoopArray.size(), 1u) << "the earlier loop was stopped and dropped";
+        EXPECT_EQ(shell().soundLoopArray().size(), 1u) << "the earlier loop was stopped and dropped";
     }
 }
 
@@ -65,8 +65,8 @@ TEST_F(Desire, FanmadeIxInASlotStopsNothingAndLoopsJoin)
     app.run("settle");
     EXPECT_FALSE(app.trace().has("stopall")) << app.trace().str();
     EXPECT_TRUE(app.trace().has("loop boost9LoopSound"));
-    EXPECT_EQ(shell().soundLoopArray.size(), 2u);
-    EXPECT_TRUE(shell().soundLoopArray.front().playing()) << "the ninja loop goes on";
+    EXPECT_EQ(shell().soundLoopArray().size(), 2u);
+    EXPECT_TRUE(shell().soundLoopArray().front().playing()) << "the ninja loop goes on";
 }
 
 TEST_F(Desire, EjectPlaysTheOutSoundOnlyForABuckleThatWasIn)
@@ -177,7 +177,7 @@ TEST_F(Desire, StopAllLoopSoundStopsOnlyTheLoopsAndEmptiesTheList)
     fill("monster", false);
     insert(false);  // its set sound is pending when the loops are stopped
     shell().stopAllLoopSound();
-    EXPECT_TRUE(shell().soundLoopArray.empty());
+    EXPECT_TRUE(shell().soundLoopArray().empty());
     app.run("settle");
     EXPECT_TRUE(app.trace().has("loop monsterLoopSound")) << "the pending set sound was not in the list";
 }
