@@ -110,14 +110,14 @@ def display():
         "look": {"shape": "round", "fill": "#20232e", "stroke": "#6a7090"},
         "children": [
             child("selectIdCore", "IdCorePicture", ONE, (10, 8, 90, 140)),
-            child("idCoreCaption", "IdCoreDisplayCaption", ONE, (5, 152, 100, 26)),
+            child("idCoreCaption", "IdCoreDisplayCaption", ONE, (12, 146, 86, 24)),
         ],
     }
 
 
 CLASSES = [
     display(),
-    caption("IdCoreDisplayCaption", "ID CORE", (100, 26)),
+    caption("IdCoreDisplayCaption", "ID CORE", (86, 24)),
     popup(),
     caption("SelectCoreTitle", "SELECT ID CORE", (360, 44), "#e0e4f4"),
     {"class": "CrackModeToggle", "size": [260, 48], "frames": 2, "labels": {"none": 1, "active": 2},

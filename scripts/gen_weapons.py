@@ -62,7 +62,7 @@ ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
 CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")
 MODE = button("WeaponModeButton", "MODE", "#a0a0b0", "#ffffff")
 MUZZLE = effect("WeaponMuzzleEffect", "BANG", "#ffa020")
-TITLE_Y = (5, 1, 150, 31)  # one line: a second would cross the border at the top
+TITLE_Y = (12, 10, 136, 22)  # inside the body's line; a long name shrinks to fit
 
 
 def weapon(cls, caption, fill, children):
@@ -80,7 +80,7 @@ def trigger_pair(rect, over="activeButtonOver", anim=TRIGGER):
     return [child("activeButton", anim, ONE, rect), child(over, TAP_TARGET, ONE, rect)]
 
 
-SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER", "#5a2a2a", [
+SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#5a2a2a", [
     child("viewfinder", add({"class": "ShooterSight", "frames": 4, "labels": {"none": 1, "active": 2}, "stops": [1, 4],
                "look": {"shape": "none", "labels": {"active": {
                    "shape": "round", "fill": "#80ff80", "stroke": "#103010", "text": "RIFLE SIGHT",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -184,6 +185,70 @@ TEST(CaptionWords, EveryCaptionAndCallUsesListedWords)
     for (const auto& [w, where] : unknown)
         faults += "\n  " + w + " (" + where + ")";
     EXPECT_TRUE(faults.empty()) << "words missing from " << kWordList << ":" << faults;
+}
+
+// A caption is a text on a clear look: nothing of its own marks where its box ends, so a box
+// that runs into its frame's edge or round corner lays the letters over the frame's line.
+bool isCaption(const nlohmann::json& cls)
+{
+    const auto look = cls.value("look", nlohmann::json::object());
+    if (!look.contains("text"))
+        return false;
+    const std::string shape = look.value("shape", "none");
+    const std::string fill = look.value("fill", "");
+    return shape == "none" || (fill.size() == 9 && fill.ends_with("00"));
+}
+
+// The inside of a frame of size w x h: within its line, which a plain shape draws 2 pixels in
+// from its edge and the moulded art draws round its face, 6% of the shorter side in (5% more at
+// the bottom, where its shadow sits). Round corners are left to the centring of the text.
+bool withinFrame(double x, double y, double w, double h, bool art)
+{
+    const double side = std::min(w, h);
+    const double in = art ? std::max(2.0, side * 0.06) : 2.0;
+    const double below = art ? in + std::max(1.5, side * 0.05) : in;
+    return x >= in && y >= in && x <= w - in && y <= h - below;
+}
+
+// The belts carry their names on a plate that their art draws across the rim.
+const std::set<std::string> kNamePlateFrames = {"DesireDriverArea", "LaserDriver", "VisionDriver", "ZillionDriver"};
+
+TEST(CaptionPlaces, EveryCaptionStaysInsideTheLineOfItsFrame)
+{
+    std::map<std::string, nlohmann::json> classes;
+    for (const auto& f : fs::directory_iterator(kLibraryDir)) {
+        if (f.path().extension() != ".json")
+            continue;
+        std::ifstream in(f.path());
+        const auto file = nlohmann::json::parse(in);
+        for (const auto& c : file["classes"])
+            classes[c["class"].get<std::string>()] = c;
+    }
+    std::string faults;
+    std::size_t checked = 0;
+    for (const auto& [name, frame] : classes) {
+        const auto look = frame.value("look", nlohmann::json::object());
+        const std::string shape = look.value("shape", "none");
+        if ((shape != "round" && shape != "rect") || !look.contains("stroke") || !frame.contains("size") ||
+            kNamePlateFrames.contains(name))
+            continue;
+        const double w = frame["size"][0], h = frame["size"][1];
+        for (const auto& child : frame.value("children", nlohmann::json::array())) {
+            const auto it = classes.find(child["class"].get<std::string>());
+            if (it == classes.end() || !isCaption(it->second))
+                continue;
+            ++checked;
+            const auto& r = child["rect"];
+            const double x = r[0], y = r[1], cw = r[2], ch = r[3];
+            for (const auto& [px, py] : {std::pair{x, y}, {x + cw, y}, {x + cw, y + ch}, {x, y + ch}})
+                if (!withinFrame(px, py, w, h, look.contains("art"))) {
+                    faults += "\n  " + name + "." + child["name"].get<std::string>() + " " + r.dump();
+                    break;
+                }
+        }
+    }
+    ASSERT_GT(checked, 10u) << "no captions in frames found under " << kLibraryDir;
+    EXPECT_TRUE(faults.empty()) << "captions over the line of their frame:" << faults;
 }
 
 }  // namespace

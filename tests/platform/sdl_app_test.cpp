@@ -326,6 +326,46 @@ TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
     EXPECT_LT(engine.loop.now(), 60000) << "the window closed on the request";
 }
 
+// Input waits in SDL's queue while the loop is held (a long draw on a loaded machine); each tap
+// must still reach the handlers at the time it was made. Two taps on REVOLVE 150 ms apart that
+// queue up behind a stall turn the belt and then turn it back.
+TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine;
+    Owner owner;
+    auto finger = [](Uint32 type, Point at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = static_cast<float>(at.x / 1280);
+        e.tfinger.y = static_cast<float>(at.y / 720);
+        SDL_PushEvent(&e);
+    };
+    engine.loop.after(4500, owner, [&engine] { engine.stage().tapClip(engine.shell().at("playButton")); });
+    engine.loop.after(5000, owner, [&engine, &finger] {
+        const Point revolve = engine.stage().stagePointOf(engine.shell().at("revolveOn"));
+        finger(SDL_FINGERDOWN, revolve);
+        finger(SDL_FINGERUP, revolve);
+        SDL_Delay(150);
+        finger(SDL_FINGERDOWN, revolve);
+        finger(SDL_FINGERUP, revolve);
+        SDL_Delay(100);  // the loop is held past both taps
+    });
+    engine.loop.after(6000, owner, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    ::testing::internal::CaptureStdout();
+    const int rc = runWindow(engine, true);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("rotation areaDesireDriver 180"), std::string::npos) << out;
+    EXPECT_NE(out.find("rotation areaDesireDriver 360"), std::string::npos) << out;
+}
+
 TEST(Window, WithoutADisplayExplainsAndFails)
 {
     ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

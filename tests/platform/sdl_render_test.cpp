@@ -22,7 +22,9 @@ constexpr const char* kLibrary = R"({"classes": [
   {"class": "Bar", "frames": 2, "labels": {"off": 1, "on": 2},
    "look": {"shape": "rect", "fill": "#ff0000", "labels": {"on": {"fill": "#00ff00"}}}},
   {"class": "Caption", "size": [200, 60], "look": {"shape": "rect", "fill": "#0000ff", "text": "WWW", "textColor": "#ffff00",
-   "textSize": 30}}
+   "textSize": 30}},
+  {"class": "RoundButton", "size": [100, 100], "look": {"shape": "circle", "fill": "#0000ff", "text": "REMOVE",
+   "textColor": "#ffff00", "textSize": 30}}
 ]})";
 
 struct Rgb {
@@ -66,6 +68,13 @@ protected:
         return s;
     }
     Clip& holder() { return stage.root().at("holder"); }
+    // A clip of a library class put on top of the root at (x, y).
+    Clip& place(const char* cls, double x, double y)
+    {
+        auto clip = stage.create(cls, cls);
+        clip->setPosition(x, y);
+        return stage.root().addOnTop(std::move(clip));
+    }
     Clip& bar() { return stage.root().at({"holder", "bar"}); }
     // A point of the bar's own box, in stage coordinates.
     Point onBar(Point local) { return toParent(holder().box(), holder().rotation(), toParent(bar().box(), bar().rotation(), local)); }
@@ -135,26 +144,51 @@ TEST_F(RenderTest, LookFollowsTheLabelAndHiddenSubtreesAreSkipped)
     EXPECT_EQ(pixel(*s, {110, 60}), kRoot);
 }
 
+// Calls fn(x, y, colour) for every pixel of a rendering, sampled at the pixel's centre.
+template <class F>
+void eachPixel(const SDL_Surface& s, F fn)
+{
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            fn(x, y, pixel(s, {x + 0.5, y + 0.5}));
+}
+
+bool isCaptionYellow(Rgb p) { return p.r > 200 && p.g > 200 && p.b < 60; }
+
 TEST_F(RenderTest, CaptionIsDrawnInTheTextColourInsideItsBox)
 {
-    auto caption = stage.create("Caption", "caption");
-    caption->setPosition(20, 20);
-    Clip& c = stage.root().addOnTop(std::move(caption));
+    Clip& c = place("Caption", 20, 20);
     SurfacePtr s = render(400, 300);
     ASSERT_TRUE(s);
     int text = 0, box = 0, outside = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            Rgb p = pixel(*s, {x + 0.5, y + 0.5});
-            bool inside = x >= c.box().x && x < c.box().x + c.box().w && y >= c.box().y && y < c.box().y + c.box().h;
-            bool yellow = p.r > 200 && p.g > 200 && p.b < 60;
-            text += inside && yellow;
-            box += inside && p == Rgb{0, 0, 0xff};
-            outside += !inside && yellow;
-        }
+    eachPixel(*s, [&](int x, int y, Rgb p) {
+        bool inside = x >= c.box().x && x < c.box().x + c.box().w && y >= c.box().y && y < c.box().y + c.box().h;
+        text += inside && isCaptionYellow(p);
+        box += inside && p == Rgb{0, 0, 0xff};
+        outside += !inside && isCaptionYellow(p);
+    });
     EXPECT_GT(text, 100) << "the caption's glyphs";
     EXPECT_GT(box, 100) << "the caption's box";
     EXPECT_EQ(outside, 0);
+}
+
+// A round button's face is a disc inside its rim (84% of its radius on the moulded art): a word
+// fitted to the full width of its box would run over the rim at both ends.
+TEST_F(RenderTest, ARoundButtonsCaptionStaysOnItsFace)
+{
+    Clip& b = place("RoundButton", 150, 100);
+    SurfacePtr s = render(400, 300);
+    ASSERT_TRUE(s);
+    const double cx = b.box().x + 50, cy = b.box().y + 50, face = 50 * 0.84;
+    int text = 0, offFace = 0;
+    eachPixel(*s, [&](int x, int y, Rgb p) {
+        if (!isCaptionYellow(p))
+            return;
+        ++text;
+        offFace += std::hypot(x + 0.5 - cx, y + 0.5 - cy) > face;
+    });
+    EXPECT_GT(text, 50) << "the caption's glyphs";
+    EXPECT_EQ(offFace, 0);
 }
 
 TEST_F(RenderTest, BannerStripAppearsAtTheTopRightOnceShown)

@@ -16,6 +16,7 @@ namespace bs {
 namespace {
 
 constexpr double kDefaultTextSize = 24;
+constexpr double kRoundTextWidth = 0.72;  // of a circle's box, for its caption
 constexpr double kStrokeWidth = 2;
 constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
@@ -242,7 +243,11 @@ void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w,
     if (style.text && !style.text->empty()) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
                                           : SDL_Color{255, 255, 255, 255};
-        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), w, h, m);
+        // A round face is narrower than its box but at its middle: the word keeps to the chord
+        // its letters span, inside the rim.
+        const double textWidth = style.shape.value_or("none") == "circle" ? w * kRoundTextWidth : w;
+        const Affine inset{1, 0, 0, 1, (w - textWidth) / 2, 0};
+        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), textWidth, h, m.then(inset));
     }
 }
 

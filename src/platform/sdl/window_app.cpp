@@ -82,7 +82,7 @@ public:
         Millis drawPeriod = refreshPeriod();
         Millis nextDraw = 0;
         while (!m_closed) {
-            m_engine.loop.advanceTo(elapsed());
+            m_engine.loop.advanceTo(untilQueuedInput());
             SDL_Event ev;
             while (!m_closed && SDL_PollEvent(&ev))
                 handle(ev);
@@ -122,6 +122,24 @@ private:
     enum class Pointer { None, Mouse, Finger };
 
     Millis elapsed() const { return static_cast<Millis>(SDL_GetTicks64() - m_start); }
+
+    // When SDL took an event in, on our clock: input queued while a long draw held the loop
+    // keeps its own times, so two taps 150 ms apart stay 150 ms apart for the handlers.
+    Millis inputTime(const SDL_Event& ev) const
+    {
+        const Millis stamp = static_cast<Millis>(ev.common.timestamp) - static_cast<Millis>(m_start & 0xffffffffu);
+        return std::clamp<Millis>(stamp, 0, elapsed());
+    }
+
+    // Now, or the time of the oldest input still queued, whichever is earlier.
+    Millis untilQueuedInput() const
+    {
+        SDL_PumpEvents();
+        SDL_Event first;
+        if (SDL_PeepEvents(&first, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            return inputTime(first);
+        return elapsed();
+    }
 
     // One display refresh, the shortest time between two draws.
     Millis refreshPeriod() const
@@ -174,8 +192,8 @@ private:
 
     void handle(const SDL_Event& ev)
     {
-        // Input happens now: whatever fell due before it runs first.
-        m_engine.loop.advanceTo(elapsed());
+        // Whatever fell due before the input happened runs first.
+        m_engine.loop.advanceTo(inputTime(ev));
         switch (ev.type) {
         case SDL_QUIT:
             m_closed = true;
