@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "shell/app_shell.h"
-#include "shell/shell_popups.h"
 
 namespace bs {
 
@@ -226,7 +225,6 @@ void MenuListArea::setup()
 
 void MenuListArea::enterMenuListOpen()
 {
-    closeOtherPopups(*this);
     at("closeAreaBuckle").onTap([this] {
         DesireMember& m = AppShell::of(*this).desireMember;
         // The gigant page belongs to one Powered Builder button; the next opening is a plain one.

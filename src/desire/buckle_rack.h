@@ -125,6 +125,9 @@ private:
     void insertClickHandler(const RackPage& page, Clip& rb);
     bool insertRefused() const;
     void stopForInsert(const RackPage& page);
+    // The opening of a special buckle's insert: refused, or every sound stopped, the rack on the
+    // page's in-driver frame and the buckle's own handlers gone. Returns false when refused.
+    bool beginSpecialInsert(Clip& rb, std::string_view pageLabel);
     std::string indriverLabel(const RackPage& page) const;
 
     // Presses of the ordinary pages.

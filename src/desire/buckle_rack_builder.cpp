@@ -77,12 +77,9 @@ SoundList PoweredBuilderPage::soundList()
 
 void BuckleRack::poweredBuilderRBClickHandler(Clip& rb)
 {
-    if (insertRefused())
+    if (!beginSpecialInsert(rb, "poweredBuilder"))
         return;
     AppShell& app = shell();
-    app.stopAllSounds();
-    gotoAndStop(indriverLabel(*findRackPage("poweredBuilder")));
-    rb.clearHandlers();
     slot().indriver = true;
     app.setArrowForSelectBuckleLeftAndRight();
     // Its own set sound and loop, the creation pair beside a boost buckle. The loop joins no

@@ -7,14 +7,21 @@
 
 namespace bs {
 
-void BuckleRack::lazerRBClickHandler(Clip& rb)
+bool BuckleRack::beginSpecialInsert(Clip& rb, std::string_view pageLabel)
 {
     if (insertRefused())
+        return false;
+    shell().stopAllSounds();
+    gotoAndStop(indriverLabel(*findRackPage(pageLabel)));
+    rb.clearHandlers();
+    return true;
+}
+
+void BuckleRack::lazerRBClickHandler(Clip& rb)
+{
+    if (!beginSpecialInsert(rb, "lazer"))
         return;
     AppShell& app = shell();
-    app.stopAllSounds();
-    gotoAndStop(indriverLabel(*findRackPage("lazer")));
-    rb.clearHandlers();
     if (otherSlot().name != "boost2") {
         // Without its partner the lazer goes in on a set sound of its own and no standby loop.
         slot().indriver = true;
@@ -56,12 +63,9 @@ void BuckleRack::setSpecialText(std::string_view itemKey) { m_fever.specialText 
 
 void BuckleRack::bujinRBClickHandler(Clip& rb)
 {
-    if (insertRefused())
+    if (!beginSpecialInsert(rb, "bujin"))
         return;
     AppShell& app = shell();
-    app.stopAllSounds();
-    gotoAndStop(indriverLabel(*findRackPage("bujin")));
-    rb.clearHandlers();
     if (!isRightRack() && app.isExistBuckle("bujin2")) {
         // The pair's left half: the set sound and standby loop are the right half's.
         slot().indriver = true;

@@ -4,7 +4,6 @@
 
 #include "desire/desire_driver_area.h"
 #include "shell/app_shell.h"
-#include "shell/shell_popups.h"
 
 namespace bs {
 
@@ -91,7 +90,6 @@ void SelectCoreArea::setup()
 
 void SelectCoreArea::enterSelectCoreOpen()
 {
-    closeOtherPopups(*this);
     at("buttonClose").onTap([this] { gotoAndStop("none"); });
     Clip& toggle = at("selectModeCore");
     toggle.gotoAndStop(AppShell::of(*this).isCrackIdCore ? "active" : "none");

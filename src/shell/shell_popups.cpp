@@ -35,36 +35,11 @@ constexpr std::array<PopupItem, 4> kBeltItems = {{
 
 }  // namespace
 
-void closeOtherPopups(const Clip& opened)
-{
-    AppShell& app = AppShell::of(opened);
-    for (const auto& c : app.children()) {
-        Clip& popup = *c;
-        if (!popup.alive() || !popup.isPanel() || &popup == &opened || popup.currentLabel() == "none")
-            continue;
-        // As its close button does: the gigant page belongs to one Powered Builder button.
-        if (popup.name() == "areaMenuList" && app.desireMember.selectMenu == "gigant")
-            app.desireMember.selectMenu = "main";
-        popup.gotoAndStop("none");
-    }
-}
-
-void LaserMenuListArea::setup()
-{
-    onLabel("active", [this] { closeOtherPopups(*this); });
-}
-
 void MenuOtherArea::setup()
 {
     onLabel("none", [this] { stop(); });
-    onLabel("weapon", [this] {
-        closeOtherPopups(*this);
-        enterWeaponPage();
-    });
-    onLabel("henshinbelt", [this] {
-        closeOtherPopups(*this);
-        enterBeltPage();
-    });
+    onLabel("weapon", [this] { enterWeaponPage(); });
+    onLabel("henshinbelt", [this] { enterBeltPage(); });
 }
 
 void MenuOtherArea::close() { gotoAndStop("none"); }
@@ -132,10 +107,7 @@ void HenshinBeltButton::setup()
 void NotiArea::setup()
 {
     onLabel("none", [this] { stop(); });
-    onLabel("active", [this] {
-        closeOtherPopups(*this);
-        at("buttonClose").onTap([this] { gotoAndStop("none"); });
-    });
+    onLabel("active", [this] { at("buttonClose").onTap([this] { gotoAndStop("none"); }); });
 }
 
 void NotiButton::setup()
@@ -149,7 +121,6 @@ void registerShellPopupClasses(ClipFactory& factory)
     factory.add<HenshinBeltButton>("HenshinBeltButton");
     factory.add<NotiArea>("NotiArea");
     factory.add<NotiButton>("NotiButton");
-    factory.add<LaserMenuListArea>("LaserMenuListArea");
 }
 
 }  // namespace bs

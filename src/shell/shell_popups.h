@@ -43,16 +43,6 @@ protected:
     void setup() override;
 };
 
-// One popup at a time: the popup just opened closes every other open one on the screen, so no
-// earlier popup's controls peek out round it or lie hidden beneath it.
-void closeOtherPopups(const Clip& opened);
-
-// The laser belt's card menu popup: closed at "none", open at "active"; its menu has the code.
-class LaserMenuListArea : public Clip {
-protected:
-    void setup() override;
-};
-
 void registerShellPopupClasses(ClipFactory& factory);
 
 }  // namespace bs

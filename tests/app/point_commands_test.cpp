@@ -72,18 +72,6 @@ const PointCase kCases[] = {
     // The edges of the laser belt round the card menu: its card slot on the left, its lever on the right.
     {"a click beside the open card menu's tiles reaches no part of the laser belt", kCardMenu,
      "click 260 350\nclick 1010 400\nwait 100", {}, {""}, 2},
-    {"the weapon page opened over the buckle menu closes the menu", kDesire,
-     "click @selectBuckleLeft\nwait 500\nclick @displayHenshinWeapon\nwait 500",
-     {"goto areaMenuList active", "goto areaMenuOther weapon", "goto areaMenuList none"}, {}},
-    {"the ID core popup opened over the belt page closes the page", kDesire,
-     "click @displayHenshinBelt\nwait 500\nclick @displayIdCore\nwait 500",
-     {"goto areaMenuOther henshinbelt", "goto areaSelectCore active", "goto areaMenuOther none"}, {}},
-    {"the buckle menu opened over the notice closes the notice", kDesire,
-     "click @displayNoti\nwait 500\nclick @selectBuckleRight\nwait 500",
-     {"goto areaNoti active", "goto areaMenuList active", "goto areaNoti none"}, {}},
-    {"no tab of the buckle menu peeks out above the belt page opened over it", kDesire,
-     "click @selectBuckleLeft\nwait 500\nclick @displayHenshinBelt\nwait 500\nclear\nclick 610 95\nwait 100", {},
-     {""}, 1},  // where the menu's SUPER tab stood
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };

@@ -301,23 +301,24 @@ TEST(PoweredBuilder, AnItemPickedAfterTheBuilderLeftChangesNothing)
     EXPECT_EQ(app.value("desireMember.selectMenu"), "main");
 }
 
-// The belt page closes the gigant menu it opens over, as the menu's close button would: on the
-// next belt the menu opens on its plain first page and no gigant item is left to pick.
-TEST(PoweredBuilder, TheBeltPageClosesTheGigantMenuForTheNextBelt)
+// The menu stays open across a belt change: a gigant item picked on the Vision screen finds no
+// Powered Builder, changes nothing and closes the popup.
+TEST(PoweredBuilder, AnItemPickedOnAnotherBeltChangesNothing)
 {
     BuilderApp app(true);
     app.pick();
     app.insert();
     app.run("tap " + app.rack + ".gigantSelectItem1\n"
-            "tap displayHenshinBelt.activeButton");
-    EXPECT_EQ(app.label("areaMenuList"), "none");
-    EXPECT_EQ(app.value("desireMember.selectMenu"), "main");
-    app.run("tap areaMenuOther.menuItemVision\nsettle");
+            "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemVision\nsettle");
+    ASSERT_EQ(app.label("areaMenuList"), "active");
     ASSERT_EQ(app.value("desireMember.henshinBelt"), "vision");
     app.clearTrace();
-    app.run("tap displayVisionBuckle.activeButton\nsettle");
+    app.run("tap areaMenuList.menuItemGigantSword\nsettle");
     EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
-    EXPECT_EQ(app.label("areaMenuList.areaBuckle"), "main");
+    EXPECT_TRUE(app.trace().soundsStarted().empty()) << app.trace().str();
+    EXPECT_FALSE(app.trace().has("stopall"));
+    EXPECT_EQ(app.label("areaMenuList"), "none");
+    EXPECT_EQ(app.value("desireMember.selectMenu"), "main");
     EXPECT_EQ(app.value("visionMember.name"), "none");
 }
 
