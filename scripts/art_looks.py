@@ -20,8 +20,9 @@ LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuil
           "LaserLever"}
 ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
          "RackGigantItemButton": "box"}
-# Flashes that fade as they grow. Not the magnum shooter's sight: it stays on through rifle mode.
-BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow"}
+# Flashes that fade as they grow. Not the magnum shooter's sight, nor the zombie breaker's blade
+# glow: they stay lit for as long as their mode or hold lasts.
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect"}
 COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
           "ZombieHandClosedLook": "shut"}
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
@@ -30,11 +31,11 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
-          "LaserCardArea": "cardslot", "BujinBladeLook": "blade"}
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow"}) - {
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
 # Screens that print words only while lit: the placeholder shown while dark goes.
 DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}

@@ -627,6 +627,10 @@ WEAPON_SHAPES = {
 }
 
 
+# The zombie breaker's blade, in fractions of the weapon's box; its glow lights the same outline.
+BREAKER_BLADE = [(0.2, 0.15), (0.8, 0.18), (0.72, 0.62), (0.28, 0.62)]
+
+
 def draw_weapon(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#606a80")
@@ -657,8 +661,7 @@ def draw_weapon(s, st, name, label):
                                                   f(h * 0.5), f(w * 0.5), f(h * 0.15)),
                fill=metal, stroke="#202430", sw=2)
     else:
-        s.path(poly([(w * 0.2, h * 0.15), (w * 0.8, h * 0.18), (w * 0.72, h * 0.62), (w * 0.28, h * 0.62)]),
-               fill=metal, stroke="#202430", sw=2)
+        s.path(poly([(w * x, h * y) for x, y in BREAKER_BLADE]), fill=metal, stroke="#202430", sw=2)
         for k in range(4):
             s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
                          (w * (0.4 + 0.12 * k), h * 0.62)]), fill=metal)
@@ -747,13 +750,30 @@ def draw_blade(s, st, name, label):
                                                      x2=1, y2=0), stroke="#202430", sw=2)
 
 
+def draw_glow(s, st, name, label):
+    """The zombie breaker's blade lit with poison: the blade's own outline glows green, with an
+    aura round it and bubbles on the steel. It lights the blade beneath, it does not hide it."""
+    w, h = s.w, s.h
+    weapon = CLASSES["BreakerWeapon"]
+    ww, wh = weapon["size"]
+    gx, gy = next(ch["rect"][:2] for ch in weapon["children"] if ch["class"] == name)
+    blade = [(ww * x - gx, wh * y - gy) for x, y in BREAKER_BLADE]
+    s.rect(0, 0, w, h, min(w, h) * 0.45, s.rgrad("#c8ff80", "#40e020", 0.9, 0.0, r=0.6))
+    outline = poly(blade)
+    s.path(outline, fill="#a0ff50", op=0.8)
+    s.path(outline, stroke="#50ff20", sw=7, op=0.45)
+    s.path(outline, stroke="#e8ffb0", sw=2.5)
+    for k, (fx, fy) in enumerate(((0.3, 0.72), (0.5, 0.84), (0.7, 0.76))):
+        s.ellipse(w * fx, h * fy, 3.5, 5 + k % 2 * 2, "#b0ff60", stroke="#40a020", sw=1)
+
+
 KINDS = {
     "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
     "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
-    "cardslot": draw_cardslot, "blade": draw_blade,
+    "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
 }
 
 
