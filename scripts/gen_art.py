@@ -593,6 +593,10 @@ def draw_arm(s, st, name, label):
                fill=light(c, 0.5))
 
 
+# Where a core picture prints its name, in fractions of its height: the caption's middle.
+CORE_NAME_BAND = (0.42, 0.58)
+
+
 def draw_core(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#c0c4d0")
@@ -606,15 +610,24 @@ def draw_core(s, st, name, label):
     for k in (-1, 1):
         s.path(poly([top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3), op=0.45)
         s.path(poly([bot, (cx + k * rx * 0.7, cy + ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=dark(c, 0.3), op=0.4)
-    s.path(emblem_for(label)(cx, cy, min(w, h) * 0.14), fill=light(c, 0.75), op=0.8)
-    s.ellipse(cx - rx * 0.3, cy - ry * 0.55, rx * 0.3, ry * 0.12, "#ffffff", op=0.45)
+    s.path(emblem_for(label)(cx, cy - ry * 0.52, min(w, h) * 0.13), fill=light(c, 0.75), op=0.85)
+    s.ellipse(cx - rx * 0.45, cy - ry * 0.72, rx * 0.2, ry * 0.08, "#ffffff", op=0.5)
+    # The printed name sits on an ivory plate across the gem: dark letters on a light ground read
+    # whatever the gem's colour, and the crack overlay leaves the plate whole.
+    top, bottom = CORE_NAME_BAND
+    px, py, pw, ph = w * 0.05, h * top, w * 0.9, h * (bottom - top)
+    s.rect(px, py + 1.5, pw, ph, ph * 0.3, "#000000", op=0.45)
+    s.rect(px, py, pw, ph, ph * 0.3, s.vgrad("#fffdf4", "#d6d0bc"), stroke="#2a2e38", sw=1.2)
+    s.rect(px + 2, py + 1.5, pw - 4, ph * 0.3, ph * 0.15, "#ffffff", op=0.6)
 
 
 def draw_crack(s, st, name, label):
+    """Cracks over the core's gem, above and below its nameplate (CORE_NAME_BAND), never across it."""
     w, h = s.w, s.h
-    lines = [[(0.5, 0.1), (0.45, 0.3), (0.58, 0.45), (0.42, 0.62), (0.55, 0.9)],
-             [(0.45, 0.3), (0.2, 0.38), (0.12, 0.5)], [(0.58, 0.45), (0.85, 0.4)],
-             [(0.42, 0.62), (0.25, 0.75)], [(0.55, 0.72), (0.8, 0.8)]]
+    lines = [[(0.5, 0.1), (0.45, 0.22), (0.58, 0.33), (0.52, 0.39)],
+             [(0.45, 0.22), (0.22, 0.3), (0.14, 0.4)], [(0.58, 0.33), (0.84, 0.28)],
+             [(0.46, 0.61), (0.42, 0.7), (0.56, 0.78), (0.5, 0.9)],
+             [(0.42, 0.7), (0.22, 0.76)], [(0.56, 0.78), (0.8, 0.72)]]
     for ln in lines:
         d = "M" + " L".join("%s %s" % (f(x * w), f(y * h)) for x, y in ln)
         s.path(d, stroke="#101010", sw=5, op=0.8)

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "platform/sdl/renderer.h"
@@ -15,24 +19,69 @@ struct Rgb {
     int r, g, b;
 };
 
-using PixelTest = std::function<bool(const Rgb&)>;
-
-// The share of a stage rectangle's pixels that pass `test`, in a fresh 1280x720 picture of the
-// stage (one stage point a pixel).
-double shareOf(test::Harness& app, const SDL_Rect& box, const PixelTest& test)
+// A fresh 1280x720 picture of the stage: one stage point a pixel.
+SurfacePtr pictureOf(test::Harness& app)
 {
     std::string error;
     SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
     EXPECT_TRUE(shot) << error;
+    return shot;
+}
+
+Rgb at(const SDL_Surface& s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+void forEachPixel(const SDL_Rect& box, const std::function<void(int, int)>& fn)
+{
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            fn(x, y);
+}
+
+// The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
+double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
+{
+    SurfacePtr shot = pictureOf(app);
     if (!shot)
         return 0.0;
     int passed = 0;
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x) {
-            const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-            passed += test({p[0], p[1], p[2]});
-        }
+    forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
     return static_cast<double>(passed) / (box.w * box.h);
+}
+
+// The share of a rectangle's pixels that differ clearly between two pictures.
+double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
+{
+    int changed = 0;
+    forEachPixel(box, [&](int x, int y) {
+        const Rgb p = at(a, x, y), q = at(b, x, y);
+        changed += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+    });
+    return static_cast<double>(changed) / (box.w * box.h);
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double luminance(const Rgb& c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// How well letters stand out of a rectangle that holds a line of them: the contrast ratio of its
+// most common ground (the median) to its darkest ink (the third percentile).
+double letterContrast(const SDL_Surface& s, const SDL_Rect& box)
+{
+    std::vector<double> l;
+    forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
+    std::sort(l.begin(), l.end());
+    const double ground = l[l.size() / 2], ink = l[l.size() * 3 / 100];
+    return (std::max(ground, ink) + 0.05) / (std::min(ground, ink) + 0.05);
 }
 
 bool litGreen(const Rgb& c) { return c.g > 180 && c.g > c.r + 40; }
@@ -74,6 +123,27 @@ TEST(Screenshot, TheBreakerBladeGlowStaysLitWhileHeld)
     EXPECT_LT(shareOf(app, glow, litGreen), 0.05) << "the attack is over";
     app.run("tap areaWeapon.breakerWeapon.pushButton\nsettle\nwait 2000");
     EXPECT_GT(shareOf(app, glow, litGreen), pressed * 0.9) << "the poison charge runs";
+}
+
+// A core's printed name reads on the ID core button whatever the core's colour, with the crack
+// look or without: the crack marks the gem round the name and never crosses it.
+TEST(Screenshot, ACorePrintedNameReadsInBothLooks)
+{
+    const SDL_Rect picture{1162, 128, 90, 140}, name{1172, 190, 70, 16};
+    for (const char* core : {"menuCoreBuffa", "menuCoreLopo", "menuCoreSeeker"}) {
+        SCOPED_TRACE(core);
+        SurfacePtr shots[2];
+        for (int crack = 0; crack < 2; ++crack) {
+            test::Harness app;
+            app.run(std::string("wait 3000\ntap playButton\ntap displayIdCore.selectIdCore\n") +
+                    (crack ? "tap areaSelectCore.selectModeCore\n" : "") + "tap " + core + "\nwait 500");
+            shots[crack] = pictureOf(app);
+            ASSERT_TRUE(shots[crack]);
+            EXPECT_GE(letterContrast(*shots[crack], name), 7.0) << (crack ? "cracked" : "whole");
+        }
+        EXPECT_GT(changedShare(*shots[0], *shots[1], picture), 0.03) << "the crack shows";
+        EXPECT_LT(changedShare(*shots[0], *shots[1], name), 0.01) << "the crack leaves the name alone";
+    }
 }
 
 }  // namespace
