@@ -54,6 +54,10 @@ def f(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
 
 
+def pc(share):
+    return f(share * 100) + "%"
+
+
 # ---- an SVG being drawn ----------------------------------------------------------------------
 
 class Svg:
@@ -66,12 +70,14 @@ class Svg:
         self.n += 1
         return "g%d" % self.n
 
+    # Gradient geometry is a share of the shape's box, written in percent: SDL2_image's SVG reader
+    # takes a bare 0..1 for user units, which squeezes the whole gradient into one pixel.
     def vgrad(self, top, bottom, mid=None, x2=0, y2=1):
         gid = self._id()
         stops = [(0, top)] + ([(0.5, mid)] if mid else []) + [(1, bottom)]
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">%s</linearGradient>' %
-                         (gid, f(x2), f(y2), s))
+        self.defs.append('<linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">%s</linearGradient>' %
+                         (gid, pc(x2), pc(y2), s))
         return "url(#%s)" % gid
 
     def rgrad(self, inner, outer, inner_op=1.0, outer_op=1.0, cx=0.5, cy=0.5, r=0.5):
@@ -79,7 +85,7 @@ class Svg:
         self.defs.append(
             '<radialGradient id="%s" cx="%s" cy="%s" r="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
             '<stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>' %
-            (gid, f(cx), f(cy), f(r), inner, f(inner_op), outer, f(outer_op)))
+            (gid, pc(cx), pc(cy), pc(r), inner, f(inner_op), outer, f(outer_op)))
         return "url(#%s)" % gid
 
     def add(self, s):
@@ -280,6 +286,50 @@ def draw_tray(s, st, name, label):
     s.rect(2, 2, w - 4, 14, r, s.vgrad("#000000", hexc(c)), op=0.6)
 
 
+def screw(s, x, y, r):
+    """A cross-head screw sunk in the shell."""
+    s.ellipse(x, y + r * 0.2, r * 1.2, r * 1.2, "#000000", op=0.4)
+    s.ellipse(x, y, r, r, s.rgrad("#fbfcff", "#5e6472", cx=0.35, cy=0.3, r=0.8), stroke="#2a2e36", sw=r * 0.18)
+    t = r * 0.55
+    s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - t), f(y), f(x + t), f(y), f(x), f(y - t), f(x), f(y + t)),
+           stroke="#2a2e36", sw=r * 0.3)
+
+
+def ridges(s, x, y, w, h, n, c):
+    """Moulded ribs across a panel: each a lit crest over its shadowed groove."""
+    for k in range(n):
+        yy = y + h * (k + 0.5) / n
+        s.rect(x, yy - 3, w, 3, 1.5, light(c, 0.3), op=0.7)
+        s.rect(x, yy, w, 3, 1.5, dark(c, 0.6), op=0.85)
+
+
+def wing_plate(s, c, edge, pts, ribs, screws):
+    """A raised plate moulded on the shell beside a slot, ribbed, screwed down at its ends."""
+    s.path(poly([(x + 2, y + 4) for x, y in pts]), fill="#000000", op=0.35)
+    s.path(poly(pts), fill=s.vgrad(light(c, 0.3), dark(c, 0.3), light(c, 0.08)), stroke=dark(c, 0.6), sw=2)
+    # A painted stripe along the edge that faces the slot.
+    (_, _), (x1, y1), (x2, y2), (_, _) = pts
+    d = -1 if x1 > pts[0][0] else 1
+    s.path(poly([(x1 + d * 4, y1 + 8), (x1 + d * 12, y1 + 10), (x2 + d * 12, y2 - 10), (x2 + d * 4, y2 - 8)]),
+           fill=s.vgrad(light(edge, 0.2), dark(edge, 0.35)), op=0.8)
+    s.path("M%s %s L%s %s" % (f(pts[0][0]), f(pts[0][1] + 3), f(pts[1][0]), f(pts[1][1] + 3)),
+           stroke=light(edge, 0.2), sw=2, op=0.6)
+    ridges(s, *ribs, c)
+    for x, y in screws:
+        screw(s, x, y, 6)
+
+
+def nameplate(s, c, x, y, w, h):
+    """The plate the belt's name is printed on: a chrome bezel round a recessed panel, riveted."""
+    s.rect(x + 2, y + 4, w, h, 12, "#000000", op=0.5)
+    s.rect(x, y, w, h, 12, s.vgrad("#f4f6fa", "#5a606e", "#b8bcc6"), stroke="#22262e", sw=1.5)
+    s.rect(x + 5, y + 4, w - 10, h - 8, 8, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+    s.rect(x + 7, y + 6, w - 14, h - 12, 7, s.vgrad(dark(c, 0.6), dark(c, 0.35)))
+    s.rect(x + 7, y + 6, w - 14, 4, 3, "#000000", op=0.35)
+    for rx in (x + 14, x + w - 14):
+        screw(s, rx, y + h / 2, 4)
+
+
 def draw_belt(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#2a2e3a")
@@ -292,16 +342,32 @@ def draw_belt(s, st, name, label):
             s.rect(x0 + 2, yy, 16, 2, 0, "#77778a")
     # The housing: a bevelled shell of the belt's colour.
     hx, hy, hw, hh = 16, 4, w - 32, h - 10
-    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim.
+    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim, a painted
+    # trim runs round inside it and a soft sheen lies over its upper part.
     s.rect(hx, hy, hw, hh, 40, s.vgrad(light(c, 0.18), dark(c, 0.3), hexc(c)), stroke=hexc(edge), sw=3)
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + 8), f(hx + hw - 40), f(hy + 8)), stroke=light(c, 0.35), sw=3)
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + hh - 8), f(hx + hw - 40), f(hy + hh - 8)), stroke=dark(c, 0.5),
            sw=3)
-    bolts(s, hx + 6, hy + 6, hw - 12, hh - 12, 7)
+    s.rect(hx + 12, hy + 12, hw - 24, hh - 24, 30, "none", stroke=hexc(edge), sw=1.5, op=0.35)
+    s.rect(hx + 8, hy + 5, hw - 16, hh * 0.3, 34, "#ffffff", op=0.05)
+    for x, y in ((hx + 24, hy + 24), (hx + hw - 24, hy + 24), (hx + 24, hy + hh - 24), (hx + hw - 24, hy + hh - 24)):
+        screw(s, x, y, 7)
     if name == "DesireDriverArea":
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
-        # The spine between the slots carries the lamps and the core.
+        for k in (1, -1):
+            mx = (lambda x: x) if k == 1 else (lambda x: w - x)
+            pts = [(mx(30), 70), (mx(138), 96), (mx(138), 384), (mx(30), 410)]
+            wing_plate(s, c, edge, pts, (min(mx(46), mx(122)), 150, 76, 180, 6), [(mx(54), 100), (mx(54), 380)])
+        # The spine between the slots carries the lamps and, in its socket, the core.
+        s.rect(400, 16, 104, 316, 18, "#000000", op=0.35)
         s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
+        s.rect(402, 15, 96, 8, 4, "#ffffff", op=0.12)
+        for k in range(3):
+            s.rect(462, 100 + 14 * k, 26, 5, 2.5, dark(c, 0.7), stroke=light(c, 0.2), sw=0.8)
+        s.ellipse(450, 240, 35, 60, s.vgrad(dark(c, 0.75), dark(c, 0.35)), stroke=dark(edge, 0.3), sw=2)
+        s.ellipse(450, 240, 28, 51, "none", stroke=dark(c, 0.8), sw=2, op=0.6)
+        for x in (432, 468):
+            screw(s, x, 318, 5)
     else:
         # A dark recess round the belt's controls: one round them all beside a slot, or one each.
         slots = []
@@ -313,6 +379,8 @@ def draw_belt(s, st, name, label):
             x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
             rects = [(x0, y0, x1 - x0, y1 - y0)]
             slots = [(270, 100, 280, 280)]
+            pts = [(44, 84), (250, 112), (250, 368), (44, 396)]
+            wing_plate(s, c, edge, pts, (70, 160, 160, 160, 5), [(66, 112), (66, 368)])
         for x, y, ww, hh2 in rects:
             s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
                    stroke=light(edge, 0.1), sw=2)
@@ -322,9 +390,7 @@ def draw_belt(s, st, name, label):
         for k in range(4):
             ry = y + hh2 * (0.2 + 0.2 * k)
             s.rect(x + 14, ry, ww - 28, 6, 3, "#2c3240")
-    # The nameplate's plate.
-    s.rect(w / 2 - 165, h - 42, 330, 36, 10, s.vgrad("#e8eaf0", "#6a707e"), stroke="#2a2e38", sw=1.5)
-    s.rect(w / 2 - 158, h - 37, 316, 26, 7, s.vgrad(dark(c, 0.2), dark(c, 0.6)))
+    nameplate(s, c, w / 2 - 165, h - 42, 330, 34)
 
 
 def draw_rack(s, st, name, label, art):
@@ -379,15 +445,22 @@ def draw_buckle(s, st, name, label):
 
 
 def draw_led(s, st, name, label):
+    """A lamp behind coloured glass in a chrome bezel. Off, the glass still shows its colour, dim,
+    with the reflector's rings behind it and the gloss on it: a lamp that is off, not a hole."""
     w, h = s.w, s.h
-    c = rgb(st.get("fill"))
+    lamp = rgb(CLASSES[name]["look"]["labels"]["active"]["fill"])
     lit = label == "active"
-    s.rect(0, 0, w, h, min(w, h) * 0.35, s.vgrad("#3a3e48", "#0c0e12"))
+    r = min(w, h) * 0.35
+    s.rect(0, 0, w, h, r, s.vgrad("#e4e8f0", "#3a3e48"))
+    s.rect(1.5, 1.5, w - 3, h - 3, r * 0.85, "#0c0e12")
     if lit:
-        s.rect(1, 1, w - 2, h - 2, min(w, h) * 0.3, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.65))
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad("#ffffff", hexc(lamp), 1, 1, r=0.65))
     else:
-        s.rect(2.5, 2.5, w - 5, h - 5, min(w, h) * 0.28, s.vgrad(dark(c, 0.1), dark(c, 0.55)))
-    s.rect(w * 0.2, h * 0.15, w * 0.6, h * 0.25, h * 0.12, "#ffffff", op=0.45 if lit else 0.15)
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad(dark(lamp, 0.42), dark(lamp, 0.78), cy=0.6, r=0.7))
+        for k in (0.34, 0.2):
+            s.ellipse(w / 2, h * 0.56, w * k, h * k * 1.1, "none", stroke=dark(lamp, 0.15), sw=1, op=0.5)
+    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.6)
+    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.35)
 
 
 def draw_lamp(s, st, name, label):
