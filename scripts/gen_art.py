@@ -350,7 +350,8 @@ def draw_belt(s, st, name, label):
            sw=3)
     s.rect(hx + 12, hy + 12, hw - 24, hh - 24, 30, "none", stroke=hexc(edge), sw=1.5, op=0.35)
     s.rect(hx + 8, hy + 5, hw - 16, hh * 0.3, 34, "#ffffff", op=0.05)
-    for x, y in ((hx + 24, hy + 24), (hx + hw - 24, hy + 24), (hx + 24, hy + hh - 24), (hx + hw - 24, hy + hh - 24)):
+    # Deep in the corners, clear of the recesses round the controls.
+    for x, y in ((hx + 20, hy + 20), (hx + hw - 20, hy + 20), (hx + 20, hy + hh - 20), (hx + hw - 20, hy + hh - 20)):
         screw(s, x, y, 7)
     if name == "DesireDriverArea":
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]

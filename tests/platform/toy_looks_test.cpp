@@ -187,5 +187,28 @@ TEST(Screenshot, TheSpineLampsShowAsLampsThatAreOff)
     }
 }
 
+// The panel round the Vision and Zillion Drivers' controls keeps inside the shell: the shell's
+// rim shows on the panel's side just as on the other, bare side.
+TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
+{
+    for (const char* belt : {"menuItemVision", "menuItemZillion"}) {
+        SCOPED_TRACE(belt);
+        test::Harness app;
+        app.run(std::string("wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\ntap areaMenuOther.") +
+                belt + "\nsettle");
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        // The rim's left side against its mirror image on the right, about the belt's middle
+        // (x 640), beside the panel and clear of the strap.
+        int differing = 0, total = 0;
+        forEachPixel({204, 160, 4, 110}, [&](int x, int y) {
+            const Rgb p = at(*shot, x, y), q = at(*shot, 1279 - x, y);
+            differing += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+            ++total;
+        });
+        EXPECT_LT(differing, total / 20);
+    }
+}
+
 }  // namespace
 }  // namespace bs
