@@ -31,11 +31,12 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
-          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow"}
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
+          "ShooterSight": "scope"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow"}) - {
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow", "ShooterSight"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
 # Screens that print words only while lit: the placeholder shown while dark goes.
 DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}

@@ -718,14 +718,42 @@ WEAPON_SHAPES = {
 BREAKER_BLADE = [(0.2, 0.15), (0.8, 0.18), (0.72, 0.62), (0.28, 0.62)]
 
 
+# Weapons whose controls cover most of the body: their shape is moulded into the body in relief,
+# an outline the controls sit on, not parts that peek out between them.
+RELIEF = {"gun", "axe", "twin"}
+
+
+def control_sockets(s, name, c):
+    """A recess in the body round each control that shows at rest, so the controls sit in it; not
+    round shaped parts (a blade) nor a part with parts of its own (the raising sword's cannon,
+    which comes and goes)."""
+    for ch in CLASSES[name].get("children", []):
+        cls = CLASSES.get(ch["class"], {})
+        base = {k: v for k, v in cls.get("look", {}).items() if k != "labels"}
+        if ("rect" not in ch or not art_looks.drawn(base) or cls.get("children") or
+                art_looks.kind_of(ch["class"], cls) == "blade"):
+            continue
+        x, y, cw, chh = ch["rect"]
+        if cls["look"].get("shape") == "circle":
+            s.ellipse(x + cw / 2, y + chh / 2 + 1, cw / 2 + 4, chh / 2 + 4, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+        else:
+            r = min(cw, chh) * 0.2 + 4
+            s.rect(x - 4, y - 3, cw + 8, chh + 8, r, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+
+
 def draw_weapon(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#606a80")
     kind = WEAPON_SHAPES[name]
-    metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
-    paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
-    s.rect(0, 0, w, h, 18, s.vgrad(dark(c, 0.2), dark(c, 0.6)), stroke=light(c, 0.5), sw=2.5)
+    s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.05), dark(c, 0.55)), stroke=light(c, 0.5), sw=2.5)
     s.rect(6, 6, w - 12, h - 12, 14, "none", stroke=light(c, 0.2), sw=1, op=0.6)
+    s.rect(8, 8, w - 16, h * 0.3, 12, "#ffffff", op=0.06)
+    if kind in RELIEF:
+        metal = paint = light(c, 0.12)
+        s.add('<g opacity="0.55">')
+    else:
+        metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
+        paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
     if kind == "gun":
         s.rect(w * 0.2, h * 0.16, w * 0.6, h * 0.26, 12, paint, stroke="#101010", sw=2)
         s.rect(w * 0.8, h * 0.22, w * 0.16, h * 0.1, 4, metal, stroke="#101010", sw=1.5)
@@ -753,6 +781,9 @@ def draw_weapon(s, st, name, label):
             s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
                          (w * (0.4 + 0.12 * k), h * 0.62)]), fill=metal)
         s.rect(w * 0.42, h * 0.7, w * 0.16, h * 0.26, 5, paint, stroke="#101010", sw=1.5)
+    if kind in RELIEF:
+        s.add("</g>")
+    control_sockets(s, name, c)
 
 
 def draw_selector(s, st, name, label):
@@ -854,6 +885,21 @@ def draw_glow(s, st, name, label):
         s.ellipse(w * fx, h * fy, 3.5, 5 + k % 2 * 2, "#b0ff60", stroke="#40a020", sw=1)
 
 
+def draw_scope(s, st, name, label):
+    """The rifle sight raised: a scope whose lens glows green, with its cross hairs and ring."""
+    w, h = s.w, s.h
+    cx, cy = w / 2, h / 2
+    s.rect(0, 2, w, h - 2, h * 0.4, "#000000", op=0.4)
+    s.rect(0, 0, w, h - 2, h * 0.4, s.vgrad("#5a606e", "#14161c", "#30343e"), stroke="#0c0e12", sw=1.5)
+    s.ellipse(cx, cy - 1, w * 0.47, h * 0.44, s.vgrad("#e4e8f0", "#4a4e58"))
+    s.ellipse(cx, cy - 1, w * 0.44, h * 0.38, s.rgrad("#d0ffd0", "#38d038", r=0.6))
+    s.ellipse(cx, cy - 1, h * 0.22, h * 0.22, "none", stroke="#0a4010", sw=1.5, op=0.8)
+    for d in ("M%s %s L%s %s" % (f(w * 0.12), f(cy - 1), f(w * 0.88), f(cy - 1)),
+              "M%s %s L%s %s" % (f(cx), f(h * 0.14), f(cx), f(h * 0.8))):
+        s.path(d, stroke="#0a4010", sw=1.2, op=0.8)
+    s.ellipse(cx - w * 0.16, cy - h * 0.2, w * 0.1, h * 0.08, "#ffffff", op=0.5)
+
+
 KINDS = {
     "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
@@ -861,6 +907,7 @@ KINDS = {
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
+    "scope": draw_scope,
 }
 
 
