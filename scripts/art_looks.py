@@ -117,6 +117,14 @@ def art_file(name, label):
     return f"art/{name}.svg" if label is None else f"art/{name}.{label}.svg"
 
 
+def label_frames(cls, label):
+    """How many frames a label of a class lasts: up to the next label or the timeline's end."""
+    labels = cls.get("labels", {})
+    start = labels[label]
+    later = [f for f in labels.values() if f > start]
+    return (min(later) if later else cls.get("frames", 1) + 1) - start
+
+
 def dress(classes):
     """Adds art, motions and caption changes to the looks of `classes` (in place); returns them."""
     for cls in classes:
@@ -160,7 +168,8 @@ def dress(classes):
         entries = look.setdefault("labels", {})
         for label in shown:
             entries.setdefault(label, {})["art"] = art_file(name, label)
-            if STILL.match(name):
+            # A label of one frame cannot move: a motion would only freeze it in its first pose.
+            if STILL.match(name) or label_frames(cls, label) < 2:
                 continue
             for pattern, motion in MOTIONS.get(kind, []):
                 if label == pattern:

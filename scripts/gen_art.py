@@ -330,6 +330,21 @@ def nameplate(s, c, x, y, w, h):
         screw(s, rx, y + h / 2, 4)
 
 
+def bays(rects):
+    """Controls that share a column go in one bay, and all bays run the same height, so their
+    edges line up across the belt."""
+    cols = []
+    for r in sorted(rects, key=lambda r: r[0]):
+        if cols and r[0] < cols[-1][0] + cols[-1][2]:
+            x0, y0, w0, h0 = cols[-1]
+            x1, y1 = max(x0 + w0, r[0] + r[2]), max(y0 + h0, r[1] + r[3])
+            cols[-1] = (min(x0, r[0]), min(y0, r[1]), x1 - min(x0, r[0]), y1 - min(y0, r[1]))
+        else:
+            cols.append(tuple(r))
+    top, bottom = min(r[1] for r in cols), max(r[1] + r[3] for r in cols)
+    return [(x, top, w, bottom - top) for x, _, w, _ in cols]
+
+
 def draw_belt(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#2a2e3a")
@@ -370,21 +385,32 @@ def draw_belt(s, st, name, label):
         for x in (432, 468):
             screw(s, x, 318, 5)
     else:
-        # A dark recess round the belt's controls: one round them all beside a slot, or one each.
+        # A dark recess round the belt's controls: one round them all beside a slot, or a bay for
+        # each column of them.
         slots = []
         skip = ("Nameplate", "BeltBuckleSlot", "buckleVision", "TapTarget")
         rects = [ch["rect"] for ch in CLASSES[name].get("children", [])
                  if "rect" in ch and not any(k in ch["class"] for k in skip)]
-        if name in ("VisionDriver", "ZillionDriver"):
+        ribbed = name not in ("VisionDriver", "ZillionDriver")
+        if not ribbed:
             x0, y0 = min(r[0] for r in rects), min(r[1] for r in rects)
             x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
             rects = [(x0, y0, x1 - x0, y1 - y0)]
             slots = [(270, 100, 280, 280)]
             pts = [(44, 84), (250, 112), (250, 368), (44, 396)]
             wing_plate(s, c, edge, pts, (70, 160, 160, 160, 5), [(66, 112), (66, 368)])
+        if ribbed:
+            rects = bays(rects)
         for x, y, ww, hh2 in rects:
             s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
                    stroke=light(edge, 0.1), sw=2)
+            # Ribs fill a bay's room above and below what it holds.
+            for ch in CLASSES[name].get("children", []) if ribbed else []:
+                cx, cy, cw, chh = ch.get("rect", (0, 0, 0, 0))
+                if "rect" in ch and cx >= x and cx + cw <= x + ww and cw == ww and not any(k in ch["class"] for k in skip):
+                    for top, bottom in ((y, cy - 14), (cy + chh + 14, y + hh2)):
+                        if bottom - top >= 30:
+                            ridges(s, x + 16, top, ww - 32, bottom - top, int((bottom - top) // 16), c)
     for x, y, ww, hh2 in slots:
         s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
                sw=8)
