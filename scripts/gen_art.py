@@ -286,13 +286,17 @@ def draw_tray(s, st, name, label):
     s.rect(2, 2, w - 4, 14, r, s.vgrad("#000000", hexc(c)), op=0.6)
 
 
+# ---- the belt shells' details ------------------------------------------------------------------
+# The rasteriser's cost goes by the box each shape spans, summed over the shapes (a stroke is a
+# shape of its own), far more than by what the shapes cover. The belts are the biggest pictures
+# of a screen's first frame, so their details are few layers of small shapes, filled, not stroked.
+
 def screw(s, x, y, r):
     """A cross-head screw sunk in the shell."""
-    s.ellipse(x, y + r * 0.2, r * 1.2, r * 1.2, "#000000", op=0.4)
-    s.ellipse(x, y, r, r, s.rgrad("#fbfcff", "#5e6472", cx=0.35, cy=0.3, r=0.8), stroke="#2a2e36", sw=r * 0.18)
-    t = r * 0.55
-    s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - t), f(y), f(x + t), f(y), f(x), f(y - t), f(x), f(y + t)),
-           stroke="#2a2e36", sw=r * 0.3)
+    s.ellipse(x, y, r, r, s.rgrad("#fbfcff", "#4e5462", cx=0.35, cy=0.3, r=0.8))
+    t, k = r * 0.55, r * 0.15
+    s.path(poly([(x - t, y - k), (x + t, y - k), (x + t, y + k), (x - t, y + k)]) + " " +
+           poly([(x - k, y - t), (x + k, y - t), (x + k, y + t), (x - k, y + t)]), fill="#2a2e36")
 
 
 def ridges(s, x, y, w, h, n, c):
@@ -303,29 +307,27 @@ def ridges(s, x, y, w, h, n, c):
         s.rect(x, yy, w, 3, 1.5, dark(c, 0.6), op=0.85)
 
 
-def wing_plate(s, c, edge, pts, ribs, screws):
-    """A raised plate moulded on the shell beside a slot, ribbed, screwed down at its ends."""
-    s.path(poly([(x + 2, y + 4) for x, y in pts]), fill="#000000", op=0.35)
-    s.path(poly(pts), fill=s.vgrad(light(c, 0.3), dark(c, 0.3), light(c, 0.08)), stroke=dark(c, 0.6), sw=2)
-    # A painted stripe along the edge that faces the slot.
-    (_, _), (x1, y1), (x2, y2), (_, _) = pts
-    d = -1 if x1 > pts[0][0] else 1
+def wing_plate(s, c, edge, pts, ribs):
+    """A raised plate moulded on the shell beside a slot, ribbed. Its corners run clockwise from
+    the top edge's outer end; ribs are (x, y, w, h, n)."""
+    s.path(poly(pts), fill=s.vgrad(light(c, 0.3), dark(c, 0.3), light(c, 0.08)))
+    # A painted stripe along the edge that faces the slot, a lit line along the top and a
+    # shadowed one under the bottom.
+    (ax, ay), (x1, y1), (x2, y2), (bx, by) = pts
+    d = -1 if x1 > ax else 1
     s.path(poly([(x1 + d * 4, y1 + 8), (x1 + d * 12, y1 + 10), (x2 + d * 12, y2 - 10), (x2 + d * 4, y2 - 8)]),
            fill=s.vgrad(light(edge, 0.2), dark(edge, 0.35)), op=0.8)
-    s.path("M%s %s L%s %s" % (f(pts[0][0]), f(pts[0][1] + 3), f(pts[1][0]), f(pts[1][1] + 3)),
-           stroke=light(edge, 0.2), sw=2, op=0.6)
+    s.path(poly([(ax, ay), (x1, y1), (x1, y1 + 3), (ax, ay + 3)]), fill=light(edge, 0.2), op=0.7)
+    s.path(poly([(bx, by), (x2, y2), (x2, y2 + 3), (bx, by + 3)]), fill=dark(c, 0.7))
     ridges(s, *ribs, c)
-    for x, y in screws:
-        screw(s, x, y, 6)
 
 
 def nameplate(s, c, x, y, w, h):
     """The plate the belt's name is printed on: a chrome bezel round a recessed panel, riveted."""
-    s.rect(x + 2, y + 4, w, h, 12, "#000000", op=0.5)
-    s.rect(x, y, w, h, 12, s.vgrad("#f4f6fa", "#5a606e", "#b8bcc6"), stroke="#22262e", sw=1.5)
+    s.rect(x - 1.5, y - 1.5, w + 3, h + 5, 13, "#101216", op=0.8)
+    s.rect(x, y, w, h, 12, s.vgrad("#f4f6fa", "#5a606e", "#b8bcc6"))
     s.rect(x + 5, y + 4, w - 10, h - 8, 8, s.vgrad(dark(c, 0.8), light(c, 0.15)))
     s.rect(x + 7, y + 6, w - 14, h - 12, 7, s.vgrad(dark(c, 0.6), dark(c, 0.35)))
-    s.rect(x + 7, y + 6, w - 14, 4, 3, "#000000", op=0.35)
     for rx in (x + 14, x + w - 14):
         screw(s, rx, y + h / 2, 4)
 
@@ -357,33 +359,28 @@ def draw_belt(s, st, name, label):
             s.rect(x0 + 2, yy, 16, 2, 0, "#77778a")
     # The housing: a bevelled shell of the belt's colour.
     hx, hy, hw, hh = 16, 4, w - 32, h - 10
-    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim, a painted
-    # trim runs round inside it and a soft sheen lies over its upper part.
+    # One gradient fill for the shell; its bevel is a lit top rim and a dark lower rim.
     s.rect(hx, hy, hw, hh, 40, s.vgrad(light(c, 0.18), dark(c, 0.3), hexc(c)), stroke=hexc(edge), sw=3)
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + 8), f(hx + hw - 40), f(hy + 8)), stroke=light(c, 0.35), sw=3)
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + hh - 8), f(hx + hw - 40), f(hy + hh - 8)), stroke=dark(c, 0.5),
            sw=3)
-    s.rect(hx + 12, hy + 12, hw - 24, hh - 24, 30, "none", stroke=hexc(edge), sw=1.5, op=0.35)
-    s.rect(hx + 8, hy + 5, hw - 16, hh * 0.3, 34, "#ffffff", op=0.05)
     # Deep in the corners, clear of the recesses round the controls.
-    for x, y in ((hx + 20, hy + 20), (hx + hw - 20, hy + 20), (hx + 20, hy + hh - 20), (hx + hw - 20, hy + hh - 20)):
-        screw(s, x, y, 7)
+    for x in (hx + 20, hx + hw - 20):
+        for y in (hy + 20, hy + hh - 20):
+            screw(s, x, y, 7)
     if name == "DesireDriverArea":
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
-        for k in (1, -1):
-            mx = (lambda x: x) if k == 1 else (lambda x: w - x)
-            pts = [(mx(30), 70), (mx(138), 96), (mx(138), 384), (mx(30), 410)]
-            wing_plate(s, c, edge, pts, (min(mx(46), mx(122)), 150, 76, 180, 6), [(mx(54), 100), (mx(54), 380)])
+        for mx in (lambda x: x, lambda x: w - x):
+            wing_plate(s, c, edge, [(mx(30), 70), (mx(138), 96), (mx(138), 384), (mx(30), 410)],
+                       (min(mx(46), mx(122)), 150, 76, 180, 6))
         # The spine between the slots carries the lamps and, in its socket, the core.
-        s.rect(400, 16, 104, 316, 18, "#000000", op=0.35)
         s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
         s.rect(402, 15, 96, 8, 4, "#ffffff", op=0.12)
         for k in range(3):
-            s.rect(462, 100 + 14 * k, 26, 5, 2.5, dark(c, 0.7), stroke=light(c, 0.2), sw=0.8)
-        s.ellipse(450, 240, 35, 60, s.vgrad(dark(c, 0.75), dark(c, 0.35)), stroke=dark(edge, 0.3), sw=2)
-        s.ellipse(450, 240, 28, 51, "none", stroke=dark(c, 0.8), sw=2, op=0.6)
-        for x in (432, 468):
-            screw(s, x, 318, 5)
+            s.rect(462, 100 + 14 * k, 26, 6, 3, light(c, 0.2))
+            s.rect(462, 100 + 14 * k, 26, 5, 2.5, dark(c, 0.7))
+        s.ellipse(450, 240, 36, 61, dark(edge, 0.3))
+        s.ellipse(450, 240, 33, 58, s.vgrad(dark(c, 0.8), dark(c, 0.35)))
     else:
         # A dark recess round the belt's controls: one round them all beside a slot, or a bay for
         # each column of them.
@@ -392,25 +389,27 @@ def draw_belt(s, st, name, label):
         rects = [ch["rect"] for ch in CLASSES[name].get("children", [])
                  if "rect" in ch and not any(k in ch["class"] for k in skip)]
         ribbed = name not in ("VisionDriver", "ZillionDriver")
-        if not ribbed:
+        if ribbed:
+            rects = bays(rects)
+        else:
             x0, y0 = min(r[0] for r in rects), min(r[1] for r in rects)
             x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
             rects = [(x0, y0, x1 - x0, y1 - y0)]
             slots = [(270, 100, 280, 280)]
-            pts = [(44, 84), (250, 112), (250, 368), (44, 396)]
-            wing_plate(s, c, edge, pts, (70, 160, 160, 160, 5), [(66, 112), (66, 368)])
-        if ribbed:
-            rects = bays(rects)
+            wing_plate(s, c, edge, [(44, 84), (250, 112), (250, 368), (44, 396)], (70, 160, 160, 160, 5))
         for x, y, ww, hh2 in rects:
             s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
                    stroke=light(edge, 0.1), sw=2)
-            # Ribs fill a bay's room above and below what it holds.
-            for ch in CLASSES[name].get("children", []) if ribbed else []:
-                cx, cy, cw, chh = ch.get("rect", (0, 0, 0, 0))
-                if "rect" in ch and cx >= x and cx + cw <= x + ww and cw == ww and not any(k in ch["class"] for k in skip):
-                    for top, bottom in ((y, cy - 14), (cy + chh + 14, y + hh2)):
-                        if bottom - top >= 30:
-                            ridges(s, x + 16, top, ww - 32, bottom - top, int((bottom - top) // 16), c)
+            # Ribs fill a bay's empty room above and below what it holds.
+            held = [ch["rect"] for ch in CLASSES[name].get("children", []) if ribbed and "rect" in ch and
+                    not any(k in ch["class"] for k in skip) and x <= ch["rect"][0] < x + ww]
+            for cx, cy, cw, chh in held:
+                if cw != ww:
+                    continue
+                for top, bottom in ((y, cy - 14), (cy + chh + 14, y + hh2)):
+                    empty = not any(oy < bottom and oy + oh > top for _, oy, _, oh in held)
+                    if bottom - top >= 30 and empty:
+                        ridges(s, x + 16, top, ww - 32, bottom - top, int((bottom - top) // 20), c)
     for x, y, ww, hh2 in slots:
         s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
                sw=8)
