@@ -54,16 +54,12 @@ class Window {
 public:
     Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
         : m_engine(engine), m_window(window), m_renderer(renderer),
-          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); }),
-          m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-          m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND))
+          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
     }
     ~Window()
     {
-        SDL_SetCursor(nullptr);
-        if (m_arrow)
-            SDL_FreeCursor(m_arrow);
+        SDL_SetCursor(SDL_GetDefaultCursor());
         if (m_hand)
             SDL_FreeCursor(m_hand);
     }
@@ -258,6 +254,10 @@ private:
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
         m_dirty = false;
+        // The hand comes from the cursor theme, which takes longer to read than the first frame
+        // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
+        if (!m_hand)
+            m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
 
     void updateCursor()
@@ -270,7 +270,7 @@ private:
         }
         if (hand != m_handShown) {
             m_handShown = hand;
-            if (SDL_Cursor* c = hand ? m_hand : m_arrow)
+            if (SDL_Cursor* c = hand ? m_hand : SDL_GetDefaultCursor())
                 SDL_SetCursor(c);
         }
     }
@@ -279,8 +279,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     StageRenderer m_drawer;
-    SDL_Cursor* m_arrow;
-    SDL_Cursor* m_hand;
+    SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_closed = false;
     bool m_dirty = true;  // the first frame is always drawn
