@@ -318,6 +318,19 @@ TEST(Window, ABrokenAssetStopsStartUpWhileTheDisplayOpens)
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
+TEST(Window, WithoutASoundDeviceTheAppsOwnLineComesFirst)
+{
+    // The libraries under SDL have their say while it probes for a device; what the user reads
+    // first is the app's one line, and the app runs on without sound.
+    std::string out;
+    int rc = runCapturing("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-device timeout 3 '" BELTSIM_BINARY
+                          "' 2>&1 < /dev/null",
+                          out);
+    EXPECT_EQ(rc, 124) << "the app should still be running when the timeout ends it: " << out;
+    EXPECT_EQ(out.rfind("beltsim: no audio device (", 0), 0u) << out;
+    EXPECT_NE(out.find("the sounds are silent"), std::string::npos) << out;
+}
+
 TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
 {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
