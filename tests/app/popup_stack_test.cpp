@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -187,17 +188,34 @@ void checkStack(const StackCase& c)
     EXPECT_TRUE(pick.trace().has(c.laterAnswer)) << pick.trace().str();
 }
 
-TEST(PopupStack, ThePopupOpenedLastLiesOnTop)
+class PopupStack : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(PopupStack, ThePopupOpenedLastLiesOnTop)
 {
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.what);
-        try {
-            checkStack(c);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
+    try {
+        checkStack(GetParam());
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
     }
 }
+
+// "the belt page over the buckle menu" runs as TheBeltPageOverTheBuckleMenu.
+std::string caseName(const ::testing::TestParamInfo<StackCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        if (*p == ' ') {
+            upper = true;
+        } else {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+            upper = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PopupStack, ::testing::ValuesIn(kCases), caseName);
 
 }  // namespace
 }  // namespace bs::test
