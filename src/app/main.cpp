@@ -42,10 +42,8 @@ int main(int argc, char** argv)
     if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && trace))
         return usage();
     try {
-        if (!headless) {
-            bs::Engine engine;
-            return bs::runWindow(engine, trace);
-        }
+        if (!headless)
+            return bs::runWindow(bs::AssetPaths{}, trace);
         if (script.empty())
             return usage();
         std::ifstream file;

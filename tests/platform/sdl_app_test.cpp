@@ -284,6 +284,40 @@ TEST(Window, WithNoDisplayAtAllTheAppSaysSoInOneLineAndExits)
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
+// The engine loads on a helper thread while the display opens: a broken asset must still stop
+// start-up with its own error, with or without a display, and the locale the display was opened
+// under must not leak into the rest of the run.
+TEST(Window, ABrokenAssetStopsStartUpWhileTheDisplayOpens)
+{
+    struct Case {
+        const char* videoDriver;
+        const char* localeBefore;  // nullptr: LC_ALL unset
+    } cases[] = {{"dummy", "C.UTF-8"}, {"dummy", nullptr}, {"no-such-driver", "C.UTF-8"}};
+    AssetPaths broken;
+    broken.library = "/no/such/library";
+    for (const Case& c : cases) {
+        ::setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
+        if (c.localeBefore)
+            ::setenv("LC_ALL", c.localeBefore, 1);
+        else
+            ::unsetenv("LC_ALL");
+        try {
+            runWindow(broken);
+            ADD_FAILURE() << c.videoDriver << ": started without its clip library";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find("clip library folder is missing"), std::string::npos) << e.what();
+        }
+        const char* after = std::getenv("LC_ALL");
+        if (c.localeBefore) {
+            EXPECT_STREQ(after, c.localeBefore) << c.videoDriver;
+        } else {
+            EXPECT_EQ(after, nullptr) << c.videoDriver << ": LC_ALL left as " << after;
+        }
+    }
+    ::unsetenv("LC_ALL");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
 {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/curl_http.h"
@@ -52,16 +54,12 @@ class Window {
 public:
     Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
         : m_engine(engine), m_window(window), m_renderer(renderer),
-          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); }),
-          m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-          m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND))
+          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
     }
     ~Window()
     {
-        SDL_SetCursor(nullptr);
-        if (m_arrow)
-            SDL_FreeCursor(m_arrow);
+        SDL_SetCursor(SDL_GetDefaultCursor());
         if (m_hand)
             SDL_FreeCursor(m_hand);
     }
@@ -256,6 +254,10 @@ private:
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
         m_dirty = false;
+        // The hand comes from the cursor theme, which takes longer to read than the first frame
+        // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
+        if (!m_hand)
+            m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
 
     void updateCursor()
@@ -268,7 +270,7 @@ private:
         }
         if (hand != m_handShown) {
             m_handShown = hand;
-            if (SDL_Cursor* c = hand ? m_hand : m_arrow)
+            if (SDL_Cursor* c = hand ? m_hand : SDL_GetDefaultCursor())
                 SDL_SetCursor(c);
         }
     }
@@ -277,8 +279,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     StageRenderer m_drawer;
-    SDL_Cursor* m_arrow;
-    SDL_Cursor* m_hand;
+    SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_closed = false;
     bool m_dirty = true;  // the first frame is always drawn
@@ -313,16 +314,41 @@ bool realDisplay()
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
-}  // namespace
 
-int runWindow(Engine& engine, bool trace)
+// SDL opens the X input method even though the app takes no typed text, and the method parses
+// the locale's whole compose table: about 15 ms of start-up under a UTF-8 locale, against a few
+// lines under C. So the display is opened under the C locale; what the user set comes back after.
+class PlainInputMethod {
+public:
+    PlainInputMethod()
+    {
+        if (const char* all = std::getenv("LC_ALL"))
+            m_saved = all;
+        ::setenv("LC_ALL", "C", 1);
+    }
+    ~PlainInputMethod()
+    {
+        if (m_saved)
+            ::setenv("LC_ALL", m_saved->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+    PlainInputMethod(const PlainInputMethod&) = delete;
+    PlainInputMethod& operator=(const PlainInputMethod&) = delete;
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+void openVideo(std::optional<Subsystem>& video)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    std::optional<Subsystem> video;
-    {
-        QuietStderr quiet;
-        video.emplace(SDL_INIT_VIDEO);
-    }
+    QuietStderr quiet;
+    video.emplace(SDL_INIT_VIDEO);
+}
+
+int runOn(Engine& engine, const std::optional<Subsystem>& video, bool trace)
+{
     if (!video->ok() || !realDisplay()) {
         printLine("no display is available; run with --headless --script FILE to use the app without one");
         return 1;
@@ -372,6 +398,35 @@ int runWindow(Engine& engine, bool trace)
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return 0;
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, bool trace)
+{
+    std::optional<Subsystem> video;
+    {
+        PlainInputMethod plain;
+        openVideo(video);
+    }
+    return runOn(engine, video, trace);
+}
+
+int runWindow(const AssetPaths& assets, bool trace)
+{
+    std::unique_ptr<Engine> engine;
+    std::optional<Subsystem> video;
+    {
+        PlainInputMethod plain;
+        // Reading and checking the assets takes about as long as connecting to the display: the
+        // two run side by side. The engine touches no SDL and reads no environment while it loads.
+        std::future<std::unique_ptr<Engine>> loading =
+            std::async(std::launch::async, [&assets] { return std::make_unique<Engine>(assets); });
+        std::future<void> mixer = std::async(std::launch::async, SdlAudio::preload);
+        openVideo(video);
+        engine = loading.get();  // a broken asset stops start-up here, before any window opens
+    }
+    return runOn(*engine, video, trace);
 }
 
 bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::string& error)

@@ -11,6 +11,9 @@ namespace bs {
 // process exit code; without a display it prints why and returns 1. With `trace`, every trace
 // line goes to standard output as the headless runner prints it, timed in real milliseconds.
 int runWindow(Engine& engine, bool trace = false);
+// The same with an engine of its own, loaded from `assets` while the display opens. A broken
+// asset throws LibraryError before any window shows.
+int runWindow(const AssetPaths& assets, bool trace = false);
 
 // Draws the stage as it is now with the software renderer into a PNG, without a window.
 // Returns false and sets error when the file cannot be made.
