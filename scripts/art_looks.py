@@ -33,6 +33,9 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
           "ShooterSight": "scope"}
+# Weapon controls whose ends carry a mark of what they do, either side of their caption.
+CONTROL_MARKS = {"WeaponChargeButton": "grip", "WeaponModeButton": "swap", "WeaponAttackButton": "strike",
+                 "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
@@ -46,6 +49,7 @@ MOTIONS = {
     "dial": [("active", "spin")],
     "icon": [("active", "press")],
     "plastic": [("active", "press")],
+    "control": [("active", "press")],
     "burst": [("active", "burst")],
     "lamp": [("active", "blink")],
     "wing": [("active", "grow")],
@@ -88,6 +92,8 @@ def kind_of(name, cls):
         return "weapon"
     if name in SINGLE:
         return SINGLE[name]
+    if name in CONTROL_MARKS:
+        return "control"
     if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem")):
         return "tile"
     size = cls.get("size")

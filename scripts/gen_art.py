@@ -925,6 +925,37 @@ def draw_scope(s, st, name, label):
     s.ellipse(cx - w * 0.16, cy - h * 0.2, w * 0.1, h * 0.08, "#ffffff", op=0.5)
 
 
+def draw_control(s, st, name, label):
+    """A weapon's moulded control with a mark at each end, clear of the caption between: grips
+    on a charging slide, arrows on a mode switch, chevrons on a striking pad, turning arrows on a
+    loop button, raised arrows on the raise button."""
+    w, h = s.w, s.h
+    body(s, st.get("shape", "round"), 0, 0, w, h, st.get("fill"), st.get("stroke"))
+    ink = dark(rgb(st.get("fill")), 0.55)
+    mark = art_looks.CONTROL_MARKS[name]
+    r = min(h * 0.2, w * 0.06)
+    for side in (-1, 1):
+        cx, cy = w / 2 + side * (w / 2 - r * 2.1), h * 0.46
+        if mark == "grip":
+            for k in (-1, 0, 1):
+                s.rect(cx + k * r * 0.7 - r * 0.15, cy - r * 1.2, r * 0.3, r * 2.4, r * 0.15, ink, op=0.8)
+        elif mark == "swap":
+            s.path(poly([(cx + side * r, cy), (cx - side * r * 0.6, cy - r), (cx - side * r * 0.6, cy + r)]), fill=ink,
+                   op=0.8)
+        elif mark == "strike":
+            for k in (0, 1):
+                x = cx + side * (k - 0.5) * r * 0.9
+                s.path("M%s %s L%s %s L%s %s" % (f(x - side * r * 0.5), f(cy - r), f(x + side * r * 0.4), f(cy),
+                                                 f(x - side * r * 0.5), f(cy + r)), stroke=ink, sw=r * 0.45, op=0.8)
+        elif mark == "loop":
+            s.path("M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r), f(cy), f(r), f(r), f(cx), f(cy - r)), stroke=ink,
+                   sw=r * 0.4, op=0.8)
+            s.path(poly([(cx - r * 0.5, cy - r * 1.5), (cx + r * 0.5, cy - r), (cx - r * 0.5, cy - r * 0.5)]),
+                   fill=ink, op=0.8)
+        else:
+            s.path(poly([(cx, cy - r * 1.1), (cx + r, cy + r * 0.5), (cx - r, cy + r * 0.5)]), fill=ink, op=0.8)
+
+
 KINDS = {
     "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
@@ -932,7 +963,7 @@ KINDS = {
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
-    "scope": draw_scope,
+    "scope": draw_scope, "control": draw_control,
 }
 
 
