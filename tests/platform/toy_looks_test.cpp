@@ -52,14 +52,16 @@ double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool
     return static_cast<double>(passed) / (box.w * box.h);
 }
 
+bool differs(const Rgb& p, const Rgb& q)
+{
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+}
+
 // The share of a rectangle's pixels that differ clearly between two pictures.
 double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
 {
     int changed = 0;
-    forEachPixel(box, [&](int x, int y) {
-        const Rgb p = at(a, x, y), q = at(b, x, y);
-        changed += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
-    });
+    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y)); });
     return static_cast<double>(changed) / (box.w * box.h);
 }
 
@@ -202,8 +204,7 @@ TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
         // (x 640), beside the panel and clear of the strap.
         int differing = 0, total = 0;
         forEachPixel({204, 160, 4, 110}, [&](int x, int y) {
-            const Rgb p = at(*shot, x, y), q = at(*shot, 1279 - x, y);
-            differing += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+            differing += differs(at(*shot, x, y), at(*shot, 1279 - x, y));
             ++total;
         });
         EXPECT_LT(differing, total / 20);
