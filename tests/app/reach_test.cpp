@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,63 +135,67 @@ void sweep(Stage& stage, const std::string& view, std::vector<Control>& out)
     }
 }
 
-constexpr const char* kStart = "wait 3000\n";
-constexpr const char* kDesire = "wait 3000\ntap playButton\nsettle\n";
-constexpr const char* kMagnumIn = "tap selectBuckleLeft\ntap menuItemMagnum\ntap buckleListLeft.magnumRB\nsettle\n";
-constexpr const char* kZombieIn = "tap selectBuckleRight\ntap menuItemZombie\ntap buckleListRight.zombieRB\nsettle\n";
-constexpr const char* kBeltPage = "tap displayHenshinBelt.activeButton\n";
-constexpr const char* kWeaponPage = "tap displayHenshinWeapon.activeButton\n";
-constexpr const char* kMenu = "tap selectBuckleLeft\n";
-constexpr const char* kCores = "tap displayIdCore.selectIdCore\n";
+constexpr const char* kDesire = "wait 3000\ntap playButton\nsettle";
+constexpr const char* kBeltPage = "tap displayHenshinBelt.activeButton";
+constexpr const char* kWeaponPage = "tap displayHenshinWeapon.activeButton";
+constexpr const char* kMenu = "tap selectBuckleLeft";
+constexpr const char* kCores = "tap displayIdCore.selectIdCore";
 
-// A screen or a single popup, reached by taps from the start.
-struct Scene {
-    std::string name;
+// A screen or a single popup: the view swept, and the steps that lead there from the stop before.
+struct Stop {
+    std::string view;
     std::string steps;
 };
 
-std::vector<Scene> scenes()
+// Walks through every screen and every popup by itself, one app for each walk.
+std::vector<std::vector<Stop>> walks()
 {
-    const std::string desire = kDesire;
-    std::vector<Scene> s = {
-        {"start", kStart},
-        {"desire empty", desire},
-        {"desire picked", desire + "tap selectBuckleLeft\ntap menuItemMagnum\ntap selectBuckleRight\ntap menuItemZombie"},
-        {"desire pushed in", desire + kMagnumIn + kZombieIn},
-        {"desire transformed", desire + kMagnumIn + kZombieIn + "tap magnumActiveButton\ntap activeZombieButton\nsettle"},
-        {"desire turned", desire + kMagnumIn + "tap revolveOn\nsettle"},
-        {"vision", desire + kBeltPage + "tap areaMenuOther.menuItemVision"},
-        {"vision with a buckle", desire + kBeltPage + "tap areaMenuOther.menuItemVision\n"
-                                                      "tap displayVisionBuckle.activeButton\ntap areaMenuList.menuItemMagnum\n"
-                                                      "tap areaVisionDriver.areaBuckle.magnumRB\nsettle"},
-        {"zillion", desire + kBeltPage + "tap areaMenuOther.menuItemZillion"},
-        {"zillion with a buckle", desire + kBeltPage + "tap areaMenuOther.menuItemZillion\n"
-                                                       "tap displayZillionBuckle.activeButton\ntap areaMenuList.menuItemZombie\n"
-                                                       "tap areaZillionDriver.areaBuckle.zombieRB\nsettle"},
-        {"laser", desire + kBeltPage + "tap areaMenuOther.menuItemLaser"},
-        {"laser with a card", desire + kBeltPage + "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\n"
-                                                   "tap areaMenuList.menuItemBeroba\nsettle"},
-        {"card menu", desire + kBeltPage + "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton"},
-        {"belt page", desire + kBeltPage},
-        {"weapon page", desire + kWeaponPage},
-        {"notice", desire + "tap displayNoti.activeButton"},
-        {"menu on vision", desire + kBeltPage + "tap areaMenuOther.menuItemVision\ntap displayVisionBuckle.activeButton"},
-        {"menu on zillion", desire + kBeltPage + "tap areaMenuOther.menuItemZillion\ntap displayZillionBuckle.activeButton"},
-        {"belt page on laser", desire + kBeltPage + "tap areaMenuOther.menuItemLaser\n" + kBeltPage},
-        {"notice on laser", desire + kBeltPage + "tap areaMenuOther.menuItemLaser\ntap displayNoti.activeButton"},
-        {"menu gigant", desire + "show left poweredBuilder\ntap buckleListLeft.poweredBuilderRB\nsettle\n"
-                                 "tap buckleListLeft.gigantSelectItem1"},
-        {"core page1 crack mode", desire + kCores + "tap areaSelectCore.selectModeCore"},
+    std::vector<std::vector<Stop>> w = {
+        {{"start", "wait 3000"},
+         {"desire empty", "tap playButton\nsettle"},
+         {"desire picked", "tap selectBuckleLeft\ntap menuItemMagnum\ntap selectBuckleRight\ntap menuItemZombie"},
+         {"desire pushed in", "tap buckleListLeft.magnumRB\nsettle\ntap buckleListRight.zombieRB\nsettle"},
+         {"desire transformed", "tap magnumActiveButton\ntap activeZombieButton\nsettle"},
+         {"desire turned", "tap revolveOn\nsettle"},
+         {"belt page", kBeltPage},
+         {"vision", "tap areaMenuOther.menuItemVision"},
+         {"menu on vision", "tap displayVisionBuckle.activeButton"},
+         {"vision with a buckle", "tap areaMenuList.menuItemMagnum\ntap areaVisionDriver.areaBuckle.magnumRB\nsettle"},
+         {"belt page on vision", kBeltPage},
+         {"zillion", "tap areaMenuOther.menuItemZillion"},
+         {"menu on zillion", "tap displayZillionBuckle.activeButton"},
+         {"zillion with a buckle", "tap areaMenuList.menuItemZombie\ntap areaZillionDriver.areaBuckle.zombieRB\nsettle"},
+         {"belt page on zillion", kBeltPage},
+         {"laser", "tap areaMenuOther.menuItemLaser"},
+         {"card menu", "tap displayCard.activeButton"},
+         {"laser with a card", "tap areaMenuList.menuItemBeroba\nsettle"},
+         {"belt page on laser", kBeltPage},
+         {"notice on laser", "tap areaMenuOther.buttonDriverClose\ntap displayNoti.activeButton"}},
+        // The pair's right half stands on the over-rack, wholly over the buckle the right rack
+        // still shows.
+        {{"desire bujin pair over a boost", std::string(kDesire) + "\ntap selectBuckleRight\ntap menuItemBoost\n" +
+                                                kMenu + "\ntab super\ntap menuItemBujin2\nsettle"},
+         {"menu gigant", "clear left\nclear right\npage left none\nshow left poweredBuilder\n"
+                         "tap buckleListLeft.poweredBuilderRB\nsettle\ntap buckleListLeft.gigantSelectItem1"}},
+        {{"core page1", std::string(kDesire) + "\n" + kCores},
+         {"core page1 crack mode", "tap areaSelectCore.selectModeCore"},
+         {"core page2", "tap areaSelectCore.selectPage2"},
+         {"core page3", "tap areaSelectCore.selectPage3"},
+         {"notice", "tap areaSelectCore.buttonClose\ntap displayNoti.activeButton"},
+         {"weapon page", std::string("tap areaNoti.buttonClose\n") + kWeaponPage}},
     };
+    std::vector<Stop> menu{{"desire", kDesire}};
     for (const char* tab : {"main", "other", "upgrade", "super", "special", "legend", "legend1", "fanmade"})
-        s.push_back({std::string("menu ") + tab, desire + kMenu + "tab " + tab});
-    s.push_back({"core page1", desire + kCores});
-    s.push_back({"core page2", desire + kCores + "tap areaSelectCore.selectPage2"});
-    s.push_back({"core page3", desire + kCores + "tap areaSelectCore.selectPage2\ntap areaSelectCore.selectPage3"});
+        menu.push_back({std::string("menu ") + tab, std::string(menu.size() == 1 ? kMenu + std::string("\n") : "") + "tab " + tab});
+    w.push_back(menu);
+    std::vector<Stop> weapons{{"desire", kDesire}};
     for (const char* item : {"menuItemRaisingsword", "menuItemBujinsword", "menuItemBeatAxe", "menuItemNinjaDueler",
                              "menuItemZombieBreaker", "menuItemMagnum40x", "menuItemBusterQB9"})
-        s.push_back({std::string("weapon ") + item, desire + kWeaponPage + "tap areaMenuOther." + item + "\nsettle"});
-    return s;
+        weapons.push_back({std::string("weapon ") + item,
+                           std::string(weapons.size() == 1 ? "" : "tap displayHenshinWeapon.removeButton\nsettle\n") +
+                               kWeaponPage + "\ntap areaMenuOther." + item + "\nsettle"});
+    w.push_back(weapons);
+    return w;
 }
 
 // Every rack page with its buckle beside the belt and pushed in, on each side of the Desire
@@ -210,7 +215,8 @@ void sweepRacks(std::vector<Control>& out)
     };
     for (const Rack& r : racks) {
         Harness app;
-        app.steps(std::string(kDesire) + r.belt);
+        app.steps(kDesire);
+        app.steps(r.belt);
         const std::string side = r.side;
         const bool desire = side != "vision";
         for (const RackPage& page : rackPages()) {
@@ -239,11 +245,13 @@ const std::vector<Control>& everyControl()
 {
     static const std::vector<Control> all = [] {
         std::vector<Control> out;
-        for (const Scene& s : scenes()) {
+        for (const auto& walk : walks()) {
             Harness app;
-            app.steps(s.steps);
-            EXPECT_FALSE(app.trace().has("error")) << s.name << ":\n" << app.trace().str();
-            sweep(app.stage(), s.name, out);
+            for (const Stop& stop : walk) {
+                app.steps(stop.steps);
+                sweep(app.stage(), stop.view, out);
+            }
+            EXPECT_FALSE(app.trace().has("error")) << walk.back().view << ":\n" << app.trace().str();
         }
         sweepRacks(out);
         return out;
@@ -251,29 +259,52 @@ const std::vector<Control>& everyControl()
     return all;
 }
 
+// Failures, one for each control and fault however many views show it: the first view met
+// names where to look.
+class Faults {
+public:
+    void add(const Control& c, const std::string& fault, const std::string& where = "")
+    {
+        auto [it, fresh] = m_seen.try_emplace(c.path + " " + fault);
+        if (fresh)
+            it->second.first = c.view + ": " + c.path + where + " " + fault;
+        ++it->second.second;
+    }
+    ~Faults()
+    {
+        for (const auto& [key, first] : m_seen)
+            ADD_FAILURE() << first.first << (first.second > 1 ? " (and in " + std::to_string(first.second - 1) + " more views)" : "");
+    }
+
+private:
+    std::map<std::string, std::pair<std::string, int>> m_seen;
+};
+
 TEST(Reach, AFingerOnAControlReachesIt)
 {
+    Faults faults;
     for (const Control& c : everyControl())
         for (std::size_t i = 0; i < c.aims.size(); ++i)
             if (!c.hit[i].empty())
-                ADD_FAILURE() << c.view << ": a finger on " << c.path << " at " << str(c.aims[i])
-                              << (i ? " (a quarter of it)" : " (its middle)") << " reaches " << c.hit[i];
+                faults.add(c, std::string(i ? "(a quarter of it)" : "(its middle)") + " reaches " + c.hit[i],
+                           " at " + str(c.aims[i]));
 }
 
 TEST(Reach, EveryControlLiesOnTheStage)
 {
     const Box stage{0, 0, 1280, 720};
+    Faults faults;
     for (const Control& c : everyControl())
         if (!stage.contains(c.extent))
-            ADD_FAILURE() << c.view << ": " << c.path << " draws " << str(c.extent) << ", not all of it on the stage";
+            faults.add(c, "draws " + str(c.extent) + ", not all of it on the stage");
 }
 
 TEST(Reach, EveryControlIsAFingerWide)
 {
+    Faults faults;
     for (const Control& c : everyControl())
-        if (c.extent.w() < kFinger || c.extent.h() < kFinger)
-            ADD_FAILURE() << c.view << ": " << c.path << " draws " << str(c.extent) << ", less than a finger ("
-                          << kFinger << "x" << kFinger << ")";
+        if (c.extent.w() < kFinger || c.extent.h() < kFinger)  // 40x40
+            faults.add(c, "draws " + str(c.extent) + ", less than a finger");
 }
 
 }  // namespace
