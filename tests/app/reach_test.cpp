@@ -30,8 +30,10 @@ struct Box {
         right = std::max(right, b.right);
         bottom = std::max(bottom, b.bottom);
     }
-    bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
-    bool contains(const Box& b) const { return b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom; }
+    bool contains(const Box& b) const
+    {
+        return b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom;
+    }
 };
 
 std::string str(Point p)
@@ -48,7 +50,10 @@ std::string str(const Box& b)
     return s;
 }
 
-bool drawn(const Clip& c) { return c.def().look.resolve(c.currentLabel()).shape.value_or("none") != "none"; }
+bool drawn(const Clip& c)
+{
+    return c.def().look.resolve(c.currentLabel()).shape.value_or("none") != "none";
+}
 
 // A clip's box on the stage, turned as it and its ancestors turn.
 Box stageBox(const Clip& c)
@@ -164,7 +169,8 @@ std::vector<std::vector<Stop>> walks()
          {"belt page on vision", kBeltPage},
          {"zillion", "tap areaMenuOther.menuItemZillion"},
          {"menu on zillion", "tap displayZillionBuckle.activeButton"},
-         {"zillion with a buckle", "tap areaMenuList.menuItemZombie\ntap areaZillionDriver.areaBuckle.zombieRB\nsettle"},
+         {"zillion with a buckle",
+          "tap areaMenuList.menuItemZombie\ntap areaZillionDriver.areaBuckle.zombieRB\nsettle"},
          {"belt page on zillion", kBeltPage},
          {"laser", "tap areaMenuOther.menuItemLaser"},
          {"card menu", "tap displayCard.activeButton"},
@@ -175,8 +181,9 @@ std::vector<std::vector<Stop>> walks()
         // still shows.
         {{"desire bujin pair over a boost", std::string(kDesire) + "\ntap selectBuckleRight\ntap menuItemBoost\n" +
                                                 kMenu + "\ntab super\ntap menuItemBujin2\nsettle"},
-         {"menu gigant", "clear left\nclear right\npage left none\nshow left poweredBuilder\n"
-                         "tap buckleListLeft.poweredBuilderRB\nsettle\ntap buckleListLeft.gigantSelectItem1"}},
+         {"menu gigant",
+          "clear left\nclear right\npage left none\nshow left poweredBuilder\n"
+          "tap buckleListLeft.poweredBuilderRB\nsettle\ntap buckleListLeft.gigantSelectItem1"}},
         {{"core page1", std::string(kDesire) + "\n" + kCores},
          {"core page1 crack mode", "tap areaSelectCore.selectModeCore"},
          {"core page2", "tap areaSelectCore.selectPage2"},
@@ -186,7 +193,8 @@ std::vector<std::vector<Stop>> walks()
     };
     std::vector<Stop> menu{{"desire", kDesire}};
     for (const char* tab : {"main", "other", "upgrade", "super", "special", "legend", "legend1", "fanmade"})
-        menu.push_back({std::string("menu ") + tab, std::string(menu.size() == 1 ? kMenu + std::string("\n") : "") + "tab " + tab});
+        menu.push_back(
+            {std::string("menu ") + tab, (menu.size() == 1 ? kMenu + std::string("\n") : "") + "tab " + tab});
     w.push_back(menu);
     std::vector<Stop> weapons{{"desire", kDesire}};
     for (const char* item : {"menuItemRaisingsword", "menuItemBujinsword", "menuItemBeatAxe", "menuItemNinjaDueler",
@@ -210,8 +218,10 @@ void sweepRacks(std::vector<Control>& out)
     const Rack racks[] = {
         {"left", "buckleListLeft", ""},
         {"right", "buckleListRight", ""},
-        {"vision", "areaVisionDriver.areaBuckle", "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemVision"},
-        {"vision", "areaZillionDriver.areaBuckle", "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemZillion"},
+        {"vision", "areaVisionDriver.areaBuckle",
+         "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemVision"},
+        {"vision", "areaZillionDriver.areaBuckle",
+         "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemZillion"},
     };
     for (const Rack& r : racks) {
         Harness app;
@@ -273,7 +283,8 @@ public:
     ~Faults()
     {
         for (const auto& [key, first] : m_seen)
-            ADD_FAILURE() << first.first << (first.second > 1 ? " (and in " + std::to_string(first.second - 1) + " more views)" : "");
+            ADD_FAILURE() << first.first
+                          << (first.second > 1 ? " (and in " + std::to_string(first.second - 1) + " more views)" : "");
     }
 
 private:
@@ -303,7 +314,7 @@ TEST(Reach, EveryControlIsAFingerWide)
 {
     Faults faults;
     for (const Control& c : everyControl())
-        if (c.extent.w() < kFinger || c.extent.h() < kFinger)  // 40x40
+        if (c.extent.w() < kFinger || c.extent.h() < kFinger)
             faults.add(c, "draws " + str(c.extent) + ", less than a finger");
 }
 
