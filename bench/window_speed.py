@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Window figures of one or more beltsim builds, measured side by side under a virtual display.
 
-    python3 bench/window_speed.py [--runs N] [LABEL=]BINARY ...
+    python3 bench/window_speed.py [--runs N] [--first-frame] [LABEL=]BINARY ...
 
 Starts its own Xvfb (1280x1024x24) and, for each run, each binary in turn:
 
@@ -19,7 +19,8 @@ Starts its own Xvfb (1280x1024x24) and, for each run, each binary in turn:
                 first chunk holding a sample of magnitude 64 or more. The sound's own lead-in
                 (silence at the start of its file) is printed apart: it is part of the latency.
 
-Prints each run's figures, then the median of every figure per binary. A BINARY may be a
+With --first-frame only the first frame is measured (a run takes about a second), for the many
+runs a noisy machine needs. Prints each run's figures, then the median of every figure per binary. A BINARY may be a
 wrapper script that ends in `exec beltsim` (to set SDL_RENDER_DRIVER, for instance).
 Needs Xvfb and xdotool (scripts/setup.sh installs them).
 """
@@ -156,19 +157,29 @@ def stop(proc):
         proc.wait()
 
 
-def idle_run(binary, display, x):
-    """Start to first frame, then idle CPU share and RSS on the Desire screen."""
-    centre = (640, 512)
-    blank = x.pixel(*centre)
+def start_timed(binary, display, x):
+    """Starts the app; returns it and the time from its start to its first frame on the screen."""
+    blank = x.pixel(640, 512)
     t0 = time.monotonic()
     proc = launch(binary, display, "dummy")
-    first = None
+    while time.monotonic() - t0 < 10:
+        if x.pixel(640, 512) != blank:
+            return proc, (time.monotonic() - t0) * 1000
+        time.sleep(0.0002)
+    return proc, None
+
+
+def first_frame_run(binary, display, x):
+    proc, first = start_timed(binary, display, x)
+    stop(proc)
+    time.sleep(0.3)  # the server clears the closed window before the next start
+    return first
+
+
+def idle_run(binary, display, x):
+    """Start to first frame, then idle CPU share and RSS on the Desire screen."""
+    proc, first = start_timed(binary, display, x)
     try:
-        while time.monotonic() - t0 < 10:
-            if x.pixel(*centre) != blank:
-                first = (time.monotonic() - t0) * 1000
-                break
-            time.sleep(0.0002)
         geometry = window_geometry(display)
         time.sleep(4)
         x.click(*to_screen(geometry, PLAY_BUTTON))
@@ -308,6 +319,7 @@ def fmt(v, unit):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--first-frame", action="store_true", help="measure only start to first frame")
     ap.add_argument("binaries", nargs="+", metavar="[LABEL=]BINARY")
     args = ap.parse_args()
     builds = []
@@ -323,6 +335,9 @@ def main():
         x = X(display)
         for run in range(1, args.runs + 1):
             for label, path in builds:
+                if args.first_frame:
+                    figures[label]["first"].append(first_frame_run(path, display, x))
+                    continue
                 first, cpu, rss = idle_run(path, display, x)
                 taps = latency_run(path, display, x, shim)
                 f = figures[label]
@@ -337,6 +352,12 @@ def main():
         xvfb.wait()
         shim_dir.cleanup()
 
+    if args.first_frame:
+        for label, _ in builds:
+            runs = sorted(v for v in figures[label]["first"] if v is not None)
+            print(f"{label:<16}first frame median {fmt(median(runs), 'ms')} of {len(runs)} runs "
+                  f"(quartiles {fmt(runs[len(runs) // 4], 'ms')}, {fmt(runs[3 * len(runs) // 4], 'ms')})")
+        return
     print()
     print(f"median of {args.runs} runs (tap: of {5 * args.runs} taps)")
     print(f"{'build':<16}{'first frame':>14}{'idle CPU':>12}{'RSS':>10}{'tap to sound':>15}{'worst tap':>12}"

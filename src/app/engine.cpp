@@ -1,5 +1,7 @@
 #include "app/engine.h"
 
+#include <future>
+
 #include "app/sound_lists.h"
 #include "belts/belt_classes.h"
 #include "desire/buckle_menu.h"
@@ -26,8 +28,13 @@ void registerAllClipClasses(ClipFactory& factory)
 
 Engine::Engine(const AssetPaths& paths)
 {
+    // The sounds check their files while the clip library parses; a library fault is still the
+    // one reported first.
+    std::future<void> soundsRead = std::async(std::launch::async, [&] {
+        registerSounds(readSoundManifest(paths.soundManifest), paths.soundDir, sounds);
+    });
     library.loadDirectory(paths.library);
-    registerSounds(readSoundManifest(paths.soundManifest), paths.soundDir, sounds);
+    soundsRead.get();
     // A sound the code asks for and the manifest lacks would end its handler much later.
     auto need = [&](std::string_view name) {
         if (!sounds.find(std::string(name) + "Class"))

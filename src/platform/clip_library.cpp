@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -276,7 +277,12 @@ ClipClassDef readClass(const std::string& file, const json& j, const std::filesy
 
 }  // namespace
 
-void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
+namespace {
+
+// A file's clip classes, read and checked on their own; what they mean beside the other files is
+// checked when they are added.
+std::vector<ClipClassDef> parseClasses(const std::string& text, const std::string& fileName,
+                                       const std::filesystem::path& artRoot)
 {
     json doc;
     try {
@@ -294,24 +300,40 @@ void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
         if (key != "classes" && key != "generated")
             throw LibraryError(fileName + ": unknown key \"" + key + "\"");
     }
-    for (const json& c : doc["classes"]) {
-        ClipClassDef def = readClass(fileName, c, m_artRoot);
-        if (auto it = m_classes.find(def.name); it != m_classes.end())
-            throw LibraryError(fileName + ": clip " + def.name + ": already defined in " + it->second.file);
-        std::string name = def.name;
-        m_classes.emplace(std::move(name), std::move(def));
-    }
+    std::vector<ClipClassDef> defs;
+    for (const json& c : doc["classes"])
+        defs.push_back(readClass(fileName, c, artRoot));
+    return defs;
 }
 
-void ClipLibrary::loadFile(const std::filesystem::path& file)
+std::vector<ClipClassDef> parseFile(const std::filesystem::path& file, const std::filesystem::path& artRoot)
 {
     std::ifstream in(file);
     if (!in)
         throw LibraryError(file.string() + ": cannot be read");
     std::stringstream buf;
     buf << in.rdbuf();
-    loadText(buf.str(), file.filename().string());
+    return parseClasses(buf.str(), file.filename().string(), artRoot);
 }
+
+}  // namespace
+
+void ClipLibrary::add(std::vector<ClipClassDef> defs)
+{
+    for (ClipClassDef& def : defs) {
+        if (auto it = m_classes.find(def.name); it != m_classes.end())
+            throw LibraryError(def.file + ": clip " + def.name + ": already defined in " + it->second.file);
+        std::string name = def.name;
+        m_classes.emplace(std::move(name), std::move(def));
+    }
+}
+
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
+{
+    add(parseClasses(text, fileName, m_artRoot));
+}
+
+void ClipLibrary::loadFile(const std::filesystem::path& file) { add(parseFile(file, m_artRoot)); }
 
 void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
 {
@@ -327,8 +349,13 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
         if (entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    // The files parse side by side (most of start-up is spent here); they are added in name
+    // order, so the first fault in that order is the one reported, as if read one by one.
+    std::vector<std::future<std::vector<ClipClassDef>>> parsed;
     for (const auto& f : files)
-        loadFile(f);
+        parsed.push_back(std::async(std::launch::async, parseFile, f, m_artRoot));
+    for (auto& p : parsed)
+        add(p.get());
     validate();
 }
 

@@ -91,6 +91,8 @@ public:
     const std::map<std::string, ClipClassDef, std::less<>>& classes() const { return m_classes; }
 
 private:
+    void add(std::vector<ClipClassDef> defs);
+
     std::map<std::string, ClipClassDef, std::less<>> m_classes;
     std::filesystem::path m_artRoot;
 };

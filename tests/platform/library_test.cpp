@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "platform/clip_library.h"
 
@@ -57,6 +63,36 @@ TEST(ClipLibraryValidation, TheGeneratedMarkerIsIgnored)
     lib.loadText(R"({"generated": "by scripts/gen_x.py", "classes": [{"class": "A"}]})", "lib.json");
     lib.validate();
     EXPECT_NE(lib.find("A"), nullptr);
+}
+
+// The files of a folder are read side by side; the fault reported is still the first one in name
+// order, whichever file finished first.
+TEST(ClipLibraryValidation, AFolderReportsItsFirstFaultInNameOrder)
+{
+    const std::string ok = R"({"classes": [{"class": "A"}]})", broken = R"({"classes": [)";
+    struct Case {
+        std::map<std::string, std::string> files;
+        const char* expected;
+    } cases[] = {
+        {{{"a.json", ok}, {"b.json", ok}, {"c.json", broken}, {"d.json", broken}}, "b.json: clip A: already defined in a.json"},
+        {{{"a.json", ok}, {"c.json", broken}, {"d.json", broken}, {"e.json", R"({"clips": []})"}}, "c.json: malformed JSON"},
+        {{{"a.json", broken}, {"b.json", ok}, {"z.json", broken}}, "a.json: malformed JSON"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("beltsim_lib_" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, text] : c.files)
+            std::ofstream(dir / name) << text;
+        ClipLibrary lib;
+        try {
+            lib.loadDirectory(dir);
+            ADD_FAILURE() << c.expected << ": loaded without error";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ClipLibraryValidation, TheShippedLibraryLoads)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "platform/sdl/renderer.h"
@@ -284,6 +285,53 @@ TEST(Window, WithNoDisplayAtAllTheAppSaysSoInOneLineAndExits)
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
+// The engine loads on a helper thread while the display opens: a broken asset must still stop
+// start-up with its own error, with or without a display, and the locale the display was opened
+// under must not leak into the rest of the run.
+TEST(Window, ABrokenAssetStopsStartUpWhileTheDisplayOpens)
+{
+    struct Case {
+        const char* videoDriver;
+        const char* localeBefore;  // nullptr: LC_ALL unset
+    } cases[] = {{"dummy", "C.UTF-8"}, {"dummy", nullptr}, {"no-such-driver", "C.UTF-8"}};
+    AssetPaths broken;
+    broken.library = "/no/such/library";
+    for (const Case& c : cases) {
+        ::setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
+        if (c.localeBefore)
+            ::setenv("LC_ALL", c.localeBefore, 1);
+        else
+            ::unsetenv("LC_ALL");
+        try {
+            runWindow(broken);
+            ADD_FAILURE() << c.videoDriver << ": started without its clip library";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find("clip library folder is missing"), std::string::npos) << e.what();
+        }
+        const char* after = std::getenv("LC_ALL");
+        if (c.localeBefore) {
+            EXPECT_STREQ(after, c.localeBefore) << c.videoDriver;
+        } else {
+            EXPECT_EQ(after, nullptr) << c.videoDriver << ": LC_ALL left as " << after;
+        }
+    }
+    ::unsetenv("LC_ALL");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+TEST(Window, WithoutASoundDeviceTheAppsOwnLineComesFirst)
+{
+    // The libraries under SDL have their say while it probes for a device; what the user reads
+    // first is the app's one line, and the app runs on without sound.
+    std::string out;
+    int rc = runCapturing("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-device timeout 3 '" BELTSIM_BINARY
+                          "' 2>&1 < /dev/null",
+                          out);
+    EXPECT_EQ(rc, 124) << "the app should still be running when the timeout ends it: " << out;
+    EXPECT_EQ(out.rfind("beltsim: no audio device (", 0), 0u) << out;
+    EXPECT_NE(out.find("the sounds are silent"), std::string::npos) << out;
+}
+
 TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
 {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -359,11 +407,56 @@ TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
         SDL_PushEvent(&quit);
     });
     ::testing::internal::CaptureStdout();
-    const int rc = runWindow(engine, true);
+    const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0);
     EXPECT_NE(out.find("rotation areaDesireDriver 180"), std::string::npos) << out;
     EXPECT_NE(out.find("rotation areaDesireDriver 360"), std::string::npos) << out;
+}
+
+// F11 switches between a window and the whole screen, either way; Escape only leaves the whole
+// screen. A key held down (its repeats) switches once.
+TEST(Window, F11FillsTheScreenAndEscapeLeavesIt)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine;
+    Owner owner;
+    auto key = [](SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    std::vector<bool> full;
+    auto look = [&full] {
+        // The app's window is the only one; window ids only grow within a run.
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; !w && id < 10000; ++id)
+            w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        full.push_back((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    };
+    struct Step {
+        SDL_Keycode sym;
+        bool repeat;
+    };
+    const Step steps[] = {{SDLK_ESCAPE, false}, {SDLK_F11, false}, {SDLK_F11, true}, {SDLK_ESCAPE, false},
+                          {SDLK_F11, false}, {SDLK_F11, false}};
+    Millis at = 200;
+    engine.loop.after(at, owner, look);
+    for (const Step& step : steps) {
+        engine.loop.after(at += 50, owner, [&key, step] { key(step.sym, step.repeat); });
+        engine.loop.after(at += 50, owner, look);
+    }
+    engine.loop.after(at + 50, owner, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    ASSERT_EQ(runWindow(engine), 0);
+    EXPECT_EQ(full, (std::vector<bool>{false, false, true, true, false, true, false}));
 }
 
 TEST(Window, WithoutADisplayExplainsAndFails)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -86,16 +85,16 @@ TEST_F(AudioTest, VoicesPlayOnTheirOwnChannelsAndHalt)
     // A voice number past the allocated channels grows them instead of being dropped.
     audio.play(40, tone, 0);
     EXPECT_GT(audio.channels(), 40);
-    EXPECT_TRUE(Mix_Playing(0));
-    EXPECT_TRUE(Mix_Playing(3));
-    EXPECT_TRUE(Mix_Playing(40));
-    EXPECT_FALSE(Mix_Playing(1));
+    EXPECT_TRUE(audio.playing(0));
+    EXPECT_TRUE(audio.playing(3));
+    EXPECT_TRUE(audio.playing(40));
+    EXPECT_FALSE(audio.playing(1));
     audio.halt(3);
-    EXPECT_FALSE(Mix_Playing(3));
-    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_FALSE(audio.playing(3));
+    EXPECT_TRUE(audio.playing(0));
     audio.halt(500);  // never allocated: nothing happens
     audio.haltAll();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.playing(-1), 0);
     EXPECT_EQ(errors(), 0u);
 }
 
@@ -122,11 +121,11 @@ TEST_F(AudioTest, MissingFilePlaysSilentlyWithOneErrorPerFile)
     audio.play(0, missing, 0);
     audio.play(1, missing, 2);
     EXPECT_EQ(errors(), 1u);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.playing(-1), 0);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("gone"), std::string::npos) << lines.back();
     audio.play(2, tone, 0);  // other sounds still play
-    EXPECT_TRUE(Mix_Playing(2));
+    EXPECT_TRUE(audio.playing(2));
 }
 
 TEST_F(AudioTest, MixerDrivesTheBackendThroughItsChannels)
@@ -141,11 +140,11 @@ TEST_F(AudioTest, MixerDrivesTheBackendThroughItsChannels)
     Sound s(&mixer, bank.find("toneClass"));
     Channel first = s.play();
     Channel second = s.loop();
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(audio.playing(-1), 2);
     first.stop();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.playing(-1), 1);
     mixer.stopAll();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.playing(-1), 0);
     EXPECT_FALSE(second.playing());
     mixer.setBackend(nullptr);
 }

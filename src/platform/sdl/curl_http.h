@@ -11,8 +11,8 @@
 
 namespace bs {
 
-// GETs over libcurl on one worker thread, which drives every request in flight through one
-// multi handle. The body is thrown away as it arrives; the result goes back to the event
+// GETs over libcurl on one worker thread, which loads the library and then drives every request
+// in flight through one multi handle; without the library each request fails with the reason. The body is thrown away as it arrives; the result goes back to the event
 // thread through the loop. Destroying the client wakes the worker, abandons what is still in
 // flight (those callbacks never run) and joins it.
 class CurlHttp : public HttpClient {
@@ -33,8 +33,9 @@ private:
     void work();
 
     EventLoop& m_loop;
-    void* m_multi = nullptr;  // CURLM*
-    std::mutex m_mutex;
+    std::mutex m_mutex;        // guards the three below
+    void* m_multi = nullptr;   // CURLM*, set by the worker once the library is up
+    std::string m_failed;      // why there is no network, once the worker knows
     std::deque<Request> m_queued;
     std::atomic<bool> m_stopping{false};
     std::thread m_worker;

@@ -14,6 +14,9 @@ namespace bs {
 // lengths), so this only starts and halts audio. Without a device everything is silent.
 class SdlAudio : public AudioBackend {
 public:
+    // Loads the mixer library on the calling thread, so the first SdlAudio need not wait for it.
+    static void preload();
+
     explicit SdlAudio(const Trace& trace);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -22,6 +25,8 @@ public:
     bool available() const { return m_open; }
     int channels() const { return m_channels; }
     int chunkFrames() const { return m_chunkFrames; }  // 0 without a device
+    // Whether voice n sounds now; with -1, how many voices do.
+    int playing(int voice) const;
 
     void play(std::uint32_t voice, const SoundAsset& asset, int repeats) override;
     void halt(std::uint32_t voice) override;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/curl_http.h"
@@ -52,16 +54,12 @@ class Window {
 public:
     Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
         : m_engine(engine), m_window(window), m_renderer(renderer),
-          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); }),
-          m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-          m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND))
+          m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
     }
     ~Window()
     {
-        SDL_SetCursor(nullptr);
-        if (m_arrow)
-            SDL_FreeCursor(m_arrow);
+        SDL_SetCursor(SDL_GetDefaultCursor());
         if (m_hand)
             SDL_FreeCursor(m_hand);
     }
@@ -224,6 +222,10 @@ private:
         case SDL_MOUSEMOTION:
             updateCursor();
             break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat)
+                key(ev.key.keysym.sym);
+            break;
         case SDL_WINDOWEVENT:
             // A press cut off by losing the window ends away from every control.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
@@ -238,6 +240,18 @@ private:
             break;
         default:
             break;
+        }
+    }
+
+    void key(SDL_Keycode sym)
+    {
+        const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (sym == SDLK_F11 || (sym == SDLK_ESCAPE && full)) {
+            // A press held across the switch would end at a point of the old size.
+            if (m_pointer != Pointer::None)
+                release(std::nullopt);
+            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            m_dirty = true;
         }
     }
 
@@ -256,6 +270,10 @@ private:
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
         m_dirty = false;
+        // The hand comes from the cursor theme, which takes longer to read than the first frame
+        // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
+        if (!m_hand)
+            m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
 
     void updateCursor()
@@ -268,7 +286,7 @@ private:
         }
         if (hand != m_handShown) {
             m_handShown = hand;
-            if (SDL_Cursor* c = hand ? m_hand : m_arrow)
+            if (SDL_Cursor* c = hand ? m_hand : SDL_GetDefaultCursor())
                 SDL_SetCursor(c);
         }
     }
@@ -277,8 +295,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     StageRenderer m_drawer;
-    SDL_Cursor* m_arrow;
-    SDL_Cursor* m_hand;
+    SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_closed = false;
     bool m_dirty = true;  // the first frame is always drawn
@@ -313,21 +330,46 @@ bool realDisplay()
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
-}  // namespace
 
-int runWindow(Engine& engine, bool trace)
+// SDL opens the X input method even though the app takes no typed text, and the method parses
+// the locale's whole compose table: about 15 ms of start-up under a UTF-8 locale, against a few
+// lines under C. So the display is opened under the C locale; what the user set comes back after.
+class PlainInputMethod {
+public:
+    PlainInputMethod()
+    {
+        if (const char* all = std::getenv("LC_ALL"))
+            m_saved = all;
+        ::setenv("LC_ALL", "C", 1);
+    }
+    ~PlainInputMethod()
+    {
+        if (m_saved)
+            ::setenv("LC_ALL", m_saved->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+    PlainInputMethod(const PlainInputMethod&) = delete;
+    PlainInputMethod& operator=(const PlainInputMethod&) = delete;
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+void openVideo(std::optional<Subsystem>& video)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    std::optional<Subsystem> video;
-    {
-        QuietStderr quiet;
-        video.emplace(SDL_INIT_VIDEO);
-    }
+    QuietStderr quiet;
+    video.emplace(SDL_INIT_VIDEO);
+}
+
+int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOptions& options)
+{
     if (!video->ok() || !realDisplay()) {
         printLine("no display is available; run with --headless --script FILE to use the app without one");
         return 1;
     }
-    engine.trace.setSink([trace](Millis t, std::string_view kind, std::string_view text) {
+    engine.trace.setSink([trace = options.trace](Millis t, std::string_view kind, std::string_view text) {
         if (kind == "log" || kind == "error")
             printLine(text);
         if (trace) {
@@ -354,7 +396,8 @@ int runWindow(Engine& engine, bool trace)
     int w = 0, h = 0;
     initialSize(engine.stage().width(), engine.stage().height(), w, h);
     SDL_Window* window = SDL_CreateWindow("beltsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) {
         printLine(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
@@ -372,6 +415,35 @@ int runWindow(Engine& engine, bool trace)
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return 0;
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options)
+{
+    std::optional<Subsystem> video;
+    {
+        PlainInputMethod plain;
+        openVideo(video);
+    }
+    return runOn(engine, video, options);
+}
+
+int runWindow(const AssetPaths& assets, const WindowOptions& options)
+{
+    std::unique_ptr<Engine> engine;
+    std::optional<Subsystem> video;
+    {
+        PlainInputMethod plain;
+        // Reading and checking the assets takes about as long as connecting to the display: the
+        // two run side by side. The engine touches no SDL and reads no environment while it loads.
+        std::future<std::unique_ptr<Engine>> loading =
+            std::async(std::launch::async, [&assets] { return std::make_unique<Engine>(assets); });
+        std::future<void> mixer = std::async(std::launch::async, SdlAudio::preload);
+        openVideo(video);
+        engine = loading.get();  // a broken asset stops start-up here, before any window opens
+    }
+    return runOn(*engine, video, options);
 }
 
 bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::string& error)
