@@ -99,8 +99,9 @@ std::vector<const Clip*> shownClips(const Clip& root)
         if (!c->alive() || !c->visible())
             continue;
         order.push_back(c);
-        for (std::size_t i = c->timelineChildCount(); i-- > 0;)
-            todo.push_back(c->children()[i].get());
+        std::vector<const Clip*> kids;
+        c->forEachChildBottomUp([&](const Clip& k) { kids.push_back(&k); });
+        todo.insert(todo.end(), kids.rbegin(), kids.rend());
     }
     return order;
 }
