@@ -59,3 +59,21 @@ void BM_DesireDrawColdCache(benchmark::State& state)
 BENCHMARK(BM_DesireDrawColdCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The app's first frame: the start screen as it opens, its pictures made from nothing.
+void BM_StartScreenFirstFrame(benchmark::State& state)
+{
+    std::ostringstream trace;
+    bs::ScriptRunner runner(trace);
+    std::istringstream script("wait 0\n");
+    if (runner.run(script) != 0) {
+        state.SkipWithError("the app did not start");
+        return;
+    }
+    std::string error;
+    for (auto _ : state) {
+        bs::SurfacePtr s = bs::renderStage(runner.app().stage(), 1280, 720, error);
+        benchmark::DoNotOptimize(s.get());
+    }
+}
+BENCHMARK(BM_StartScreenFirstFrame)->Unit(benchmark::kMillisecond);

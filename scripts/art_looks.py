@@ -32,7 +32,8 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
-          "ShooterSight": "scope"}
+          "ShooterSight": "scope", "StartStrap": "title", "StartBeltVision": "title",
+          "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title"}
 # Weapon controls whose ends carry a mark of what they do, either side of their caption.
 CONTROL_MARKS = {"WeaponChargeButton": "grip", "WeaponModeButton": "swap", "WeaponAttackButton": "strike",
                  "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}

@@ -847,6 +847,32 @@ def draw_play(s, st, name, label):
                       op=0.25 + 0.09 * i)
 
 
+def draw_title(s, st, name, label):
+    """The start screen's picture: a strap, stitched along both edges, and the belts on it, each a
+    moulded housing with its slots lit and a buckle face in each."""
+    w, h = s.w, s.h
+    if name == "StartStrap":
+        s.rect(0, 0, w, h, h / 2, s.vgrad("#2e2f38", "#0f1014", "#1d1e24"))
+        for yy in (6, h - 8):
+            s.path("M%s %s L%s %s" % (f(h / 2), f(yy), f(w - h / 2), f(yy)), stroke="#6c6e80", sw=1.5)
+        return
+    c = rgb(st.get("fill"))
+    body(s, "round", 0, 0, w, h, st.get("fill"), light(c, 0.5))
+    screw(s, w * 0.09, h * 0.12, h * 0.035)
+    screw(s, w * 0.91, h * 0.12, h * 0.035)
+    slots = 2 if name == "StartBeltDesire" else 1
+    sw_, shh = w * (0.34 if slots == 2 else 0.5), h * 0.5
+    total = slots * sw_ + (slots - 1) * w * 0.06
+    for j in range(slots):
+        sx, sy = (w - total) / 2 + j * (sw_ + w * 0.06), h * 0.2
+        s.rect(sx - 3, sy - 3, sw_ + 6, shh + 6, 10, "#9ee8ff", op=0.55)
+        s.rect(sx, sy, sw_, shh, 8, s.vgrad("#1a1f2b", "#05070b"), stroke="#dff6ff", sw=1.5)
+        fx, fy, fw, fh = sx + sw_ * 0.14, sy + shh * 0.12, sw_ * 0.72, shh * 0.76
+        s.rect(fx, fy, fw, fh, 6, s.vgrad(light(c, 0.45), dark(c, 0.2)), stroke=light(c, 0.6), sw=1)
+        s.ellipse(fx + fw / 2, fy + fh * 0.42, fw * 0.22, fw * 0.22, s.rgrad("#ffffff", light(c, 0.5), 0.9, 0.2))
+    s.rect(w * 0.25, h * 0.8, w * 0.5, h * 0.08, h * 0.04, dark(c, 0.55), stroke=light(c, 0.35), sw=1)
+
+
 def draw_slot(s, st, name, label):
     w, h = s.w, s.h
     s.rect(0, 0, w, h, 26, s.vgrad("#c8ccd6", "#4a4e58"))
@@ -971,7 +997,7 @@ KINDS = {
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
-    "scope": draw_scope, "control": draw_control,
+    "scope": draw_scope, "control": draw_control, "title": draw_title,
 }
 
 

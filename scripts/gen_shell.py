@@ -27,6 +27,13 @@ def every_screen(first=DESIRE):
 
 ROOT_CHILDREN = [
     child("playButton", "PlayButtonSplash", on(1), (540, 460, 200, 90)),
+    # The start screen's picture: the four belts on one strap (a clip each, so their pictures
+    # are made side by side for the first frame), and the app's name.
+    child("startStrap", "StartStrap", on(1), (190, 183, 900, 65)),
+    *[child("startBelt" + belt, "StartBelt" + belt, on(1), (212 + 220 * k, 108 if k in (1, 2) else 121, 194, 168))
+      for k, belt in enumerate(("Vision", "Desire", "Zillion", "Laser"))],
+    child("startTitle", "StartTitle", on(1), (240, 350, 800, 60)),
+    child("startSubtitle", "StartSubtitle", on(1), (190, 405, 900, 36)),
     child("areaDesireDriver", "DesireDriverArea", on(DESIRE), BELT_RECT),
     child("selectBuckleLeft", "SelectBuckleArrow", on(DESIRE), (20, 320, 110, 110)),
     child("selectBuckleRight", "SelectBuckleArrow", on(DESIRE), (1150, 320, 110, 110)),
@@ -66,6 +73,17 @@ CLASSES = [
      "look": {"shape": "round", "fill": "#3a3f55", "stroke": "#8890b0", "text": "Loading", "textColor": "#c0c4d8",
               "labels": {"ready": {"fill": "#d23a3a", "stroke": "#ffd0d0", "text": "PLAY", "textColor": "#ffffff"}}}},
     {"class": "BgOver", "look": {"shape": "none"}},
+    {"class": "StartStrap", "look": {"shape": "none"}},
+    # Each belt in the colour of its button on the belt page.
+    {"class": "StartBeltVision", "look": {"shape": "none", "fill": "#3d3f9a"}},
+    {"class": "StartBeltDesire", "look": {"shape": "none", "fill": "#a83232"}},
+    {"class": "StartBeltZillion", "look": {"shape": "none", "fill": "#2f7a42"}},
+    {"class": "StartBeltLaser", "look": {"shape": "none", "fill": "#257590"}},
+    {"class": "StartTitle", "look": {"shape": "none", "text": "BELT SIMULATOR", "textColor": "#eef1ff",
+                                     "textSize": 46}},
+    {"class": "StartSubtitle", "look": {"shape": "none",
+                                        "text": "DESIRE DRIVER   VISION DRIVER   ZILLION DRIVER   LASER BELT",
+                                        "textColor": "#9aa3c8", "textSize": 18}},
     {"class": "SelectBuckleArrow", "frames": 2, "labels": {"none": 1, "active": 2},
      "look": {"shape": "circle", "fill": "#2f6fd0", "stroke": "#cfe0ff", "textColor": "#ffffff", "textSize": 48,
               "labels": {"active": {"fill": "#d04a2f", "stroke": "#ffd8cf", "textSize": 22}}}},
