@@ -4,12 +4,13 @@ exactly the entry's `ms` long.
 
   gen_sounds.py MANIFEST OUT [--jobs N]
 
-"speak" entries are spoken by espeak-ng, "tone" and "chime" are synthesised by sox, "loop"
-is a soft arpeggiated pad computed here that repeats without a seam. Every file starts
-sounding at its first samples (a tap should be heard at once), and each kind is levelled to
-its own RMS, calls a little above the effects, with the peak kept under full scale.
-Everything is deterministic (sox -R, pitches derived from the name), so two builds give the
-same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
+"speak" entries are the announcer: espeak-ng's voice put through a sox chain. "chime" and
+"tone" are the electronic effects and "loop" the standby music, both synthesised here: zaps,
+bells, clicks and noise bursts; a pad, bass, kick and arpeggio that repeat without a seam.
+Every file starts sounding at its first samples (a tap should be heard at once), and each
+kind is levelled to its own RMS, calls a little above the effects, with the peak kept under
+full scale. Everything is deterministic (sox -R, pitches and noise seeded from the name), so
+two builds give the same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
 versions) differs from the key stored beside its WAV; OUT/sounds.stamp is touched at the end.
 """
 import argparse
@@ -35,7 +36,7 @@ SPEAK_TAIL_MS = 60
 # Pauses espeak-ng makes at punctuation are shortened to this, so a call stays brisk.
 SPEAK_PAUSE_S = 0.12
 # Whole-file RMS each kind is levelled to; calls sit on top.
-LEVEL_DBFS = {"speak": -18.0, "tone": -20.0, "chime": -20.0, "loop": -20.0}
+LEVEL_DBFS = {"speak": -18.5, "tone": -20.0, "chime": -20.0, "loop": -20.0}
 PEAK_DBFS = -1.0
 FORMAT = ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer"]
 
@@ -113,7 +114,7 @@ SPEAK_VOICE = ["-v", "en-us+m3", "-p", "25"]
 # settles.
 SPEAK_CHAIN = ["gain", "-8", "highpass", "70", "bass", "+4", "140", "equalizer", "2800", "1.2q", "+3",
                "overdrive", "3", "20", "lowpass", "6500",
-               "compand", "0.002,0.09", "6:-60,-60,-30,-14,-10,-7,0,-5", "-4", "-20", "0",
+               "compand", "0.001,0.04", "6:-70,-70,-50,-24,-30,-14,-10,-7,0,-6", "-4", "-20", "0",
                "pad", "0", "0.2", "reverb", "22", "60", "15", "100", "0", "-4", "gain", "-n", "-3"]
 
 
@@ -147,18 +148,27 @@ def add_voice(buf, start, f0, f1, sweep, amp, attack, tau, partials=((1, 1.0),),
     """Adds one oscillator into buf from sample start: its pitch glides from f0 to f1 over
     sweep seconds (exponentially, as a zap does) and holds, its level rises over attack seconds
     and then decays with time constant tau. partials are (multiple, weight) pairs sounding over
-    the fundamental, each kept under the Nyquist limit. stop ends it (already faded) early."""
+    the fundamental; those that would pass the Nyquist limit are left out. stop ends it early."""
     end = len(buf) if stop is None else min(len(buf), stop)
-    ratio = f1 / f0
-    ph = 0.0
+    parts = [(m, amp * w) for m, w in partials if m * max(f0, f1) < RATE / 2]
+    glide = (f1 / f0) ** (1 / (sweep * RATE)) if sweep > 0 else 1.0
+    glide_end = start + int(sweep * RATE)
+    rise = max(int(attack * RATE), 1)
+    fall = math.exp(-1 / (tau * RATE))
+    f, ph, env = f0, 0.0, 1.0
     for i in range(start, end):
-        t = (i - start) / RATE
-        f = f0 * ratio ** min(t / sweep, 1.0) if sweep > 0 else f0
+        if i < glide_end:
+            f *= glide
         ph += 2 * math.pi * f / RATE
-        env = (t / attack if t < attack else 1.0) * math.exp(-max(t - attack, 0.0) / tau)
-        if env < 1e-4 and t > attack:
-            break
-        buf[i] += amp * env * sum(w * math.sin(m * ph) for m, w in partials if m * f < RATE / 2)
+        j = i - start
+        if j < rise:
+            level = j / rise
+        else:
+            env *= fall
+            if env < 1e-4:
+                break
+            level = env
+        buf[i] += level * sum(w * math.sin(m * ph) for m, w in parts)
 
 
 def add_noise(buf, start, amp, tau, seed, smooth=0.0):
@@ -203,7 +213,8 @@ RING = ((1, 1.0), (2, 0.5), (3, 0.3), (4, 0.15))
 
 def chime(entry, tmp):
     """A power-up: a zap rising into two or three bell notes climbing the name's chord, under a
-    short electronic echo. Pitches, intervals, glide and echo all come from the name."""
+    short electronic echo; a charge swells up its whole climb instead. Pitches, intervals,
+    glide and echo all come from the name."""
     h = stable_hash(entry["name"])
     n = samples_for(entry["ms"])
     d = entry["ms"] / 1000
@@ -213,8 +224,18 @@ def chime(entry, tmp):
     zap = 0.06 + 0.03 * ((h >> 9) % 3)
     gap = 0.055 + 0.015 * ((h >> 11) % 3)
     buf = [0.0] * n
-    add_voice(buf, 0, base / 2, base * steps[0], zap, 0.55, 0.002, zap * 1.2, BUZZ)
     ring = max(d * 0.22, 0.08)
+    if "charge" in entry["name"].lower():
+        # Charging up: a click, then a long swelling climb in two detuned layers beating against
+        # each other, ending in a ping.
+        climb = d * 0.6
+        add_voice(buf, 0, base / 4, base * 2, climb, 0.5, climb, 0.04, BUZZ)
+        add_voice(buf, 0, base / 4 * 1.015, base * 2 * 1.015, climb, 0.35, climb, 0.04, RING)
+        add_voice(buf, int(climb * RATE), base * 2, base * 2, 0, 0.8, 0.002, ring, BELL)
+        add_noise(buf, 0, 0.3, 0.01, h, smooth=0.3)
+        add_echo(buf, 0.06, 0.25)
+        return effect_file(saturate(buf, 1.6), tmp, "chime")
+    add_voice(buf, 0, base / 2, base * steps[0], zap, 0.55, 0.002, zap * 1.2, BUZZ)
     for j in range(count):
         at = int((zap * 0.7 + j * gap) * RATE)
         last = j == count - 1
