@@ -305,38 +305,41 @@ def loop(entry, tmp):
     pad = [cycles(f) for f in tones[:3]]
     bass = [cycles(root / 2), cycles(root * 0.75)]
     arp = [cycles(2 * f) for f in tones]
-    steps = beats * 2
-    beat_n = n / beats
-    step_n = n / steps
-    tick = random.Random(h)
-    hat = [tick.uniform(-1, 1) for _ in range(int(0.02 * RATE))]
-    out = []
-    for i in range(n):
-        t = i / n
-        ph = 2 * math.pi * t
-        x = 0.0
-        for k in pad:
-            x += 0.24 * (math.sin(k * ph) + 0.2 * math.sin(2 * k * ph))
-        b = int(i // beat_n)
-        tb = (i - b * beat_n) / RATE
-        fall = 1 - (i - b * beat_n) / beat_n
+    # Every oscillator runs k whole cycles over the n samples, so sin(2 pi k i / n) is a lookup.
+    sine = [math.sin(2 * math.pi * j / n) for j in range(n)]
+
+    def tone_at(k, i, second, third):
+        return sine[k * i % n] + second * sine[2 * k * i % n] + third * sine[3 * k * i % n]
+
+    out = [0.24 * sum(sine[k * i % n] + 0.2 * sine[2 * k * i % n] for k in pad) for i in range(n)]
+
+    def segments(count):
+        edges = [round(j * n / count) for j in range(count + 1)]
+        return list(zip(edges, edges[1:]))
+
+    for b, (start, end) in enumerate(segments(beats)):
         k = bass[1] if b % 4 == 3 else bass[0]
-        env = min(1.0, tb / 0.03) * math.exp(-tb / 0.18) * fall * fall
-        x += 0.55 * env * (math.sin(k * ph) + 0.5 * math.sin(2 * k * ph) + 0.2 * math.sin(3 * k * ph))
-        # The kick: a sine dropping from 110 to 45 Hz, its phase restarting on each beat.
-        kick = min(1.0, tb / 0.012) * math.exp(-tb / 0.05) * fall
-        x += 0.38 * kick * math.sin(2 * math.pi * (45 * tb + 65 * 0.04 * (1 - math.exp(-tb / 0.04))))
-        s = int(i // step_n)
-        ts = (i - s * step_n) / RATE
-        sfall = 1 - (i - s * step_n) / step_n
+        for i in range(start, end):
+            tb = (i - start) / RATE
+            fall = (end - i) / (end - start)
+            env = min(1.0, tb / 0.03) * math.exp(-tb / 0.18) * fall * fall
+            # The kick: a sine dropping from 110 to 45 Hz, its phase restarting on each beat.
+            kick = min(1.0, tb / 0.012) * math.exp(-tb / 0.05) * fall
+            out[i] += (0.55 * env * tone_at(k, i, 0.5, 0.2)
+                       + 0.38 * kick * math.sin(2 * math.pi * (45 * tb + 2.6 * (1 - math.exp(-tb / 0.04)))))
+    tick = random.Random(h)
+    hat = [0.06 * tick.uniform(-1, 1) * math.exp(-j / (0.004 * RATE)) * min(1.0, j / 40)
+           for j in range(int(0.02 * RATE))]
+    for s, (start, end) in enumerate(segments(beats * 2)):
         k = arp[pattern[s % len(pattern)]]
-        env = min(1.0, ts / 0.012) * math.exp(-ts / 0.09) * sfall
-        x += 0.35 * env * (math.sin(k * ph) + 0.3 * math.sin(2 * k * ph) + 0.1 * math.sin(3 * k * ph))
+        for i in range(start, end):
+            ts = (i - start) / RATE
+            env = min(1.0, ts / 0.012) * math.exp(-ts / 0.09) * (end - i) / (end - start)
+            out[i] += 0.35 * env * tone_at(k, i, 0.3, 0.1)
         if s % 2 == 1:
-            j = i - int(s * step_n)
-            if j < len(hat):
-                x += 0.06 * hat[j] * math.exp(-j / (0.004 * RATE)) * min(1.0, j / 40)
-        out.append(round(6000 * x))
+            for j, x in enumerate(hat[:end - start]):
+                out[start + j] += x
+    out = [round(6000 * x) for x in out]
     path = os.path.join(tmp, "loop.wav")
     write_samples(path, out)
     return path
