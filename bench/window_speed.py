@@ -157,33 +157,29 @@ def stop(proc):
         proc.wait()
 
 
-def wait_first_frame(x, blank, t0):
-    while time.monotonic() - t0 < 10:
-        if x.pixel(640, 512) != blank:
-            return (time.monotonic() - t0) * 1000
-        time.sleep(0.0002)
-    return None
-
-
-def first_frame_run(binary, display, x):
+def start_timed(binary, display, x):
+    """Starts the app; returns it and the time from its start to its first frame on the screen."""
     blank = x.pixel(640, 512)
     t0 = time.monotonic()
     proc = launch(binary, display, "dummy")
-    try:
-        first = wait_first_frame(x, blank, t0)
-    finally:
-        stop(proc)
+    while time.monotonic() - t0 < 10:
+        if x.pixel(640, 512) != blank:
+            return proc, (time.monotonic() - t0) * 1000
+        time.sleep(0.0002)
+    return proc, None
+
+
+def first_frame_run(binary, display, x):
+    proc, first = start_timed(binary, display, x)
+    stop(proc)
     time.sleep(0.3)  # the server clears the closed window before the next start
     return first
 
 
 def idle_run(binary, display, x):
     """Start to first frame, then idle CPU share and RSS on the Desire screen."""
-    blank = x.pixel(640, 512)
-    t0 = time.monotonic()
-    proc = launch(binary, display, "dummy")
+    proc, first = start_timed(binary, display, x)
     try:
-        first = wait_first_frame(x, blank, t0)
         geometry = window_geometry(display)
         time.sleep(4)
         x.click(*to_screen(geometry, PLAY_BUTTON))

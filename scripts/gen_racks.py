@@ -324,7 +324,7 @@ for label, overlay in OVERLAY_OF.items():
 
 # The IX active button: rests on frame 1; "ready" (revolve-on) and "active" (a press) both run
 # to frame 7, where it stops with its special control out.
-IX_SPECIAL = button_class("Boost9ActiveSpecial", "SP", "#ffffff", "#ffd0f0", shape="circle", text_size=11)
+IX_SPECIAL = button_class("Boost9ActiveSpecial", "SP", "#ffffff", "#ffd0f0", shape="circle", text_size=14)
 IX_BUTTON = add({
     "class": "Boost9ActiveButton",
     "frames": 7,
@@ -334,7 +334,7 @@ IX_BUTTON = add({
              "textSize": 15,
              "labels": {"ready": {"fill": "#fff4a0", "text": "READY"}, "active": {"fill": "#fff4a0"},
                         "open": {"fill": "#40e060"}}},
-    "children": [child("activeSpecial", IX_SPECIAL, (7, 7), [70, 16, 26, 26])],
+    "children": [child("activeSpecial", IX_SPECIAL, (7, 7), [96, 11, 40, 40])],
 })
 
 
@@ -361,7 +361,7 @@ GOLD9_WING = wing_class("BoostGold9Wing", False)
 for label, wing in (("boost9", BOOST9_WING), ("boostX9", BOOST9_WING), ("boostGold9", GOLD9_WING)):
     BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
         child("wing", wing, ONE, [8, 8, 224, 80]),
-        child("activeButton", IX_BUTTON, ONE, [60, 160, 120, 62]),
+        child("activeButton", IX_BUTTON, ONE, [50, 160, 140, 62]),
     ], text_size=20)
 
 BUCKLE_CLASS["lazer"] = body_class("LazerBuckle", "LAZER", FAMILY_COLOURS["lazer"], [

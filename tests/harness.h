@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -128,6 +129,25 @@ public:
         std::string line;
         while (std::getline(in, line))
             runner.command(line);
+    }
+    // Runs a script of the runner's point commands, where "@PATH" stands for the stage point at
+    // the centre of that clip as it is when the line runs, so a case follows the layout; "clear"
+    // drops the trace so far.
+    void runAt(std::string_view script)
+    {
+        std::istringstream in{std::string(script)};
+        for (std::string line; std::getline(in, line);) {
+            if (auto at = line.find('@'); at != std::string::npos) {
+                Point p = stage().stagePointOf(runner.find(line.substr(at + 1)));
+                char xy[64];
+                std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
+                line = line.substr(0, at) + xy;
+            }
+            if (line == "clear")
+                clearTrace();
+            else
+                runner.command(line);
+        }
     }
     // Trace lines from here on only.
     void clearTrace() { m_out.str(""); }

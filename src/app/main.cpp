@@ -12,7 +12,8 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: beltsim [--trace]               open the app's window (--trace: print its trace)\n"
+    std::cerr << "usage: beltsim [--trace] [--fullscreen]  open the app's window (--trace: print its trace;\n"
+                 "                                       --fullscreen: fill the screen, F11 switches)\n"
                  "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
                  "                                       run a script on the virtual clock (FILE may be -)\n";
     return 2;
@@ -22,14 +23,17 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    bool headless = false, trace = false;
+    bool headless = false;
+    bs::WindowOptions window;
     std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless")
             headless = true;
         else if (a == "--trace")
-            trace = true;
+            window.trace = true;
+        else if (a == "--fullscreen")
+            window.fullscreen = true;
         else if (a == "--script" && i + 1 < argc)
             script = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc)
@@ -39,11 +43,11 @@ int main(int argc, char** argv)
         else
             return usage();
     }
-    if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && trace))
+    if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && (window.trace || window.fullscreen)))
         return usage();
     try {
         if (!headless)
-            return bs::runWindow(bs::AssetPaths{}, trace);
+            return bs::runWindow(bs::AssetPaths{}, window);
         if (script.empty())
             return usage();
         std::ifstream file;

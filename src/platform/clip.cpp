@@ -83,6 +83,7 @@ void Clip::gotoAndStop(int frame)
     m_stage->traceClip("goto", *this, std::to_string(frame));
     if (frame < 1 || frame > m_def->frames)
         throw std::runtime_error("no frame " + std::to_string(frame) + " on " + path());
+    sentToFrame();
     m_playing = false;
     if (frame != m_frame)
         enterFrame(frame);
@@ -92,6 +93,7 @@ void Clip::gotoAndStop(std::string_view label)
 {
     m_stage->traceClip("goto", *this, label);
     int f = resolve(label);
+    sentToFrame();
     m_playing = false;
     if (f != m_frame)
         enterFrame(f);
@@ -102,6 +104,7 @@ void Clip::gotoAndPlay(int frame)
     m_stage->traceClip("playfrom", *this, std::to_string(frame));
     if (frame < 1 || frame > m_def->frames)
         throw std::runtime_error("no frame " + std::to_string(frame) + " on " + path());
+    sentToFrame();
     setPlaying(true);
     if (frame != m_frame)
         enterFrame(frame);
@@ -111,12 +114,42 @@ void Clip::gotoAndPlay(std::string_view label)
 {
     m_stage->traceClip("playfrom", *this, label);
     int f = resolve(label);
+    sentToFrame();
     setPlaying(true);
     if (f != m_frame)
         enterFrame(f);
 }
 
 void Clip::play() { setPlaying(true); }
+
+void Clip::sentToFrame()
+{
+    // A popup opened, or turned to another page, lies over everything opened before it.
+    if (m_panel)
+        raise();
+}
+
+void Clip::raise()
+{
+    if (!m_parent || !m_placement || !alive())
+        return;
+    std::vector<Clip*>& raised = m_parent->m_raisedKids;
+    if (!raised.empty() && raised.back() == this)
+        return;
+    if (m_raised)
+        raised.erase(std::find(raised.begin(), raised.end(), this));
+    raised.push_back(this);
+    m_raised = true;
+    m_stage->changed();
+}
+
+void Clip::forgetRaised(Clip& child)
+{
+    if (!child.m_raised)
+        return;
+    m_raisedKids.erase(std::find(m_raisedKids.begin(), m_raisedKids.end(), &child));
+    child.m_raised = false;
+}
 
 void Clip::setPlaying(bool playing)
 {
@@ -207,6 +240,7 @@ void Clip::removeChild(Clip& clip)
         return;
     if (static_cast<std::size_t>(it - m_children.begin()) < m_timelineCount)
         --m_timelineCount;
+    forgetRaised(clip);
     std::unique_ptr<Clip> gone = std::move(*it);
     m_children.erase(it);
     m_stage->bury(std::move(gone));
@@ -256,10 +290,12 @@ void Clip::reconcileChildren()
     for (auto& c : old) {
         if (!c)
             continue;
-        if (!c->m_placement && c->alive())
+        if (!c->m_placement && c->alive()) {
             next.push_back(std::move(c));  // runtime children stay on top
-        else
+        } else {
+            forgetRaised(*c);
             m_stage->bury(std::move(c));
+        }
     }
     m_children.swap(next);
     m_timelineCount = timeline;

@@ -37,9 +37,19 @@ public:
     Stage& stage() const { return *m_stage; }
     Clip& root() const;
     std::string path() const;  // instance names from the root joined by "."; the root is "root"
-    // In drawing order: the timeline's children, then the runtime ones on top. A removed runtime
-    // child may linger here, dead, until the list is next compacted.
+    // The timeline's children in placement order, then the runtime ones. A removed runtime child
+    // may linger here, dead, until the list is next compacted.
     const std::vector<std::unique_ptr<Clip>>& children() const { return m_children; }
+    // Depth among siblings, for drawing and hits only: the timeline's children lie in placement
+    // order, except that those raised lie above the rest, the latest raised topmost; the runtime
+    // marks lie above all. The list of children keeps placement order, so everything that walks
+    // it (frames, set-ups, lookups) runs in the same order whatever lies on top.
+    void raise();
+    template <class F>
+    void forEachChildBottomUp(F&& fn) const;  // fn(const Clip&), every child
+    // The timeline's children from the top down, until fn(Clip&) returns true.
+    template <class F>
+    void forEachTimelineChildTopDown(F&& fn) const;
     std::size_t timelineChildCount() const { return m_timelineCount; }
     // A direct child on the current frame, or nullptr.
     Clip* child(std::string_view name) const;
@@ -115,6 +125,8 @@ private:
         Handler fn;
     };
     void setPlaying(bool playing);
+    void sentToFrame();
+    void forgetRaised(Clip& child);
     void initialize();  // first frame: children, set-up, frame-1 scripts
     void enterFrame(int frame);
     void reconcileChildren();
@@ -140,8 +152,33 @@ private:
     bool m_playing = false;
     bool m_visible = true;
     bool m_panel = false;
+    bool m_raised = false;          // in the parent's m_raisedKids
+    std::vector<Clip*> m_raisedKids;  // timeline children lying on top, the latest raised last
     double m_rotation = 0;
     Rect m_box;
 };
+
+template <class F>
+void Clip::forEachChildBottomUp(F&& fn) const
+{
+    for (std::size_t i = 0; i < m_timelineCount; ++i)
+        if (!m_children[i]->m_raised)
+            fn(static_cast<const Clip&>(*m_children[i]));
+    for (const Clip* c : m_raisedKids)
+        fn(*c);
+    for (std::size_t i = m_timelineCount; i < m_children.size(); ++i)
+        fn(static_cast<const Clip&>(*m_children[i]));
+}
+
+template <class F>
+void Clip::forEachTimelineChildTopDown(F&& fn) const
+{
+    for (auto it = m_raisedKids.rbegin(); it != m_raisedKids.rend(); ++it)
+        if (fn(**it))
+            return;
+    for (std::size_t i = m_timelineCount; i-- > 0;)
+        if (!m_children[i]->m_raised && fn(*m_children[i]))
+            return;
+}
 
 }  // namespace bs

@@ -322,24 +322,24 @@ bool contains(const Clip& c, Point local)
 // The innermost clip at or below c under the point that handles the pointer. `covered` tells
 // the caller whether anything of c is drawn under the point: a control's captions and icons
 // are part of it, so they count for the control even though they take no hit themselves.
-// Runtime children (the tap marker) are marks on top that no hit ever reaches; a panel under
-// the point hides the clips beneath it.
+// Children are tried from the top of the drawing down. Runtime children (the tap marker) are
+// marks on top that no hit ever reaches; a panel under the point hides the clips beneath it.
 Clip* hitIn(Clip& c, Point inParent, bool& covered)
 {
     covered = false;
     if (!c.visible() || !c.alive())
         return nullptr;
     Point local = c.parent() ? toLocal(c.box(), c.rotation(), inParent) : inParent;
-    const auto& kids = c.children();
     bool under = false;
-    for (std::size_t i = c.timelineChildCount(); i-- > 0;) {
+    Clip* hit = nullptr;
+    c.forEachTimelineChildTopDown([&](Clip& kid) {
         bool kidCovered = false;
-        if (Clip* hit = hitIn(*kids[i], local, kidCovered))
-            return hit;
+        hit = hitIn(kid, local, kidCovered);
         under = under || kidCovered;
-        if (kidCovered && kids[i]->isPanel())
-            break;
-    }
+        return hit || (kidCovered && kid.isPanel());
+    });
+    if (hit)
+        return hit;
     covered = under || contains(c, local);
     return covered && c.handlesPointer() ? &c : nullptr;
 }

@@ -31,6 +31,8 @@ public:
     const std::map<std::string, Make>& all() const { return m_makers; }
     // A panel (a popup's body) keeps hits from the clips beneath it, though it handles none
     // itself: a tap on a gap between its items goes nowhere rather than to the screen below.
+    // Each time it is sent to a frame (opened, or turned to another page) it is raised over its
+    // siblings, so popups lie one over another in the order they were opened.
     void panel(const std::string& className) { m_panels.insert(className); }
     bool isPanel(std::string_view className) const { return m_panels.count(className) > 0; }
     const std::set<std::string, std::less<>>& panels() const { return m_panels; }

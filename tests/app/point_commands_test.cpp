@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "harness.h"
 
 namespace bs::test {
 namespace {
-
-// A script of the runner's point commands, where "@PATH" stands for the stage point at the
-// centre of that clip as it is when the line runs, so the cases follow the layout; "clear"
-// drops the trace so far.
-void runAt(Harness& app, const std::string& script)
-{
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        if (auto at = line.find('@'); at != std::string::npos) {
-            Point p = app.stage().stagePointOf(app.runner.find(line.substr(at + 1)));
-            char xy[64];
-            std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
-            line = line.substr(0, at) + xy;
-        }
-        if (line == "clear")
-            app.clearTrace();
-        else
-            app.runner.command(line);
-    }
-}
 
 int markers(AppShell& shell)
 {
@@ -84,7 +62,7 @@ TEST(PointCommands, ClicksAndDragsReachTheControlUnderTheFinger)
         app.run(c.setup);
         app.run("wait 1000");  // the setup's own markers are gone
         app.clearTrace();
-        runAt(app, c.script);
+        app.runAt(c.script);
         auto t = app.trace();
         EXPECT_TRUE(t.hasInOrder(c.inOrder)) << t.str();
         for (const auto& line : c.absent) {

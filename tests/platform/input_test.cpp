@@ -183,5 +183,50 @@ TEST_F(Input, AnErrorInOneHandlerEndsOnlyThatHandler)
     EXPECT_TRUE(s.logged("error no clip x"));
 }
 
+// Two popups over one spot: "first" comes first in the timeline, "brief" lives on the root's
+// first frame only, and each holds a button on its "open" frame.
+const char* kPopups = R"({"classes": [
+  {"class": "Root", "size": [400, 400], "frames": 2, "look": {"shape": "rect"},
+   "children": [
+     {"name": "first", "class": "Popup", "frames": [1, 2], "rect": [50, 50, 200, 200]},
+     {"name": "brief", "class": "Popup", "frames": [1, 1], "rect": [100, 100, 200, 200]},
+     {"name": "last", "class": "Popup", "frames": [1, 2], "rect": [150, 150, 200, 200]}]},
+  {"class": "Popup", "frames": 2, "labels": {"none": 1, "open": 2}, "look": {"labels": {"open": {"shape": "rect"}}},
+   "children": [{"name": "button", "class": "Box", "frames": [2, 2], "rect": [0, 0, 200, 200]}]},
+  {"class": "Box", "look": {"shape": "rect"}}
+]})";
+
+// Popups lie in the order they were opened, whatever their order in the timeline, and keep it
+// across frames of their parent; the children list itself keeps the timeline's order.
+TEST(PopupDepth, ThePanelSentToAFrameLastLiesOnTop)
+{
+    MiniStage s(kPopups, "Root", [](ClipFactory& f) { f.panel("Popup"); });
+    auto send = [&](const char* popup, const char* label) {
+        s.stage->guarded([&] { s.root().child(popup)->gotoAndStop(label); });
+        if (Clip* button = s.root().child(popup)->child("button"))
+            button->onTap([] {});
+    };
+    const Point spot{200, 200};  // where all three lie
+    auto hit = [&]() -> std::string {
+        Clip* c = s.stage->hitTest(spot);
+        return c ? c->parent()->name() : "";
+    };
+    for (const char* popup : {"last", "brief", "first"})
+        send(popup, "open");
+    EXPECT_EQ(hit(), "first");
+    EXPECT_EQ(s.root().children().front()->name(), "first") << "the timeline's order is untouched";
+    send("last", "open");
+    EXPECT_EQ(hit(), "last") << "sent again to the frame it shows";
+    send("last", "none");
+    EXPECT_EQ(hit(), "first") << "closing the top one leaves the others as they were";
+    // The root's next frame drops the one raised in between and keeps the others' order.
+    send("brief", "open");
+    s.stage->guarded([&] { s.root().gotoAndStop(2); });
+    EXPECT_EQ(s.root().child("brief"), nullptr);
+    EXPECT_EQ(hit(), "first");
+    send("last", "open");
+    EXPECT_EQ(hit(), "last");
+}
+
 }  // namespace
 }  // namespace bs::test

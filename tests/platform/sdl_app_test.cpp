@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "platform/sdl/renderer.h"
@@ -318,6 +319,19 @@ TEST(Window, ABrokenAssetStopsStartUpWhileTheDisplayOpens)
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
+TEST(Window, WithoutASoundDeviceTheAppsOwnLineComesFirst)
+{
+    // The libraries under SDL have their say while it probes for a device; what the user reads
+    // first is the app's one line, and the app runs on without sound.
+    std::string out;
+    int rc = runCapturing("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-device timeout 3 '" BELTSIM_BINARY
+                          "' 2>&1 < /dev/null",
+                          out);
+    EXPECT_EQ(rc, 124) << "the app should still be running when the timeout ends it: " << out;
+    EXPECT_EQ(out.rfind("beltsim: no audio device (", 0), 0u) << out;
+    EXPECT_NE(out.find("the sounds are silent"), std::string::npos) << out;
+}
+
 TEST(Window, DrawsInSoftwareWithoutAGpuOrWhenTheForcedRendererCannotStart)
 {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -393,11 +407,56 @@ TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
         SDL_PushEvent(&quit);
     });
     ::testing::internal::CaptureStdout();
-    const int rc = runWindow(engine, true);
+    const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0);
     EXPECT_NE(out.find("rotation areaDesireDriver 180"), std::string::npos) << out;
     EXPECT_NE(out.find("rotation areaDesireDriver 360"), std::string::npos) << out;
+}
+
+// F11 switches between a window and the whole screen, either way; Escape only leaves the whole
+// screen. A key held down (its repeats) switches once.
+TEST(Window, F11FillsTheScreenAndEscapeLeavesIt)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine;
+    Owner owner;
+    auto key = [](SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    std::vector<bool> full;
+    auto look = [&full] {
+        // The app's window is the only one; window ids only grow within a run.
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; !w && id < 10000; ++id)
+            w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        full.push_back((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    };
+    struct Step {
+        SDL_Keycode sym;
+        bool repeat;
+    };
+    const Step steps[] = {{SDLK_ESCAPE, false}, {SDLK_F11, false}, {SDLK_F11, true}, {SDLK_ESCAPE, false},
+                          {SDLK_F11, false}, {SDLK_F11, false}};
+    Millis at = 200;
+    engine.loop.after(at, owner, look);
+    for (const Step& step : steps) {
+        engine.loop.after(at += 50, owner, [&key, step] { key(step.sym, step.repeat); });
+        engine.loop.after(at += 50, owner, look);
+    }
+    engine.loop.after(at + 50, owner, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    ASSERT_EQ(runWindow(engine), 0);
+    EXPECT_EQ(full, (std::vector<bool>{false, false, true, true, false, true, false}));
 }
 
 TEST(Window, WithoutADisplayExplainsAndFails)

@@ -175,8 +175,7 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         m = toOutput.then(local);
     }
     drawLook(clip, clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
-    for (const auto& child : clip.children())
-        drawClip(*child, m);
+    clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
 }
 
 double labelProgress(const Clip& clip, int* frameInLabel)

@@ -222,6 +222,10 @@ private:
         case SDL_MOUSEMOTION:
             updateCursor();
             break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat)
+                key(ev.key.keysym.sym);
+            break;
         case SDL_WINDOWEVENT:
             // A press cut off by losing the window ends away from every control.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
@@ -236,6 +240,18 @@ private:
             break;
         default:
             break;
+        }
+    }
+
+    void key(SDL_Keycode sym)
+    {
+        const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (sym == SDLK_F11 || (sym == SDLK_ESCAPE && full)) {
+            // A press held across the switch would end at a point of the old size.
+            if (m_pointer != Pointer::None)
+                release(std::nullopt);
+            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            m_dirty = true;
         }
     }
 
@@ -347,13 +363,13 @@ void openVideo(std::optional<Subsystem>& video)
     video.emplace(SDL_INIT_VIDEO);
 }
 
-int runOn(Engine& engine, const std::optional<Subsystem>& video, bool trace)
+int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOptions& options)
 {
     if (!video->ok() || !realDisplay()) {
         printLine("no display is available; run with --headless --script FILE to use the app without one");
         return 1;
     }
-    engine.trace.setSink([trace](Millis t, std::string_view kind, std::string_view text) {
+    engine.trace.setSink([trace = options.trace](Millis t, std::string_view kind, std::string_view text) {
         if (kind == "log" || kind == "error")
             printLine(text);
         if (trace) {
@@ -380,7 +396,8 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, bool trace)
     int w = 0, h = 0;
     initialSize(engine.stage().width(), engine.stage().height(), w, h);
     SDL_Window* window = SDL_CreateWindow("beltsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) {
         printLine(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
@@ -402,17 +419,17 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, bool trace)
 
 }  // namespace
 
-int runWindow(Engine& engine, bool trace)
+int runWindow(Engine& engine, const WindowOptions& options)
 {
     std::optional<Subsystem> video;
     {
         PlainInputMethod plain;
         openVideo(video);
     }
-    return runOn(engine, video, trace);
+    return runOn(engine, video, options);
 }
 
-int runWindow(const AssetPaths& assets, bool trace)
+int runWindow(const AssetPaths& assets, const WindowOptions& options)
 {
     std::unique_ptr<Engine> engine;
     std::optional<Subsystem> video;
@@ -426,7 +443,7 @@ int runWindow(const AssetPaths& assets, bool trace)
         openVideo(video);
         engine = loading.get();  // a broken asset stops start-up here, before any window opens
     }
-    return runOn(*engine, video, trace);
+    return runOn(*engine, video, options);
 }
 
 bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::string& error)
