@@ -32,7 +32,7 @@ RATE = 22050
 SPEAK_WPM = 175
 SPEAK_MAX_WPM = 400
 # Speech leaves this much room at the end so the last word is not cut.
-SPEAK_TAIL_MS = 60
+SPEAK_TAIL_MS = 40
 # Pauses espeak-ng makes at punctuation are shortened to this, so a call stays brisk.
 SPEAK_PAUSE_S = 0.12
 # Whole-file RMS each kind is levelled to; calls sit on top.
@@ -125,7 +125,7 @@ def spoken(text, wpm, tmp):
     out = os.path.join(tmp, "speech.wav")
     run(["espeak-ng"] + SPEAK_VOICE + ["-s", str(wpm), "-w", raw, text])
     run(["sox", "-R", raw, out, "silence", "-l", "1", "0.01", "0.5%", "-1", f"{SPEAK_PAUSE_S}", "0.5%"]
-        + SPEAK_CHAIN + ["reverse", "silence", "1", "0.01", "0.3%", "reverse"])
+        + SPEAK_CHAIN + ["reverse", "silence", "1", "0.01", "0.5%", "reverse"])
     return out
 
 
