@@ -112,7 +112,7 @@ def finish(src, dst, ms, voice):
 SPEAK_VOICE = ["-v", "en-us+m3", "-p", "25"]
 # The compander starts from a speaking level, so the first syllable is not pushed up while it
 # settles.
-SPEAK_CHAIN = ["gain", "-8", "highpass", "70", "bass", "+4", "140", "equalizer", "2800", "1.2q", "+3",
+SPEAK_CHAIN = ["gain", "-8", "highpass", "70", "bass", "+6", "130", "equalizer", "2800", "1.2q", "+2",
                "overdrive", "3", "20", "lowpass", "6500",
                "compand", "0.001,0.04", "6:-70,-70,-50,-24,-30,-14,-10,-7,0,-6", "-4", "-20", "0",
                "pad", "0", "0.2", "reverb", "22", "60", "15", "100", "0", "-4", "gain", "-n", "-3"]
@@ -311,7 +311,7 @@ def loop(entry, tmp):
     def tone_at(k, i, second, third):
         return sine[k * i % n] + second * sine[2 * k * i % n] + third * sine[3 * k * i % n]
 
-    out = [0.24 * sum(sine[k * i % n] + 0.2 * sine[2 * k * i % n] for k in pad) for i in range(n)]
+    out = [0.18 * sum(sine[k * i % n] + 0.2 * sine[2 * k * i % n] for k in pad) for i in range(n)]
 
     def segments(count):
         edges = [round(j * n / count) for j in range(count + 1)]
@@ -322,9 +322,9 @@ def loop(entry, tmp):
         for i in range(start, end):
             tb = (i - start) / RATE
             fall = (end - i) / (end - start)
-            env = min(1.0, tb / 0.03) * math.exp(-tb / 0.18) * fall * fall
+            env = min(1.0, tb / 0.045) * math.exp(-tb / 0.15) * fall * fall
             # The kick: a sine dropping from 110 to 45 Hz, its phase restarting on each beat.
-            kick = min(1.0, tb / 0.012) * math.exp(-tb / 0.05) * fall
+            kick = min(1.0, tb / 0.025) * math.exp(-tb / 0.05) * fall
             out[i] += (0.55 * env * tone_at(k, i, 0.5, 0.2)
                        + 0.38 * kick * math.sin(2 * math.pi * (45 * tb + 2.6 * (1 - math.exp(-tb / 0.04)))))
     tick = random.Random(h)
