@@ -20,8 +20,9 @@ LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuil
           "LaserLever"}
 ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
          "RackGigantItemButton": "box"}
-# Flashes that fade as they grow. Not the magnum shooter's sight: it stays on through rifle mode.
-BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "BreakerBladeGlow"}
+# Flashes that fade as they grow. Not the magnum shooter's sight, nor the zombie breaker's blade
+# glow: they stay lit for as long as their mode or hold lasts.
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect"}
 COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
           "ZombieHandClosedLook": "shut"}
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
@@ -30,11 +31,15 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
-          "LaserCardArea": "cardslot", "BujinBladeLook": "blade"}
+          "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
+          "ShooterSight": "scope"}
+# Weapon controls whose ends carry a mark of what they do, either side of their caption.
+CONTROL_MARKS = {"WeaponChargeButton": "grip", "WeaponModeButton": "swap", "WeaponAttackButton": "strike",
+                 "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow"}) - {
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow", "ShooterSight"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
 # Screens that print words only while lit: the placeholder shown while dark goes.
 DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}
@@ -44,6 +49,7 @@ MOTIONS = {
     "dial": [("active", "spin")],
     "icon": [("active", "press")],
     "plastic": [("active", "press")],
+    "control": [("active", "press")],
     "burst": [("active", "burst")],
     "lamp": [("active", "blink")],
     "wing": [("active", "grow")],
@@ -86,6 +92,8 @@ def kind_of(name, cls):
         return "weapon"
     if name in SINGLE:
         return SINGLE[name]
+    if name in CONTROL_MARKS:
+        return "control"
     if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem")):
         return "tile"
     size = cls.get("size")
@@ -113,6 +121,14 @@ def rack_art(name, label):
 
 def art_file(name, label):
     return f"art/{name}.svg" if label is None else f"art/{name}.{label}.svg"
+
+
+def label_frames(cls, label):
+    """How many frames a label of a class lasts: up to the next label or the timeline's end."""
+    labels = cls.get("labels", {})
+    start = labels[label]
+    later = [f for f in labels.values() if f > start]
+    return (min(later) if later else cls.get("frames", 1) + 1) - start
 
 
 def dress(classes):
@@ -158,7 +174,8 @@ def dress(classes):
         entries = look.setdefault("labels", {})
         for label in shown:
             entries.setdefault(label, {})["art"] = art_file(name, label)
-            if STILL.match(name):
+            # A label of one frame cannot move: a motion would only freeze it in its first pose.
+            if STILL.match(name) or label_frames(cls, label) < 2:
                 continue
             for pattern, motion in MOTIONS.get(kind, []):
                 if label == pattern:

@@ -54,6 +54,10 @@ def f(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
 
 
+def pc(share):
+    return f(share * 100) + "%"
+
+
 # ---- an SVG being drawn ----------------------------------------------------------------------
 
 class Svg:
@@ -66,12 +70,14 @@ class Svg:
         self.n += 1
         return "g%d" % self.n
 
+    # Gradient geometry is a share of the shape's box, written in percent: SDL2_image's SVG reader
+    # takes a bare 0..1 for user units, which squeezes the whole gradient into one pixel.
     def vgrad(self, top, bottom, mid=None, x2=0, y2=1):
         gid = self._id()
         stops = [(0, top)] + ([(0.5, mid)] if mid else []) + [(1, bottom)]
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">%s</linearGradient>' %
-                         (gid, f(x2), f(y2), s))
+        self.defs.append('<linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">%s</linearGradient>' %
+                         (gid, pc(x2), pc(y2), s))
         return "url(#%s)" % gid
 
     def rgrad(self, inner, outer, inner_op=1.0, outer_op=1.0, cx=0.5, cy=0.5, r=0.5):
@@ -79,7 +85,7 @@ class Svg:
         self.defs.append(
             '<radialGradient id="%s" cx="%s" cy="%s" r="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
             '<stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>' %
-            (gid, f(cx), f(cy), f(r), inner, f(inner_op), outer, f(outer_op)))
+            (gid, pc(cx), pc(cy), pc(r), inner, f(inner_op), outer, f(outer_op)))
         return "url(#%s)" % gid
 
     def add(self, s):
@@ -266,9 +272,17 @@ def draw_panel(s, st, name, label):
     s.rect(8, 8, w - 20, h - 24, max(0, r - 6), hexc(c))
     s.rect(8, 8, w - 20, min(70, h * 0.16), max(0, r - 6), s.vgrad(light(c, 0.22), hexc(c)))
     if name == "EntryFormBase":
+        # A registration card: ruled for the entry, a seal stamped at each end and punched holes
+        # along its top.
+        ink = rgb(st.get("stroke"), "#b09040")
         for i in range(3):
             y = h * (0.62 + 0.12 * i)
-            s.path("M%s %s L%s %s" % (f(w * 0.1), f(y), f(w * 0.9), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
+            s.path("M%s %s L%s %s" % (f(w * 0.22), f(y), f(w * 0.78), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
+        for sx in (w * 0.11, w * 0.87):
+            s.ellipse(sx, h * 0.5, h * 0.2, h * 0.2, "none", stroke=hexc(ink), sw=2.5, op=0.8)
+            s.path(star(sx, h * 0.5, h * 0.12), fill=hexc(ink), op=0.8)
+        for k in range(5):
+            s.ellipse(w * (0.3 + 0.1 * k), h * 0.14, 3, 3, dark(c, 0.5))
 
 
 def draw_tray(s, st, name, label):
@@ -278,6 +292,67 @@ def draw_tray(s, st, name, label):
     r = min(16, min(w, h) * 0.04)
     s.rect(0, 0, w, h, r, hexc(c), stroke=hexc(rgb(st.get("stroke"), "#4c5474")), sw=2)
     s.rect(2, 2, w - 4, 14, r, s.vgrad("#000000", hexc(c)), op=0.6)
+
+
+# ---- the belt shells' details ------------------------------------------------------------------
+# The rasteriser's cost goes by the box each shape spans, summed over the shapes (a stroke is a
+# shape of its own), far more than by what the shapes cover. The belts are the biggest pictures
+# of a screen's first frame, so their details are few layers of small shapes, filled, not stroked.
+
+def screw(s, x, y, r):
+    """A cross-head screw sunk in the shell."""
+    s.ellipse(x, y, r, r, s.rgrad("#fbfcff", "#4e5462", cx=0.35, cy=0.3, r=0.8))
+    t, k = r * 0.55, r * 0.15
+    s.path(poly([(x - t, y - k), (x + t, y - k), (x + t, y + k), (x - t, y + k)]) + " " +
+           poly([(x - k, y - t), (x + k, y - t), (x + k, y + t), (x - k, y + t)]), fill="#2a2e36")
+
+
+def ridges(s, x, y, w, h, n, c):
+    """Moulded ribs across a panel: each a lit crest over its shadowed groove."""
+    for k in range(n):
+        yy = y + h * (k + 0.5) / n
+        s.rect(x, yy - 3, w, 3, 1.5, light(c, 0.3), op=0.7)
+        s.rect(x, yy, w, 3, 1.5, dark(c, 0.6), op=0.85)
+
+
+def wing_plate(s, c, edge, pts, ribs):
+    """A raised plate moulded on the shell beside a slot, ribbed. Its corners run clockwise from
+    the top edge's outer end; ribs are (x, y, w, h, n)."""
+    s.path(poly(pts), fill=s.vgrad(light(c, 0.3), dark(c, 0.3), light(c, 0.08)))
+    # A painted stripe along the edge that faces the slot, a lit line along the top and a
+    # shadowed one under the bottom.
+    (ax, ay), (x1, y1), (x2, y2), (bx, by) = pts
+    d = -1 if x1 > ax else 1
+    s.path(poly([(x1 + d * 4, y1 + 8), (x1 + d * 12, y1 + 10), (x2 + d * 12, y2 - 10), (x2 + d * 4, y2 - 8)]),
+           fill=s.vgrad(light(edge, 0.2), dark(edge, 0.35)), op=0.8)
+    s.path(poly([(ax, ay), (x1, y1), (x1, y1 + 3), (ax, ay + 3)]), fill=light(edge, 0.2), op=0.7)
+    s.path(poly([(bx, by), (x2, y2), (x2, y2 + 3), (bx, by + 3)]), fill=dark(c, 0.7))
+    ridges(s, *ribs, c)
+
+
+def nameplate(s, c, x, y, w, h):
+    """The plate the belt's name is printed on: a chrome bezel round a recessed panel, riveted."""
+    s.rect(x - 1.5, y - 1.5, w + 3, h + 5, 13, "#101216", op=0.8)
+    s.rect(x, y, w, h, 12, s.vgrad("#f4f6fa", "#5a606e", "#b8bcc6"))
+    s.rect(x + 5, y + 4, w - 10, h - 8, 8, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+    s.rect(x + 7, y + 6, w - 14, h - 12, 7, s.vgrad(dark(c, 0.6), dark(c, 0.35)))
+    for rx in (x + 14, x + w - 14):
+        screw(s, rx, y + h / 2, 4)
+
+
+def bays(rects):
+    """Controls that share a column go in one bay, and all bays run the same height, so their
+    edges line up across the belt."""
+    cols = []
+    for r in sorted(rects, key=lambda r: r[0]):
+        if cols and r[0] < cols[-1][0] + cols[-1][2]:
+            x0, y0, w0, h0 = cols[-1]
+            x1, y1 = max(x0 + w0, r[0] + r[2]), max(y0 + h0, r[1] + r[3])
+            cols[-1] = (min(x0, r[0]), min(y0, r[1]), x1 - min(x0, r[0]), y1 - min(y0, r[1]))
+        else:
+            cols.append(tuple(r))
+    top, bottom = min(r[1] for r in cols), max(r[1] + r[3] for r in cols)
+    return [(x, top, w, bottom - top) for x, _, w, _ in cols]
 
 
 def draw_belt(s, st, name, label):
@@ -297,34 +372,59 @@ def draw_belt(s, st, name, label):
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + 8), f(hx + hw - 40), f(hy + 8)), stroke=light(c, 0.35), sw=3)
     s.path("M%s %s L%s %s" % (f(hx + 40), f(hy + hh - 8), f(hx + hw - 40), f(hy + hh - 8)), stroke=dark(c, 0.5),
            sw=3)
-    bolts(s, hx + 6, hy + 6, hw - 12, hh - 12, 7)
+    # Deep in the corners, clear of the recesses round the controls.
+    for x in (hx + 20, hx + hw - 20):
+        for y in (hy + 20, hy + hh - 20):
+            screw(s, x, y, 7)
     if name == "DesireDriverArea":
         slots = [(150, 110, 260, 260), (490, 110, 260, 260)]
-        # The spine between the slots carries the lamps and the core.
+        for mx in (lambda x: x, lambda x: w - x):
+            wing_plate(s, c, edge, [(mx(30), 70), (mx(138), 96), (mx(138), 384), (mx(30), 410)],
+                       (min(mx(46), mx(122)), 150, 76, 180, 6))
+        # The spine between the slots carries the lamps and, in its socket, the core.
         s.rect(398, 12, 104, 316, 18, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=2)
+        s.rect(402, 15, 96, 8, 4, "#ffffff", op=0.12)
+        for k in range(3):
+            s.rect(462, 100 + 14 * k, 26, 6, 3, light(c, 0.2))
+            s.rect(462, 100 + 14 * k, 26, 5, 2.5, dark(c, 0.7))
+        s.ellipse(450, 240, 36, 61, dark(edge, 0.3))
+        s.ellipse(450, 240, 33, 58, s.vgrad(dark(c, 0.8), dark(c, 0.35)))
     else:
-        # A dark recess round the belt's controls: one round them all beside a slot, or one each.
+        # A dark recess round the belt's controls: one round them all beside a slot, or a bay for
+        # each column of them.
         slots = []
         skip = ("Nameplate", "BeltBuckleSlot", "buckleVision", "TapTarget")
         rects = [ch["rect"] for ch in CLASSES[name].get("children", [])
                  if "rect" in ch and not any(k in ch["class"] for k in skip)]
-        if name in ("VisionDriver", "ZillionDriver"):
+        ribbed = name not in ("VisionDriver", "ZillionDriver")
+        if ribbed:
+            rects = bays(rects)
+        else:
             x0, y0 = min(r[0] for r in rects), min(r[1] for r in rects)
             x1, y1 = max(r[0] + r[2] for r in rects), max(r[1] + r[3] for r in rects)
             rects = [(x0, y0, x1 - x0, y1 - y0)]
             slots = [(270, 100, 280, 280)]
+            wing_plate(s, c, edge, [(44, 84), (250, 112), (250, 368), (44, 396)], (70, 160, 160, 160, 5))
         for x, y, ww, hh2 in rects:
             s.rect(x - 12, y - 12, ww + 24, hh2 + 24, 22, s.vgrad(dark(c, 0.55), dark(c, 0.35)),
                    stroke=light(edge, 0.1), sw=2)
+            # Ribs fill a bay's empty room above and below what it holds.
+            held = [ch["rect"] for ch in CLASSES[name].get("children", []) if ribbed and "rect" in ch and
+                    not any(k in ch["class"] for k in skip) and x <= ch["rect"][0] < x + ww]
+            for cx, cy, cw, chh in held:
+                if cw != ww:
+                    continue
+                for top, bottom in ((y, cy - 14), (cy + chh + 14, y + hh2)):
+                    empty = not any(oy < bottom and oy + oh > top for _, oy, _, oh in held)
+                    if bottom - top >= 30 and empty:
+                        ridges(s, x + 16, top, ww - 32, bottom - top, int((bottom - top) // 20), c)
     for x, y, ww, hh2 in slots:
         s.rect(x, y, ww, hh2, 26, s.vgrad("#050608", "#1c2028"), stroke=s.vgrad(light(edge, 0.3), dark(edge, 0.4)),
                sw=8)
         for k in range(4):
             ry = y + hh2 * (0.2 + 0.2 * k)
             s.rect(x + 14, ry, ww - 28, 6, 3, "#2c3240")
-    # The nameplate's plate.
-    s.rect(w / 2 - 165, h - 42, 330, 36, 10, s.vgrad("#e8eaf0", "#6a707e"), stroke="#2a2e38", sw=1.5)
-    s.rect(w / 2 - 158, h - 37, 316, 26, 7, s.vgrad(dark(c, 0.2), dark(c, 0.6)))
+    nameplate(s, c, w / 2 - 165, h - 42, 330, 34)
 
 
 def draw_rack(s, st, name, label, art):
@@ -379,15 +479,22 @@ def draw_buckle(s, st, name, label):
 
 
 def draw_led(s, st, name, label):
+    """A lamp behind coloured glass in a chrome bezel. Off, the glass still shows its colour, dim,
+    with the reflector's rings behind it and the gloss on it: a lamp that is off, not a hole."""
     w, h = s.w, s.h
-    c = rgb(st.get("fill"))
+    lamp = rgb(CLASSES[name]["look"]["labels"]["active"]["fill"])
     lit = label == "active"
-    s.rect(0, 0, w, h, min(w, h) * 0.35, s.vgrad("#3a3e48", "#0c0e12"))
+    r = min(w, h) * 0.35
+    s.rect(0, 0, w, h, r, s.vgrad("#e4e8f0", "#3a3e48"))
+    s.rect(1.5, 1.5, w - 3, h - 3, r * 0.85, "#0c0e12")
     if lit:
-        s.rect(1, 1, w - 2, h - 2, min(w, h) * 0.3, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.65))
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad("#ffffff", hexc(lamp), 1, 1, r=0.65))
     else:
-        s.rect(2.5, 2.5, w - 5, h - 5, min(w, h) * 0.28, s.vgrad(dark(c, 0.1), dark(c, 0.55)))
-    s.rect(w * 0.2, h * 0.15, w * 0.6, h * 0.25, h * 0.12, "#ffffff", op=0.45 if lit else 0.15)
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad(dark(lamp, 0.42), dark(lamp, 0.78), cy=0.6, r=0.7))
+        for k in (0.34, 0.2):
+            s.ellipse(w / 2, h * 0.56, w * k, h * k * 1.1, "none", stroke=dark(lamp, 0.15), sw=1, op=0.5)
+    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.6)
+    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.35)
 
 
 def draw_lamp(s, st, name, label):
@@ -593,6 +700,10 @@ def draw_arm(s, st, name, label):
                fill=light(c, 0.5))
 
 
+# Where a core picture prints its name, in fractions of its height: the caption's middle.
+CORE_NAME_BAND = (0.42, 0.58)
+
+
 def draw_core(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#c0c4d0")
@@ -606,15 +717,24 @@ def draw_core(s, st, name, label):
     for k in (-1, 1):
         s.path(poly([top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3), op=0.45)
         s.path(poly([bot, (cx + k * rx * 0.7, cy + ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=dark(c, 0.3), op=0.4)
-    s.path(emblem_for(label)(cx, cy, min(w, h) * 0.14), fill=light(c, 0.75), op=0.8)
-    s.ellipse(cx - rx * 0.3, cy - ry * 0.55, rx * 0.3, ry * 0.12, "#ffffff", op=0.45)
+    s.path(emblem_for(label)(cx, cy - ry * 0.52, min(w, h) * 0.13), fill=light(c, 0.75), op=0.85)
+    s.ellipse(cx - rx * 0.45, cy - ry * 0.72, rx * 0.2, ry * 0.08, "#ffffff", op=0.5)
+    # The printed name sits on an ivory plate across the gem: dark letters on a light ground read
+    # whatever the gem's colour, and the crack overlay leaves the plate whole.
+    top, bottom = CORE_NAME_BAND
+    px, py, pw, ph = w * 0.05, h * top, w * 0.9, h * (bottom - top)
+    s.rect(px, py + 1.5, pw, ph, ph * 0.3, "#000000", op=0.45)
+    s.rect(px, py, pw, ph, ph * 0.3, s.vgrad("#fffdf4", "#d6d0bc"), stroke="#2a2e38", sw=1.2)
+    s.rect(px + 2, py + 1.5, pw - 4, ph * 0.3, ph * 0.15, "#ffffff", op=0.6)
 
 
 def draw_crack(s, st, name, label):
+    """Cracks over the core's gem, above and below its nameplate (CORE_NAME_BAND), never across it."""
     w, h = s.w, s.h
-    lines = [[(0.5, 0.1), (0.45, 0.3), (0.58, 0.45), (0.42, 0.62), (0.55, 0.9)],
-             [(0.45, 0.3), (0.2, 0.38), (0.12, 0.5)], [(0.58, 0.45), (0.85, 0.4)],
-             [(0.42, 0.62), (0.25, 0.75)], [(0.55, 0.72), (0.8, 0.8)]]
+    lines = [[(0.5, 0.1), (0.45, 0.22), (0.58, 0.33), (0.52, 0.39)],
+             [(0.45, 0.22), (0.22, 0.3), (0.14, 0.4)], [(0.58, 0.33), (0.84, 0.28)],
+             [(0.46, 0.61), (0.42, 0.7), (0.56, 0.78), (0.5, 0.9)],
+             [(0.42, 0.7), (0.22, 0.76)], [(0.56, 0.78), (0.8, 0.72)]]
     for ln in lines:
         d = "M" + " L".join("%s %s" % (f(x * w), f(y * h)) for x, y in ln)
         s.path(d, stroke="#101010", sw=5, op=0.8)
@@ -627,14 +747,46 @@ WEAPON_SHAPES = {
 }
 
 
+# The zombie breaker's blade, in fractions of the weapon's box; its glow lights the same outline.
+BREAKER_BLADE = [(0.2, 0.15), (0.8, 0.18), (0.72, 0.62), (0.28, 0.62)]
+
+
+# Weapons whose controls cover most of the body: their shape is moulded into the body in relief,
+# an outline the controls sit on, not parts that peek out between them.
+RELIEF = {"gun", "axe", "twin"}
+
+
+def control_sockets(s, name, c):
+    """A recess in the body round each control that shows at rest, so the controls sit in it; not
+    round shaped parts (a blade) nor a part with parts of its own (the raising sword's cannon,
+    which comes and goes)."""
+    for ch in CLASSES[name].get("children", []):
+        cls = CLASSES.get(ch["class"], {})
+        base = {k: v for k, v in cls.get("look", {}).items() if k != "labels"}
+        if ("rect" not in ch or not art_looks.drawn(base) or cls.get("children") or
+                art_looks.kind_of(ch["class"], cls) == "blade"):
+            continue
+        x, y, cw, chh = ch["rect"]
+        if cls["look"].get("shape") == "circle":
+            s.ellipse(x + cw / 2, y + chh / 2 + 1, cw / 2 + 4, chh / 2 + 4, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+        else:
+            r = min(cw, chh) * 0.2 + 4
+            s.rect(x - 4, y - 3, cw + 8, chh + 8, r, s.vgrad(dark(c, 0.8), light(c, 0.15)))
+
+
 def draw_weapon(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#606a80")
     kind = WEAPON_SHAPES[name]
-    metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
-    paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
-    s.rect(0, 0, w, h, 18, s.vgrad(dark(c, 0.2), dark(c, 0.6)), stroke=light(c, 0.5), sw=2.5)
+    s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.05), dark(c, 0.55)), stroke=light(c, 0.5), sw=2.5)
     s.rect(6, 6, w - 12, h - 12, 14, "none", stroke=light(c, 0.2), sw=1, op=0.6)
+    s.rect(8, 8, w - 16, h * 0.3, 12, "#ffffff", op=0.06)
+    if kind in RELIEF:
+        metal = paint = light(c, 0.12)
+        s.add('<g opacity="0.55">')
+    else:
+        metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
+        paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
     if kind == "gun":
         s.rect(w * 0.2, h * 0.16, w * 0.6, h * 0.26, 12, paint, stroke="#101010", sw=2)
         s.rect(w * 0.8, h * 0.22, w * 0.16, h * 0.1, 4, metal, stroke="#101010", sw=1.5)
@@ -657,12 +809,14 @@ def draw_weapon(s, st, name, label):
                                                   f(h * 0.5), f(w * 0.5), f(h * 0.15)),
                fill=metal, stroke="#202430", sw=2)
     else:
-        s.path(poly([(w * 0.2, h * 0.15), (w * 0.8, h * 0.18), (w * 0.72, h * 0.62), (w * 0.28, h * 0.62)]),
-               fill=metal, stroke="#202430", sw=2)
+        s.path(poly([(w * x, h * y) for x, y in BREAKER_BLADE]), fill=metal, stroke="#202430", sw=2)
         for k in range(4):
             s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
                          (w * (0.4 + 0.12 * k), h * 0.62)]), fill=metal)
         s.rect(w * 0.42, h * 0.7, w * 0.16, h * 0.26, 5, paint, stroke="#101010", sw=1.5)
+    if kind in RELIEF:
+        s.add("</g>")
+    control_sockets(s, name, c)
 
 
 def draw_selector(s, st, name, label):
@@ -747,13 +901,77 @@ def draw_blade(s, st, name, label):
                                                      x2=1, y2=0), stroke="#202430", sw=2)
 
 
+def draw_glow(s, st, name, label):
+    """The zombie breaker's blade lit with poison: the blade's own outline glows green, with an
+    aura round it and bubbles on the steel. It lights the blade beneath, it does not hide it."""
+    w, h = s.w, s.h
+    weapon = CLASSES["BreakerWeapon"]
+    ww, wh = weapon["size"]
+    gx, gy = next(ch["rect"][:2] for ch in weapon["children"] if ch["class"] == name)
+    blade = [(ww * x - gx, wh * y - gy) for x, y in BREAKER_BLADE]
+    s.rect(0, 0, w, h, min(w, h) * 0.45, s.rgrad("#c8ff80", "#40e020", 0.9, 0.0, r=0.6))
+    outline = poly(blade)
+    s.path(outline, fill="#a0ff50", op=0.8)
+    s.path(outline, stroke="#50ff20", sw=7, op=0.45)
+    s.path(outline, stroke="#e8ffb0", sw=2.5)
+    for k, (fx, fy) in enumerate(((0.3, 0.72), (0.5, 0.84), (0.7, 0.76))):
+        s.ellipse(w * fx, h * fy, 3.5, 5 + k % 2 * 2, "#b0ff60", stroke="#40a020", sw=1)
+
+
+def draw_scope(s, st, name, label):
+    """The rifle sight raised: a scope whose lens glows green, with its cross hairs and ring."""
+    w, h = s.w, s.h
+    cx, cy = w / 2, h / 2
+    s.rect(0, 2, w, h - 2, h * 0.4, "#000000", op=0.4)
+    s.rect(0, 0, w, h - 2, h * 0.4, s.vgrad("#5a606e", "#14161c", "#30343e"), stroke="#0c0e12", sw=1.5)
+    s.ellipse(cx, cy - 1, w * 0.47, h * 0.44, s.vgrad("#e4e8f0", "#4a4e58"))
+    s.ellipse(cx, cy - 1, w * 0.44, h * 0.38, s.rgrad("#d0ffd0", "#38d038", r=0.6))
+    s.ellipse(cx, cy - 1, h * 0.22, h * 0.22, "none", stroke="#0a4010", sw=1.5, op=0.8)
+    for d in ("M%s %s L%s %s" % (f(w * 0.12), f(cy - 1), f(w * 0.88), f(cy - 1)),
+              "M%s %s L%s %s" % (f(cx), f(h * 0.14), f(cx), f(h * 0.8))):
+        s.path(d, stroke="#0a4010", sw=1.2, op=0.8)
+    s.ellipse(cx - w * 0.16, cy - h * 0.2, w * 0.1, h * 0.08, "#ffffff", op=0.5)
+
+
+def draw_control(s, st, name, label):
+    """A weapon's moulded control with a mark at each end, clear of the caption between: grips
+    on a charging slide, arrows on a mode switch, chevrons on a striking pad, turning arrows on a
+    loop button, raised arrows on the raise button."""
+    w, h = s.w, s.h
+    body(s, st.get("shape", "round"), 0, 0, w, h, st.get("fill"), st.get("stroke"))
+    ink = dark(rgb(st.get("fill")), 0.55)
+    mark = art_looks.CONTROL_MARKS[name]
+    r = min(h * 0.2, w * 0.06)
+    for side in (-1, 1):
+        cx, cy = w / 2 + side * (w / 2 - r * 2.1), h * 0.46
+        if mark == "grip":
+            for k in (-1, 0, 1):
+                s.rect(cx + k * r * 0.7 - r * 0.15, cy - r * 1.2, r * 0.3, r * 2.4, r * 0.15, ink, op=0.8)
+        elif mark == "swap":
+            s.path(poly([(cx + side * r, cy), (cx - side * r * 0.6, cy - r), (cx - side * r * 0.6, cy + r)]), fill=ink,
+                   op=0.8)
+        elif mark == "strike":
+            for k in (0, 1):
+                x = cx + side * (k - 0.5) * r * 0.9
+                s.path("M%s %s L%s %s L%s %s" % (f(x - side * r * 0.5), f(cy - r), f(x + side * r * 0.4), f(cy),
+                                                 f(x - side * r * 0.5), f(cy + r)), stroke=ink, sw=r * 0.45, op=0.8)
+        elif mark == "loop":
+            s.path("M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r), f(cy), f(r), f(r), f(cx), f(cy - r)), stroke=ink,
+                   sw=r * 0.4, op=0.8)
+            s.path(poly([(cx - r * 0.5, cy - r * 1.5), (cx + r * 0.5, cy - r), (cx - r * 0.5, cy - r * 0.5)]),
+                   fill=ink, op=0.8)
+        else:
+            s.path(poly([(cx, cy - r * 1.1), (cx + r, cy + r * 0.5), (cx - r, cy + r * 0.5)]), fill=ink, op=0.8)
+
+
 KINDS = {
     "plastic": draw_plastic, "panel": draw_panel, "tray": draw_tray, "tile": draw_tile, "belt": draw_belt, "buckle": draw_buckle, "led": draw_led,
     "lamp": draw_lamp, "push": draw_push, "dial": draw_dial, "lever": draw_lever, "icon": draw_icon,
     "burst": draw_burst, "cover": draw_cover, "eye": draw_eye, "mask": draw_mask, "wing": draw_wing,
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
-    "cardslot": draw_cardslot, "blade": draw_blade,
+    "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
+    "scope": draw_scope, "control": draw_control,
 }
 
 

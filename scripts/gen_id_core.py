@@ -120,7 +120,7 @@ CLASSES = [
     caption("IdCoreDisplayCaption", "ID CORE", (86, 24)),
     popup(),
     caption("SelectCoreTitle", "SELECT ID CORE", (360, 44), "#e0e4f4"),
-    {"class": "CrackModeToggle", "size": [260, 48], "frames": 2, "labels": {"none": 1, "active": 2},
+    {"class": "CrackModeToggle", "size": [240, 48], "frames": 2, "labels": {"none": 1, "active": 2},
      "look": {"shape": "round", "fill": "#30344a", "stroke": "#5a6080", "text": "CRACK MODE: OFF",
               "textColor": "#a0a8c0", "textSize": 20,
               "labels": {"active": {"fill": "#c02a2a", "stroke": "#ffd0d0", "text": "CRACK MODE: ON",

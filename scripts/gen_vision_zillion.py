@@ -129,6 +129,11 @@ VISION_LED = add({
 })
 
 
+# The controls beside the slot, left edge. Their dark recess, drawn 12 points round them, keeps
+# inside the shell's painted trim on the right (the shell is inset 16 from the belt's box).
+PANEL_X = 568
+
+
 def vision_driver():
     return {
         "class": "VisionDriver",
@@ -138,13 +143,13 @@ def vision_driver():
             child("beltName", NAMEPLATE_VISION, ONE, [300, 444, 300, 30]),
             child("slotFrame", SLOT, ONE, [280, 110, 260, 260]),
             child("areaBuckle", "buckleVision", ONE, [0, 30, RACK_W, RACK_H]),
-            child("ledVision", VISION_LED, ONE, [590, 40, 290, 100]),
-            child("scan", SCAN, ONE, [590, 155, 290, 44]),
+            child("ledVision", VISION_LED, ONE, [PANEL_X, 40, 290, 100]),
+            child("scan", SCAN, ONE, [PANEL_X, 155, 290, 44]),
             child("loginButton", button("VisionLoginButton", "LOGIN", "#2a5aa8", "#a0d0ff"), ONE,
-                  [590, 230, 135, 135]),
-            child("loginButtonOver", TAP, ONE, [590, 230, 135, 135]),
+                  [PANEL_X, 230, 135, 135]),
+            child("loginButtonOver", TAP, ONE, [PANEL_X, 230, 135, 135]),
             child("henshinButton", face("VisionHenshinButton", "HENSHIN", "#a83a3a", text_size=20), ONE,
-                  [745, 230, 135, 135]),
+                  [PANEL_X + 155, 230, 135, 135]),
         ],
     }
 
@@ -158,14 +163,14 @@ def zillion_driver():
             child("beltName", NAMEPLATE_ZILLION, ONE, [300, 444, 300, 30]),
             child("slotFrame", SLOT, ONE, [280, 110, 260, 260]),
             child("areaBuckle", "buckleVision", ONE, [0, 30, RACK_W, RACK_H]),
-            child("scan", SCAN, ONE, [590, 40, 290, 44]),
+            child("scan", SCAN, ONE, [PANEL_X, 40, 290, 44]),
             child("loginButton", button("ZillionLoginButton", "LOGIN", "#a8502a", "#ffd0a0"), ONE,
-                  [590, 110, 135, 120]),
-            child("loginButtonOver", TAP, ONE, [590, 110, 135, 120]),
+                  [PANEL_X, 110, 135, 120]),
+            child("loginButtonOver", TAP, ONE, [PANEL_X, 110, 135, 120]),
             child("finishButton", face("ZillionFinishButton", "FINISH", "#7a3a8a", shape="round", text_size=20),
-                  ONE, [745, 110, 135, 120]),
+                  ONE, [PANEL_X + 155, 110, 135, 120]),
             child("henshinButton", face("ZillionScanButton", "SCAN / HENSHIN", "#a83a3a", shape="round",
-                                        text_size=22), ONE, [590, 260, 290, 130]),
+                                        text_size=22), ONE, [PANEL_X, 260, 290, 130]),
         ],
     }
 

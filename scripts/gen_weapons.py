@@ -143,7 +143,9 @@ DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#1a3a4a", [
     child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 14),
           ONE, (10, 32, 140, 46)),
     child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, (110, 88, 45, 45)),
-    *trigger_pair((10, 88, 95, 52), over="buttonOver", anim=ATTACK),
+    # Its own class: the narrow attack pad is drawn at its own size, without the wide one's marks.
+    *trigger_pair((10, 88, 95, 52), over="buttonOver",
+                  anim=button("DuelerAttackButton", "ATTACK", "#e07050", "#ffd0c0")),
     child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), ONE,
           (25, 150, 110, 80)),
 ])

@@ -16,6 +16,10 @@ int markers(AppShell& shell)
 constexpr const char* kDesire = "wait 3000\ntap playButton\nsettle";
 constexpr const char* kBoostBeside = "wait 3000\ntap playButton\nsettle\ntap selectBuckleLeft\n"
                                      "tap areaMenuList.menuItemBoost\nsettle";
+constexpr const char* kVision = "wait 3000\ntap playButton\nsettle\ntap displayHenshinBelt.activeButton\n"
+                                "tap areaMenuOther.menuItemVision\nsettle";
+constexpr const char* kZillion = "wait 3000\ntap playButton\nsettle\ntap displayHenshinBelt.activeButton\n"
+                                 "tap areaMenuOther.menuItemZillion\nsettle";
 constexpr const char* kCardMenu = "wait 3000\ntap playButton\nsettle\ntap displayHenshinBelt.activeButton\n"
                                   "tap areaMenuOther.menuItemLaser\ntap displayCard.activeButton\nsettle";
 
@@ -50,6 +54,16 @@ const PointCase kCases[] = {
     // The edges of the laser belt round the card menu: its card slot on the left, its lever on the right.
     {"a click beside the open card menu's tiles reaches no part of the laser belt", kCardMenu,
      "click 260 350\nclick 1010 400\nwait 100", {}, {""}, 2},
+    {"clicks on the Vision Driver's login and henshin buttons log in and transform", kVision,
+     "click @areaVisionDriver.loginButtonOver\nwait 100\nclick @areaVisionDriver.henshinButton\nwait 100",
+     {"playfrom areaVisionDriver.loginButton active", "sound visionGlareSound", "playfrom areaVisionDriver.scan active",
+      "sound visionInstallSound"},
+     {"error"}},
+    {"clicks on the Zillion Driver's login and scan buttons log in and transform", kZillion,
+     "click @areaZillionDriver.loginButtonOver\nwait 100\nclick @areaZillionDriver.henshinButton\nwait 100",
+     {"playfrom areaZillionDriver.loginButton active", "sound zillionRegadSound",
+      "playfrom areaZillionDriver.scan active", "sound zillionGenerateSound"},
+     {"error"}},
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };

@@ -193,39 +193,6 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
     }
 }
 
-// The magnum shooter's sight shows, lit and whole, for as long as the weapon is in rifle mode,
-// and goes with the handgun mode.
-TEST(Screenshot, TheRifleSightStaysLitThroughRifleMode)
-{
-    test::Harness app;
-    app.run("wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n"
-            "tap areaMenuOther.menuItemMagnum40x\nsettle");
-    // The sight's place on the stage: the weapon area plus the sight's place on the weapon.
-    const SDL_Rect sight{30, 492, 95, 40};
-    auto litShare = [&] {
-        std::string error;
-        SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-        EXPECT_TRUE(shot) << error;
-        if (!shot)
-            return 0.0;
-        int lit = 0;
-        for (int y = sight.y; y < sight.y + sight.h; ++y)
-            for (int x = sight.x; x < sight.x + sight.w; ++x) {
-                const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-                lit += p[1] > 180 && p[1] > p[0] + 40;
-            }
-        return static_cast<double>(lit) / (sight.w * sight.h);
-    };
-    EXPECT_LT(litShare(), 0.05) << "handgun mode: no sight";
-    app.run("tap areaWeapon.shooterWeapon.changeModeButton\nsettle\nwait 1000");
-    app.clearTrace();
-    app.run("label areaWeapon.shooterWeapon.viewfinder");
-    EXPECT_EQ(app.raw().find("none"), std::string::npos) << app.raw();
-    EXPECT_GT(litShare(), 0.4) << "rifle mode: the sight is lit";
-    app.run("tap areaWeapon.shooterWeapon.changeModeButton\nsettle");
-    EXPECT_LT(litShare(), 0.05) << "back in handgun mode";
-}
-
 TEST(Screenshot, UnwritablePathFailsWithAReason)
 {
     test::Harness app;

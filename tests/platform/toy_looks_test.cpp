@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/sdl/renderer.h"
+
+namespace bs {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A fresh 1280x720 picture of the stage: one stage point a pixel.
+SurfacePtr pictureOf(test::Harness& app)
+{
+    std::string error;
+    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+    EXPECT_TRUE(shot) << error;
+    return shot;
+}
+
+Rgb at(const SDL_Surface& s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+void forEachPixel(const SDL_Rect& box, const std::function<void(int, int)>& fn)
+{
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            fn(x, y);
+}
+
+// The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
+double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
+{
+    SurfacePtr shot = pictureOf(app);
+    if (!shot)
+        return 0.0;
+    int passed = 0;
+    forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
+    return static_cast<double>(passed) / (box.w * box.h);
+}
+
+bool differs(const Rgb& p, const Rgb& q)
+{
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
+}
+
+// The share of a rectangle's pixels that differ clearly between two pictures.
+double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
+{
+    int changed = 0;
+    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y)); });
+    return static_cast<double>(changed) / (box.w * box.h);
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double luminance(const Rgb& c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// How well letters stand out of a rectangle that holds a line of them: the contrast ratio of its
+// most common ground (the median) to its darkest ink (the third percentile).
+double letterContrast(const SDL_Surface& s, const SDL_Rect& box)
+{
+    std::vector<double> l;
+    forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
+    std::sort(l.begin(), l.end());
+    const double ground = l[l.size() / 2], ink = l[l.size() * 3 / 100];
+    return (std::max(ground, ink) + 0.05) / (std::min(ground, ink) + 0.05);
+}
+
+bool litGreen(const Rgb& c) { return c.g > 180 && c.g > c.r + 40; }
+
+const std::string kWeaponPage = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
+
+// The magnum shooter's sight shows, lit and whole, for as long as the weapon is in rifle mode,
+// and goes with the handgun mode.
+TEST(Screenshot, TheRifleSightStaysLitThroughRifleMode)
+{
+    test::Harness app;
+    app.run(kWeaponPage + "tap areaMenuOther.menuItemMagnum40x\nsettle");
+    // The sight's place on the stage: the weapon area plus the sight's place on the weapon.
+    const SDL_Rect sight{30, 492, 95, 40};
+    EXPECT_LT(shareOf(app, sight, litGreen), 0.05) << "handgun mode: no sight";
+    app.run("tap areaWeapon.shooterWeapon.changeModeButton\nsettle\nwait 1000");
+    app.clearTrace();
+    app.run("label areaWeapon.shooterWeapon.viewfinder");
+    EXPECT_EQ(app.raw().find("none"), std::string::npos) << app.raw();
+    EXPECT_GT(shareOf(app, sight, litGreen), 0.4) << "rifle mode: the sight is lit";
+    app.run("tap areaWeapon.shooterWeapon.changeModeButton\nsettle");
+    EXPECT_LT(shareOf(app, sight, litGreen), 0.05) << "back in handgun mode";
+}
+
+// The zombie breaker's blade glows from the press for as long as the blade is held, however
+// long, and through the poison charge's loop; it goes when the attack after the release ends.
+TEST(Screenshot, TheBreakerBladeGlowStaysLitWhileHeld)
+{
+    test::Harness app;
+    app.run(kWeaponPage + "tap areaMenuOther.menuItemZombieBreaker\nsettle");
+    const SDL_Rect glow{35, 490, 130, 70};
+    EXPECT_LT(shareOf(app, glow, litGreen), 0.05) << "at rest: no glow";
+    app.run("press areaWeapon.breakerWeapon.activeButtonOver\nframes 2");
+    const double pressed = shareOf(app, glow, litGreen);
+    EXPECT_GT(pressed, 0.3) << "lit as soon as it is pressed";
+    app.run("frames 90");
+    EXPECT_GT(shareOf(app, glow, litGreen), pressed * 0.9) << "three seconds into the hold";
+    app.run("release areaWeapon.breakerWeapon.activeButtonOver\nsettle\nwait 500");
+    EXPECT_LT(shareOf(app, glow, litGreen), 0.05) << "the attack is over";
+    app.run("tap areaWeapon.breakerWeapon.pushButton\nsettle\nwait 2000");
+    EXPECT_GT(shareOf(app, glow, litGreen), pressed * 0.9) << "the poison charge runs";
+}
+
+// A core's printed name reads on the ID core button whatever the core's colour, with the crack
+// look or without: the crack marks the gem round the name and never crosses it.
+TEST(Screenshot, ACorePrintedNameReadsInBothLooks)
+{
+    const SDL_Rect picture{1162, 128, 90, 140}, name{1172, 190, 70, 16};
+    for (const char* core : {"menuCoreBuffa", "menuCoreLopo", "menuCoreSeeker"}) {
+        SCOPED_TRACE(core);
+        SurfacePtr shots[2];
+        for (int crack = 0; crack < 2; ++crack) {
+            test::Harness app;
+            app.run(std::string("wait 3000\ntap playButton\ntap displayIdCore.selectIdCore\n") +
+                    (crack ? "tap areaSelectCore.selectModeCore\n" : "") + "tap " + core + "\nwait 500");
+            shots[crack] = pictureOf(app);
+            ASSERT_TRUE(shots[crack]);
+            EXPECT_GE(letterContrast(*shots[crack], name), 7.0) << (crack ? "cracked" : "whole");
+        }
+        EXPECT_GT(changedShare(*shots[0], *shots[1], picture), 0.03) << "the crack shows";
+        EXPECT_LT(changedShare(*shots[0], *shots[1], name), 0.01) << "the crack leaves the name alone";
+    }
+}
+
+// Nothing lights the Desire belt's spine lamps, so their look at rest is what is seen: coloured
+// glass, dim, with a gloss on it, each in its own colour; a lamp that is off, not a dark hole.
+TEST(Screenshot, TheSpineLampsShowAsLampsThatAreOff)
+{
+    test::Harness app;
+    app.run("wait 3000\ntap playButton\nwait 500");
+    SurfacePtr shot = pictureOf(app);
+    ASSERT_TRUE(shot);
+    auto yellow = [](const Rgb& c) { return std::min(c.r, c.g) > c.b + 30; };
+    auto green = [](const Rgb& c) { return c.g > std::max(c.r, c.b) + 30; };
+    auto red = [](const Rgb& c) { return c.r > std::max(c.g, c.b) + 30; };
+    auto blue = [](const Rgb& c) { return c.b > std::max(c.r, c.g) + 30; };
+    auto violet = [](const Rgb& c) { return std::min(c.r, c.b) > c.g + 30; };
+    const struct {
+        const char* lamp;
+        int x, y;  // its top left corner on the stage
+        std::function<bool(const Rgb&)> hue;
+    } lamps[] = {
+        {"left yellow", 600, 155, yellow}, {"left green", 600, 180, green}, {"left red", 600, 205, red},
+        {"left blue", 600, 230, blue},     {"left violet", 600, 255, violet}, {"right green", 650, 155, green},
+        {"right red", 650, 180, red},
+    };
+    for (const auto& l : lamps) {
+        SCOPED_TRACE(l.lamp);
+        // The glass below the gloss.
+        int r = 0, g = 0, b = 0, n = 0, gloss = 0;
+        forEachPixel({l.x + 6, l.y + 9, 18, 6}, [&](int x, int y) {
+            const Rgb c = at(*shot, x, y);
+            r += c.r, g += c.g, b += c.b, ++n;
+        });
+        const Rgb glass{r / n, g / n, b / n};
+        EXPECT_TRUE(l.hue(glass)) << glass.r << "," << glass.g << "," << glass.b;
+        EXPECT_LT(luminance(glass), 0.2) << "off";
+        forEachPixel({l.x + 5, l.y + 2, 20, 6}, [&](int x, int y) {
+            const Rgb c = at(*shot, x, y);
+            gloss += std::min({c.r, c.g, c.b}) > 140;
+        });
+        EXPECT_GT(gloss, 10) << "a gloss on the glass";
+    }
+}
+
+// The panel round the Vision and Zillion Drivers' controls keeps inside the shell: the shell's
+// rim shows on the panel's side just as on the other, bare side.
+TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
+{
+    for (const char* belt : {"menuItemVision", "menuItemZillion"}) {
+        SCOPED_TRACE(belt);
+        test::Harness app;
+        app.run(std::string("wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\ntap areaMenuOther.") +
+                belt + "\nsettle");
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        // The rim's left side against its mirror image on the right, about the belt's middle
+        // (x 640), beside the panel and clear of the strap.
+        int differing = 0, total = 0;
+        forEachPixel({204, 160, 4, 110}, [&](int x, int y) {
+            differing += differs(at(*shot, x, y), at(*shot, 1279 - x, y));
+            ++total;
+        });
+        EXPECT_LT(differing, total / 20);
+    }
+}
+
+}  // namespace
+}  // namespace bs
