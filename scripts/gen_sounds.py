@@ -4,12 +4,13 @@ exactly the entry's `ms` long.
 
   gen_sounds.py MANIFEST OUT [--jobs N]
 
-"speak" entries are spoken by espeak-ng, "tone" and "chime" are synthesised by sox, "loop"
-is a soft arpeggiated pad computed here that repeats without a seam. Every file starts
-sounding at its first samples (a tap should be heard at once), and each kind is levelled to
-its own RMS, calls a little above the effects, with the peak kept under full scale.
-Everything is deterministic (sox -R, pitches derived from the name), so two builds give the
-same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
+"speak" entries are the announcer: espeak-ng's voice put through a sox chain. "chime" and
+"tone" are the electronic effects and "loop" the standby music, both synthesised here: zaps,
+bells, clicks and noise bursts; a pad, bass, kick and arpeggio that repeat without a seam.
+Every file starts sounding at its first samples (a tap should be heard at once), and each
+kind is levelled to its own RMS, calls a little above the effects, with the peak kept under
+full scale. Everything is deterministic (sox -R, pitches and noise seeded from the name), so
+two builds give the same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
 versions) differs from the key stored beside its WAV; OUT/sounds.stamp is touched at the end.
 """
 import argparse
@@ -19,6 +20,7 @@ import json
 import math
 import multiprocessing
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -30,11 +32,11 @@ RATE = 22050
 SPEAK_WPM = 175
 SPEAK_MAX_WPM = 400
 # Speech leaves this much room at the end so the last word is not cut.
-SPEAK_TAIL_MS = 60
+SPEAK_TAIL_MS = 40
 # Pauses espeak-ng makes at punctuation are shortened to this, so a call stays brisk.
 SPEAK_PAUSE_S = 0.12
 # Whole-file RMS each kind is levelled to; calls sit on top.
-LEVEL_DBFS = {"speak": -18.0, "tone": -20.0, "chime": -20.0, "loop": -20.0}
+LEVEL_DBFS = {"speak": -18.5, "tone": -20.0, "chime": -20.0, "loop": -20.0}
 PEAK_DBFS = -1.0
 FORMAT = ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer"]
 
@@ -104,14 +106,26 @@ def finish(src, dst, ms, voice):
     level(dst, voice)
 
 
+# The announcer: espeak-ng's deeper male variant pitched down, then a chain that makes it a
+# toy's loudspeaker voice: rumble off, chest and presence lifted, a little grit, squeezed hard
+# so every word lands at the same level, and a small bright room behind it.
+SPEAK_VOICE = ["-v", "en-us+m3", "-p", "25"]
+# The compander starts from a speaking level, so the first syllable is not pushed up while it
+# settles.
+SPEAK_CHAIN = ["gain", "-8", "highpass", "70", "bass", "+6", "130", "equalizer", "2800", "1.2q", "+2",
+               "overdrive", "3", "20", "lowpass", "6500",
+               "compand", "0.001,0.04", "6:-70,-70,-50,-24,-30,-14,-10,-7,0,-6", "-4", "-20", "0",
+               "pad", "0", "0.2", "reverb", "22", "60", "15", "100", "0", "-4", "gain", "-n", "-3"]
+
+
 def spoken(text, wpm, tmp):
-    """espeak-ng's speech without the silence it puts around a sentence, starting on its
-    first sound, with its inner pauses shortened."""
+    """The announcer's call without the silence espeak-ng puts around a sentence, starting on
+    its first sound, with its inner pauses shortened; its length includes the room's tail."""
     raw = os.path.join(tmp, "raw.wav")
     out = os.path.join(tmp, "speech.wav")
-    run(["espeak-ng", "-v", "en-us", "-s", str(wpm), "-w", raw, text])
-    run(["sox", "-R", raw, out, "silence", "-l", "1", "0.01", "0.5%", "-1", f"{SPEAK_PAUSE_S}", "0.5%",
-         "reverse", "silence", "1", "0.01", "0.5%", "reverse"])
+    run(["espeak-ng"] + SPEAK_VOICE + ["-s", str(wpm), "-w", raw, text])
+    run(["sox", "-R", raw, out, "silence", "-l", "1", "0.01", "0.5%", "-1", f"{SPEAK_PAUSE_S}", "0.5%"]
+        + SPEAK_CHAIN + ["reverse", "silence", "1", "0.01", "0.5%", "reverse"])
     return out
 
 
@@ -130,59 +144,202 @@ def speak(entry, tmp):
     return out
 
 
-def tone(entry, tmp):
-    h = stable_hash(entry["name"])
-    f1 = 220 + h % 660
-    f2 = f1 * (2 if h & 1 else 0.5)
-    d = entry["ms"] / 1000
-    out = os.path.join(tmp, "tone.wav")
-    run(["sox", "-R", "-n"] + FORMAT + [out, "synth", f"{min(d, 0.25):.3f}", "triangle", f"{f1}:{f2:.0f}",
-                                        "gain", "-6", "fade", "q", "0.002", f"{min(d, 0.25):.3f}", "0.08"])
-    return out
+def add_voice(buf, start, f0, f1, sweep, amp, attack, tau, partials=((1, 1.0),), stop=None):
+    """Adds one oscillator into buf from sample start: its pitch glides from f0 to f1 over
+    sweep seconds (exponentially, as a zap does) and holds, its level rises over attack seconds
+    and then decays with time constant tau. partials are (multiple, weight) pairs sounding over
+    the fundamental; those that would pass the Nyquist limit are left out. stop ends it early."""
+    end = len(buf) if stop is None else min(len(buf), stop)
+    parts = [(m, amp * w) for m, w in partials if m * max(f0, f1) < RATE / 2]
+    glide = (f1 / f0) ** (1 / (sweep * RATE)) if sweep > 0 else 1.0
+    glide_end = start + int(sweep * RATE)
+    rise = max(int(attack * RATE), 1)
+    fall = math.exp(-1 / (tau * RATE))
+    f, ph, env = f0, 0.0, 1.0
+    for i in range(start, end):
+        if i < glide_end:
+            f *= glide
+        ph += 2 * math.pi * f / RATE
+        j = i - start
+        if j < rise:
+            level = j / rise
+        else:
+            env *= fall
+            if env < 1e-4:
+                break
+            level = env
+        buf[i] += level * sum(w * math.sin(m * ph) for m, w in parts)
+
+
+def add_noise(buf, start, amp, tau, seed, smooth=0.0):
+    """Adds a burst of noise from sample start, decaying with time constant tau; smooth (0..1)
+    takes its top off, from a hiss to a thud. The same seed gives the same burst."""
+    rnd = random.Random(seed)
+    lp = 0.0
+    for i in range(start, len(buf)):
+        t = (i - start) / RATE
+        env = math.exp(-t / tau) * min(1.0, t / 0.0005)
+        if env < 1e-4 and t > 0.001:
+            break
+        lp = smooth * lp + (1 - smooth) * rnd.uniform(-1, 1)
+        buf[i] += amp * env * lp
+
+
+def add_echo(buf, delay_s, feedback):
+    d = int(delay_s * RATE)
+    for i in range(d, len(buf)):
+        buf[i] += feedback * buf[i - d]
+
+
+def saturate(buf, drive):
+    """A soft clipper: the effects' electronic edge, and it tames their peaks."""
+    k = math.tanh(drive)
+    return [math.tanh(drive * x) / k for x in buf]
+
+
+def effect_file(buf, tmp, name):
+    path = os.path.join(tmp, name + ".wav")
+    peak = max((abs(x) for x in buf), default=0) or 1
+    write_samples(path, [round(20000 * x / peak) for x in buf])
+    return path
+
+
+# A pentatonic set the effects' pitches come from, so that they sit with the music under them.
+EFFECT_NOTES = [392.0, 440.0, 523.25, 587.33, 659.25, 783.99, 880.0, 1046.5]
+BELL = ((1, 1.0), (2, 0.35), (2.76, 0.25), (5.4, 0.08))
+BUZZ = ((1, 1.0), (3, 0.33), (5, 0.2), (7, 0.14))
+RING = ((1, 1.0), (2, 0.5), (3, 0.3), (4, 0.15))
 
 
 def chime(entry, tmp):
+    """A power-up: a zap rising into two or three bell notes climbing the name's chord, under a
+    short electronic echo; a charge swells up its whole climb instead. Pitches, intervals,
+    glide and echo all come from the name."""
     h = stable_hash(entry["name"])
-    notes = [523.25, 587.33, 659.25, 783.99, 880.0, 1046.5]
-    f1 = notes[h % len(notes)]
-    f2 = f1 * (1.5 if (h >> 8) & 1 else 1.25)
+    n = samples_for(entry["ms"])
     d = entry["ms"] / 1000
-    out = os.path.join(tmp, "chime.wav")
-    run(["sox", "-R", "-n", "-r", str(RATE), "-c", "2", "-b", "16", out,
-         "synth", f"{d:.3f}", "pluck", f"{f1:.2f}", "pluck", f"{f2:.2f}", "remix", "-", "gain", "-6",
-         "fade", "q", "0.002", f"{d:.3f}", f"{d * 0.6:.3f}"])
-    return out
+    base = EFFECT_NOTES[h % len(EFFECT_NOTES)]
+    steps = [(1.0, 1.26, 1.5), (1.0, 1.5, 2.0), (1.0, 1.33, 2.0), (1.0, 1.19, 1.5)][(h >> 4) % 4]
+    count = 2 + (h >> 7) % 2
+    zap = 0.06 + 0.03 * ((h >> 9) % 3)
+    gap = 0.055 + 0.015 * ((h >> 11) % 3)
+    buf = [0.0] * n
+    ring = max(d * 0.22, 0.08)
+    if "charge" in entry["name"].lower():
+        # Charging up: a click, then a long swelling climb in two detuned layers beating against
+        # each other, ending in a ping.
+        climb = d * 0.6
+        add_voice(buf, 0, base / 4, base * 2, climb, 0.5, climb, 0.04, BUZZ)
+        add_voice(buf, 0, base / 4 * 1.015, base * 2 * 1.015, climb, 0.35, climb, 0.04, RING)
+        add_voice(buf, int(climb * RATE), base * 2, base * 2, 0, 0.8, 0.002, ring, BELL)
+        add_noise(buf, 0, 0.3, 0.01, h, smooth=0.3)
+        add_echo(buf, 0.06, 0.25)
+        return effect_file(saturate(buf, 1.6), tmp, "chime")
+    add_voice(buf, 0, base / 2, base * steps[0], zap, 0.55, 0.002, zap * 1.2, BUZZ)
+    for j in range(count):
+        at = int((zap * 0.7 + j * gap) * RATE)
+        last = j == count - 1
+        add_voice(buf, at, base * steps[j], base * steps[j], 0, 0.8 if last else 0.6, 0.003,
+                  ring * (1.6 if last else 0.7), BELL)
+    add_noise(buf, 0, 0.25, 0.012, h, smooth=0.3)
+    add_echo(buf, 0.07 + 0.02 * ((h >> 13) % 3), 0.3)
+    return effect_file(saturate(buf, 1.6), tmp, "chime")
+
+
+def tone(entry, tmp):
+    """A belt's mechanical and impact sounds, by what the name says it is: a strike is a noise
+    crack over a falling zap and a low thud; taking a part out falls, putting one in clicks
+    then blips up; anything else clicks and answers with a short two-note beep."""
+    name = entry["name"]
+    h = stable_hash(name)
+    low = name.lower()
+    n = samples_for(entry["ms"])
+    d = entry["ms"] / 1000
+    base = EFFECT_NOTES[h % len(EFFECT_NOTES)]
+    buf = [0.0] * n
+    if "attack" in low:
+        add_noise(buf, 0, 0.9, 0.02 + 0.01 * ((h >> 5) % 3), h, smooth=0.55)
+        add_voice(buf, 0, base * 3, base / 4, 0.12 + 0.04 * ((h >> 7) % 3), 0.7, 0.001, d * 0.25, BUZZ)
+        add_voice(buf, 0, 140, 48, 0.09, 0.9, 0.002, 0.09)
+    elif "out" in low or "close" in low or "end" in low:
+        add_noise(buf, 0, 0.5, 0.006, h, smooth=0.2)
+        add_voice(buf, 0, base * 2, base / 2, d * 0.5, 0.7, 0.002, d * 0.3, RING)
+        add_voice(buf, int(0.01 * RATE), base * 1.5, base / 3, d * 0.5, 0.3, 0.002, d * 0.25, BUZZ)
+    elif any(w in low for w in ("insert", "load", "take", "engage")):
+        add_noise(buf, 0, 0.7, 0.005, h, smooth=0.1)
+        add_voice(buf, 0, 180, 120, 0.03, 0.6, 0.001, 0.03)
+        add_voice(buf, int(0.04 * RATE), base / 2, base, 0.06, 0.6, 0.002, d * 0.25, RING)
+    else:
+        add_noise(buf, 0, 0.7, 0.004, h, smooth=0.1)
+        second = base * (1.5 if (h >> 5) & 1 else 1.33)
+        add_voice(buf, 0, base, base, 0, 0.6, 0.002, 0.04, BUZZ, stop=int(0.07 * RATE))
+        add_voice(buf, int(0.07 * RATE), second, second, 0, 0.6, 0.002, d * 0.2, BUZZ)
+    return effect_file(saturate(buf, 2.0), tmp, "tone")
 
 
 LOOP_ROOTS = [196.0, 220.0, 246.94, 261.63, 293.66]
-# A major chord with its octave, as ratios to the root, and each note's weight.
-LOOP_CHORD = [(1.0, 1.0), (1.25, 0.8), (1.5, 0.7), (2.0, 0.5)]
-LOOP_FLOOR = 0.3
+# Chords as ratios to the root: major, minor, suspended, major with the added sixth.
+LOOP_CHORDS = [(1.0, 1.25, 1.5), (1.0, 1.2, 1.5), (1.0, 1.333, 1.5), (1.0, 1.25, 1.667)]
+# Orders the arpeggio walks the chord in, as indices into chord-plus-octave (3 is the octave).
+LOOP_PATTERNS = [(0, 1, 2, 3), (0, 2, 1, 3), (0, 2, 3, 1), (3, 2, 1, 2)]
 
 
 def loop(entry, tmp):
-    """A pad arpeggiating its chord, one note swelling per beat. Every partial runs a whole
-    number of cycles over the file and every beat envelope ends where the next begins (a
-    squared sine, flat at both ends), so the loop repeats without a seam and nothing
-    switches hard."""
+    """The standby music: a soft pad holds the name's chord, a bass note and a soft kick mark
+    every beat and a plucked arpeggio walks the chord in eighths, a tick on the off-beats.
+    Every oscillator runs a whole number of cycles over the file, and every note is windowed to
+    fall to nothing before its step ends, so the end runs on into the start without a seam and
+    each step repeats the same way."""
     h = stable_hash(entry["name"])
     n = samples_for(entry["ms"])
+    d = n / RATE
     beats = 4 if entry["ms"] < 1500 else 8
     root = LOOP_ROOTS[h % len(LOOP_ROOTS)]
-    d = n / RATE
-    notes = [(round(root * ratio * d), w) for ratio, w in LOOP_CHORD]
-    out = []
-    for i in range(n):
-        t = i / n
-        p = beats * t
-        swell = math.sin(math.pi * (p - math.floor(p))) ** 2
-        lit = int(p) % len(notes)
-        x = 0.0
-        for j, (k, w) in enumerate(notes):
-            env = LOOP_FLOOR + (1 - LOOP_FLOOR) * swell if j == lit else LOOP_FLOOR
-            ph = 2 * math.pi * k * t
-            x += w * env * (math.sin(ph) + 0.25 * math.sin(2 * ph))
-        out.append(round(6000 * x))
+    chord = LOOP_CHORDS[(h >> 3) % len(LOOP_CHORDS)]
+    pattern = LOOP_PATTERNS[(h >> 5) % len(LOOP_PATTERNS)]
+    tones = [root * r for r in chord] + [root * 2]
+
+    def cycles(f):
+        return max(1, round(f * d))
+
+    pad = [cycles(f) for f in tones[:3]]
+    bass = [cycles(root / 2), cycles(root * 0.75)]
+    arp = [cycles(2 * f) for f in tones]
+    # Every oscillator runs k whole cycles over the n samples, so sin(2 pi k i / n) is a lookup.
+    sine = [math.sin(2 * math.pi * j / n) for j in range(n)]
+
+    def tone_at(k, i, second, third):
+        return sine[k * i % n] + second * sine[2 * k * i % n] + third * sine[3 * k * i % n]
+
+    out = [0.18 * sum(sine[k * i % n] + 0.2 * sine[2 * k * i % n] for k in pad) for i in range(n)]
+
+    def segments(count):
+        edges = [round(j * n / count) for j in range(count + 1)]
+        return list(zip(edges, edges[1:]))
+
+    for b, (start, end) in enumerate(segments(beats)):
+        k = bass[1] if b % 4 == 3 else bass[0]
+        for i in range(start, end):
+            tb = (i - start) / RATE
+            fall = (end - i) / (end - start)
+            env = min(1.0, tb / 0.045) * math.exp(-tb / 0.15) * fall * fall
+            # The kick: a sine dropping from 110 to 45 Hz, its phase restarting on each beat.
+            kick = min(1.0, tb / 0.025) * math.exp(-tb / 0.05) * fall
+            out[i] += (0.55 * env * tone_at(k, i, 0.5, 0.2)
+                       + 0.38 * kick * math.sin(2 * math.pi * (45 * tb + 2.6 * (1 - math.exp(-tb / 0.04)))))
+    tick = random.Random(h)
+    hat = [0.06 * tick.uniform(-1, 1) * math.exp(-j / (0.004 * RATE)) * min(1.0, j / 40)
+           for j in range(int(0.02 * RATE))]
+    for s, (start, end) in enumerate(segments(beats * 2)):
+        k = arp[pattern[s % len(pattern)]]
+        for i in range(start, end):
+            ts = (i - start) / RATE
+            env = min(1.0, ts / 0.012) * math.exp(-ts / 0.09) * (end - i) / (end - start)
+            out[i] += 0.35 * env * tone_at(k, i, 0.3, 0.1)
+        if s % 2 == 1:
+            for j, x in enumerate(hat[:end - start]):
+                out[start + j] += x
+    out = [round(6000 * x) for x in out]
     path = os.path.join(tmp, "loop.wav")
     write_samples(path, out)
     return path

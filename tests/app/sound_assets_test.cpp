@@ -256,6 +256,26 @@ TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
     EXPECT_EQ(high, levels["speak"]) << "calls are not the loudest kind:" << table;
 }
 
+// Effects and loops are made from their names, so two of them coming out alike means the name
+// no longer reaches the synthesis; calls may share words and so are left out.
+TEST(SoundAssets, NoTwoEffectsOrLoopsSoundTheSame)
+{
+    std::map<std::string, std::string> byData;
+    std::string faults;
+    for (const auto& s : bs::readSoundManifest(kManifest)) {
+        if (s.voice == "speak")
+            continue;
+        const std::string b = readAll(fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav"));
+        const WavInfo w = parseWav(b);
+        if (!w.hasData)
+            continue;
+        const auto [at, fresh] = byData.emplace(b.substr(w.dataAt, w.dataBytes), s.name);
+        if (!fresh)
+            faults += "\n  " + s.name + " sounds the same as " + at->second;
+    }
+    EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
+
 class ManifestFile : public ::testing::Test {
 protected:
     void SetUp() override
