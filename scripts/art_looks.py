@@ -58,8 +58,54 @@ MOTIONS = {
     "play": [("intro", "pulse")],
     "screen": [("active", "pulse")],
 }
+# What a menu tile shows in miniature: the clip whose look gives its face's colour and, unless a
+# second clip is named, its emblem, with the label of that look (None: the clip's own look). A
+# buckle item not named here shows the buckle named like it (MenuItemGaim: GaimBuckle); a tile
+# that picks no clip (an ID core) shows its own colour.
+_FANMADE = {1: "Boost3BuckleFace", 2: "Boost3BuckleFace", 7: "Boost3BuckleFace", 3: "BoostX3BuckleFace",
+            4: "BoostX3BuckleFace", 9: "BoostX3BuckleFace", 5: "BoostGold3BuckleFace", 6: "BoostGold3BuckleFace",
+            11: "BoostGold3BuckleFace", 8: "Boost9BuckleFace", 10: "BoostX9BuckleFace", 12: "BoostGold9BuckleFace"}
+_FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
+                  "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
+                  "Boost": "BoostBuckleFace", "Golden": None}
+TILE_FACES = {
+    "MenuItemMagnumSP": ("MagnumBuckle", None), "MenuItemZombieSP": ("ZombieBuckleFace", None),
+    "MenuItemBoost2": ("BoostTwoBuckleFace", None), "MenuItemLaser": ("LazerBuckle", None),
+    "MenuItemXTorvis": ("BoostX3BuckleFace", None), "MenuItemDoomTorvis": ("BoostGold3BuckleFace", None),
+    "MenuItemBoost3SP": ("Boost3BuckleFace", None), "MenuItemPlosionrage": ("PlosionRageLeftBuckle", None),
+    "MenuItemBujjin": ("BujinBuckle", None), "MenuItemGigantShooter": ("GigantMagnumBuckle", None),
+    "MenuItemOujia": ("OujaBuckle", None),
+    **{"MenuItemFanmade%d" % n: (cls, None) for n, cls in _FANMADE.items()},
+    # A fever item is the slot buckle stopped on a result: the slot's colour, the result's emblem.
+    **{"MenuItemFeverslot" + r: ("FeverslotBuckle", None, emblem) for r, emblem in _FEVER_RESULTS.items()},
+    **{"GigantItem" + item.capitalize(): ("RackGigantItemArea", item)
+       for item in ("sword", "hammer", "blaster", "shooter", "dueler", "breaker")},
+    **{"LaserMenuItem" + card: ("LaserCard" + card, None)
+       for card in ("Ziin", "Beroba", "Kekera", "Kyuun", "PremiumBeroba", "PremiumKekera")},
+}
+
+
+def tile_face(name, classes):
+    """(colour clip, its label, emblem clip) for the tile `name`, or None when it shows its own look.
+    A name in TILE_FACES must name clips that exist: a renamed buckle fails here, not silently."""
+    if name in TILE_FACES:
+        entry = TILE_FACES[name]
+        cls, label, emblem = entry if len(entry) == 3 else (entry[0], entry[1], entry[0])
+        for n in (cls, emblem):
+            if n is not None and n not in classes:
+                raise KeyError("%s shows %s, which the library has no clip of" % (name, n))
+        return cls, label, emblem
+    if name.startswith("MenuItem"):
+        wanted = name[len("MenuItem"):].lower()
+        for n in sorted(classes):
+            if n.lower() in (wanted + "buckle", wanted + "buckleface"):
+                return n, None, n
+        raise KeyError("%s picks no buckle the library has" % name)
+    return None
+
+
 # Timelines whose frames are a menu item's highlight or a tab, not a motion.
-STILL = re.compile(r"^(MenuItem|GigantItem|MenuTab|CoreTile|MenuOtherItem)")
+STILL = re.compile(r"^(MenuItem|GigantItem|MenuTab|CoreTile|MenuOtherItem|LaserMenuItem)")
 
 
 def kind_of(name, cls):
@@ -95,7 +141,7 @@ def kind_of(name, cls):
         return SINGLE[name]
     if name in CONTROL_MARKS:
         return "control"
-    if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem")):
+    if STILL.match(name) and not name.startswith(("MenuTab", "MenuOtherItem", "CoreTileCrackBadge")):
         return "tile"
     size = cls.get("size")
     if re.search(r"(Buckle|BuckleFace|Half|SingleFace|SuperFace)$", name) and size and min(size) >= 140:

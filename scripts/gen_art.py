@@ -256,11 +256,64 @@ def draw_plastic(s, st, name, label):
     body(s, st.get("shape", "round"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
 
 
+def luma(c):
+    """Relative luminance, 0 (black) to 1 (white), as contrast ratios take it."""
+    lin = [(v / 255.0) / 12.92 if v <= 10 else ((v / 255.0 + 0.055) / 1.055) ** 2.4 for v in c]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def ink_on(c, t=0.7):
+    """A tint of `c` that stands out on it: lighter on a dark ground, darker on a light one."""
+    return light(c, t) if luma(c) < 0.3 else dark(c, t)
+
+
+def tile_face(name, st):
+    """The colour and emblem of what a tile picks: the buckle's (or card's, or item's) own look, so
+    a tile reads as a miniature of it; the tile's own colour and name when it picks no clip."""
+    face = art_looks.tile_face(name, CLASSES)
+    if face is None:
+        return rgb(st.get("fill")), emblem_for(emblem_key(st.get("text"), name))
+    cls, label, emblem = face
+    look = CLASSES[cls].get("look", {})
+    shown = {**{k: v for k, v in look.items() if k != "labels"}, **look.get("labels", {}).get(label, {})}
+    text = shown.get("text") if emblem == cls else CLASSES[emblem]["look"].get("text") if emblem else st.get("text")
+    return rgb(shown.get("fill")), emblem_for(emblem_key(text, name))
+
+
 def draw_tile(s, st, name, label):
-    """A menu tile: a moulded key with the emblem of what it picks behind its name."""
-    body(s, st.get("shape", "rect"), 0, 0, s.w, s.h, st.get("fill"), st.get("stroke"))
-    em = emblem_for(emblem_key(st.get("text"), name))
-    s.path(em(s.w / 2, s.h * 0.47, min(s.w, s.h) * 0.34), fill="#ffffff", op=0.14)
+    """A menu tile: a miniature of what it picks, in a frame of the tile's own colour. The face is
+    that buckle's colour with its emblem drawn plainly, behind a name band across the middle, where
+    the caption sits; the band is dark under light letters and light under dark ones. Lit, the
+    frame takes the highlight colour and the face glows. Few shapes, filled: pages are drawn on
+    their first show."""
+    w, h = s.w, s.h
+    frame = rgb(st.get("fill"))
+    c, em = tile_face(name, st)
+    lit = label == "active"
+    r = radius(st.get("shape", "rect"), w, h, 0.16)
+    sh = max(1.5, h * 0.04)
+    s.rect(sh * 0.3, sh, w - sh * 0.6, h - sh, r, "#000000", op=0.35)
+    s.rect(0, 0, w, h - sh, r, s.vgrad(light(frame, 0.35), dark(frame, 0.45)))
+    # The moulded face inside a chrome rim.
+    b = max(4.0, min(w, h) * 0.07)
+    fx, fy, fw, fh = b, b, w - 2 * b, h - sh - 2 * b
+    fr = max(2.0, r - b * 0.5)
+    s.rect(fx, fy, fw, fh, fr, s.vgrad("#f2f4f8", "#5a606c", "#b4b8c4"))
+    rim = max(2.0, b * 0.45)
+    s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
+           s.vgrad(light(c, 0.1), dark(c, 0.4)))
+    cx, cy = w / 2, fy + fh / 2
+    er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
+    if lit:
+        s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
+               s.rgrad("#fff2a0", light(c, 0.2), 0.85, 0.0, r=0.65))
+    s.path(em(cx, cy, er), fill="#fff6c0" if lit else ink_on(c, 0.78))
+    # The name band: the letters' ground, whatever the face's colour.
+    bh = h * 0.25
+    light_letters = luma(rgb(st.get("textColor"), "#ffffff")) > 0.4
+    band = s.vgrad(dark(c, 0.55), dark(c, 0.78)) if light_letters else s.vgrad("#fffbe8", "#e8d69a")
+    s.rect(fx + rim * 0.5, (h - bh) / 2, fw - rim, bh, bh * 0.25, band)
+    s.rect(fx + rim * 1.5, fy + rim * 1.3, fw - 3 * rim, fh * 0.2, max(1.0, fr - rim * 1.5), "#ffffff", op=0.12)
 
 
 def draw_panel(s, st, name, label):

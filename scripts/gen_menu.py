@@ -141,7 +141,14 @@ COLS, ITEM_W, ITEM_H, GAP_X, GAP_Y, GRID_X0, GRID_Y0 = 5, 168, 100, 10, 12, 20, 
 CAPTION_RECT = [180, 470, 560, 48]  # centred in the menu
 PAGE_BUTTON_RECT = [740, 466, 160, 52]
 
+# Each item takes a copy: dressing names its own highlight picture in it.
 ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
+
+
+def caption_size(text):
+    """The largest size up to 18 at which a name stays on one line of its tile's name band: a
+    name too wide for the tile would break onto two lines, taller than the band."""
+    return max(12, min(18, int(ITEM_W * 0.86 / (0.55 * len(text)))))
 
 
 def item_class(page, instance):
@@ -214,7 +221,7 @@ def main():
                 "labels": {"none": 1, "active": 2},
                 "stops": [1, 6],
                 "look": {"shape": "rect", "fill": colour, "stroke": "#c8cce0", "text": text, "textColor": "#ffffff",
-                         "textSize": 18, "labels": {"active": ITEM_ACTIVE}},
+                         "textSize": caption_size(text), "labels": {"active": dict(ITEM_ACTIVE)}},
             })
 
     for cls, text in (("MenuPageButtonNext", "NEXT >"), ("MenuPageButtonPrev", "< BACK")):

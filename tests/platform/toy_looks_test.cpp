@@ -211,5 +211,64 @@ TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
     }
 }
 
+
+// The median colour of a rectangle, channel by channel.
+Rgb medianOf(const SDL_Surface& s, const SDL_Rect& box)
+{
+    std::vector<int> ch[3];
+    forEachPixel(box, [&](int x, int y) {
+        const Rgb c = at(s, x, y);
+        ch[0].push_back(c.r), ch[1].push_back(c.g), ch[2].push_back(c.b);
+    });
+    for (auto& v : ch)
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return {ch[0][ch[0].size() / 2], ch[1][ch[1].size() / 2], ch[2][ch[2].size() / 2]};
+}
+
+// How well marks of either shade stand out of a rectangle's most common ground (its median):
+// the contrast ratio of that ground to the farther of its 2nd and 98th percentile luminance.
+double standOut(const SDL_Surface& s, const SDL_Rect& box)
+{
+    std::vector<double> l;
+    forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
+    std::sort(l.begin(), l.end());
+    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+    const double ground = l[l.size() / 2];
+    return std::max(ratio(ground, l[l.size() / 50]), ratio(ground, l[l.size() * 49 / 50]));
+}
+
+// The buckle menu's tiles are miniatures of the buckles they pick: a face in the buckle's own
+// colour, so tiles of one family match and different families differ on the same page, with its
+// emblem standing out of the face and its name reading on the band across it.
+TEST(Screenshot, MenuTilesShowTheirBucklesColourAndEmblem)
+{
+    test::Harness app;
+    app.run("wait 3000\ntap playButton\ntap selectBuckleLeft\nwait 500");
+    SurfacePtr shot = pictureOf(app);
+    ASSERT_TRUE(shot);
+    // The main page's tiles: 168 x 100, five to a row, from (172, 144) on the stage.
+    const char* names[] = {"Magnum", "Zombie", "Ninja", "Beat", "Monster", "Boost", "Fantasy", "Jyamato",
+                           "Magnum SP", "Zombie SP"};
+    Rgb face[10];
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(names[i]);
+        const int x = 172 + (i % 5) * 178, y = 144 + (i / 5) * 112;
+        // The face's corner, left of the emblem and above the band.
+        face[i] = medianOf(*shot, {x + 14, y + 14, 20, 18});
+        // The strip of face above the band holds the emblem's top.
+        EXPECT_GE(standOut(*shot, {x + 14, y + 16, 140, 18}), 2.5) << "the emblem stands out of the face";
+        EXPECT_GE(standOut(*shot, {x + 20, y + 40, 128, 20}), 4.5) << "the name reads";
+    }
+    const struct {
+        int a, b;
+        bool alike;
+    } pairs[] = {{0, 1, false}, {0, 5, false}, {5, 6, false}, {3, 4, false}, {2, 3, false},
+                 {0, 8, true},  {1, 9, true}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(std::string(names[p.a]) + " and " + names[p.b]);
+        EXPECT_EQ(!differs(face[p.a], face[p.b]), p.alike);
+    }
+}
+
 }  // namespace
 }  // namespace bs
