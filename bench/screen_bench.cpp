@@ -58,16 +58,14 @@ void BM_DesireDrawColdCache(benchmark::State& state)
 }
 BENCHMARK(BM_DesireDrawColdCache)->Unit(benchmark::kMillisecond);
 
-// The buckle menu opening on its main page, on a cold art cache: range 0 draws the screen just
-// before the tap, 1 with the menu open, so the difference is what the menu and its tiles cost.
-void BM_MenuMainPageColdCache(benchmark::State& state)
+// Draws the stage `script` leaves, on a fresh renderer each time: every picture made from nothing.
+void drawColdAfter(benchmark::State& state, const char* script, const char* failure)
 {
     std::ostringstream trace;
     bs::ScriptRunner runner(trace);
-    std::istringstream script(state.range(0) ? "wait 3000\ntap playButton\ntap selectBuckleLeft\nwait 500\n"
-                                             : "wait 3000\ntap playButton\nwait 500\n");
-    if (runner.run(script) != 0) {
-        state.SkipWithError("the script did not reach the menu");
+    std::istringstream in(script);
+    if (runner.run(in) != 0) {
+        state.SkipWithError(failure);
         return;
     }
     std::string error;
@@ -75,25 +73,21 @@ void BM_MenuMainPageColdCache(benchmark::State& state)
         bs::SurfacePtr s = bs::renderStage(runner.app().stage(), 1280, 720, error);
         benchmark::DoNotOptimize(s.get());
     }
+}
+
+// The buckle menu opening on its main page, on a cold art cache: range 0 draws the screen just
+// before the tap, 1 with the menu open, so the difference is what the menu and its tiles cost.
+void BM_MenuMainPageColdCache(benchmark::State& state)
+{
+    drawColdAfter(state,
+                  state.range(0) ? "wait 3000\ntap playButton\ntap selectBuckleLeft\nwait 500\n"
+                                 : "wait 3000\ntap playButton\nwait 500\n",
+                  "the script did not reach the menu");
 }
 BENCHMARK(BM_MenuMainPageColdCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 // The app's first frame: the start screen as it opens, its pictures made from nothing.
-void BM_StartScreenFirstFrame(benchmark::State& state)
-{
-    std::ostringstream trace;
-    bs::ScriptRunner runner(trace);
-    std::istringstream script("wait 0\n");
-    if (runner.run(script) != 0) {
-        state.SkipWithError("the app did not start");
-        return;
-    }
-    std::string error;
-    for (auto _ : state) {
-        bs::SurfacePtr s = bs::renderStage(runner.app().stage(), 1280, 720, error);
-        benchmark::DoNotOptimize(s.get());
-    }
-}
+void BM_StartScreenFirstFrame(benchmark::State& state) { drawColdAfter(state, "wait 0\n", "the app did not start"); }
 BENCHMARK(BM_StartScreenFirstFrame)->Unit(benchmark::kMillisecond);
