@@ -291,23 +291,22 @@ def draw_tile(s, st, name, label):
     c, em = tile_face(name, st)
     lit = label == "active"
     r = radius(st.get("shape", "rect"), w, h, 0.16)
-    sh = max(1.5, h * 0.04)
-    s.rect(sh * 0.3, sh, w - sh * 0.6, h - sh, r, "#000000", op=0.35)
-    s.rect(0, 0, w, h - sh, r, s.vgrad(light(frame, 0.35), dark(frame, 0.45)))
+    # No drop shadow: on the dark tray it barely shows and costs a shape the size of the tile.
+    s.rect(0, 0, w, h, r, s.vgrad(light(frame, 0.35), dark(frame, 0.45)))
     # The moulded face inside a chrome rim.
     b = max(4.0, min(w, h) * 0.07)
-    fx, fy, fw, fh = b, b, w - 2 * b, h - sh - 2 * b
+    fx, fy, fw, fh = b, b, w - 2 * b, h - 2 * b
     fr = max(2.0, r - b * 0.5)
     s.rect(fx, fy, fw, fh, fr, s.vgrad("#f2f4f8", "#5a606c", "#b4b8c4"))
     rim = max(2.0, b * 0.45)
     s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
-           s.vgrad(light(c, 0.1), dark(c, 0.4)))
+           s.vgrad(light(c, 0.05), dark(c, 0.45)))
     cx, cy = w / 2, fy + fh / 2
     er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
     if lit:
         s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
                s.rgrad("#fff2a0", light(c, 0.2), 0.85, 0.0, r=0.65))
-    s.path(em(cx, cy, er), fill="#fff6c0" if lit else ink_on(c, 0.78))
+    s.path(em(cx, cy, er), fill="#fff6c0" if lit else ink_on(c, 0.86))
     # The name band: the letters' ground, whatever the face's colour.
     bh = h * 0.25
     light_letters = luma(rgb(st.get("textColor"), "#ffffff")) > 0.4

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -225,12 +226,14 @@ Rgb medianOf(const SDL_Surface& s, const SDL_Rect& box)
     return {ch[0][ch[0].size() / 2], ch[1][ch[1].size() / 2], ch[2][ch[2].size() / 2]};
 }
 
-// How well marks of either shade stand out of a rectangle's most common ground (its median):
-// the contrast ratio of that ground to the farther of its 2nd and 98th percentile luminance.
-double standOut(const SDL_Surface& s, const SDL_Rect& box)
+// How well marks of either shade stand out of the most common ground (the median) of some
+// rectangles: the contrast ratio of that ground to the farther of the 2nd and 98th percentile
+// luminance.
+double standOut(const SDL_Surface& s, std::initializer_list<SDL_Rect> boxes)
 {
     std::vector<double> l;
-    forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
+    for (const SDL_Rect& box : boxes)
+        forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
     std::sort(l.begin(), l.end());
     auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
     const double ground = l[l.size() / 2];
@@ -255,9 +258,10 @@ TEST(Screenshot, MenuTilesShowTheirBucklesColourAndEmblem)
         const int x = 172 + (i % 5) * 178, y = 144 + (i / 5) * 112;
         // The face's corner, left of the emblem and above the band.
         face[i] = medianOf(*shot, {x + 14, y + 14, 20, 18});
-        // The strip of face above the band holds the emblem's top.
-        EXPECT_GE(standOut(*shot, {x + 14, y + 16, 140, 18}), 2.5) << "the emblem stands out of the face";
-        EXPECT_GE(standOut(*shot, {x + 20, y + 40, 128, 20}), 4.5) << "the name reads";
+        // The strips of face above and below the band hold the emblem's ends.
+        EXPECT_GE(standOut(*shot, {{x + 14, y + 14, 140, 22}, {x + 14, y + 64, 140, 22}}), 2.5)
+            << "the emblem stands out of the face";
+        EXPECT_GE(standOut(*shot, {{x + 20, y + 40, 128, 20}}), 4.5) << "the name reads";
     }
     const struct {
         int a, b;
