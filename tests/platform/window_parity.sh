@@ -25,14 +25,8 @@ await() {  # $1 times the line $2
   done
 }
 
-window=$(timeout "$limit" xdotool search --sync --name '^beltsim$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# Stage point to window pixel, through the letterbox fit of the stage into the window.
-pixel() {
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v sw="$stage_w" -v sh="$stage_h" -v x="$1" -v y="$2" 'BEGIN {
-    s = w / sw < h / sh ? w / sw : h / sh
-    printf "%d %d\n", int(x * s + (w - sw * s) / 2), int(y * s + (h - sh * s) / 2) }'
-}
+# shellcheck source-path=SCRIPTDIR source=window_x.sh
+source "$(dirname "$0")/window_x.sh"
 
 # Pointer steps gather into one xdotool call, so the waits between them are its own.
 acts=()
