@@ -22,7 +22,7 @@ ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButto
          "RackGigantItemButton": "box"}
 # Flashes that fade as they grow. Not the magnum shooter's sight, nor the zombie breaker's blade
 # glow: they stay lit for as long as their mode or hold lasts.
-BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect"}
+BURSTS = {"RackFireAnimation", "RackPressAnimation", "WeaponMuzzleEffect", "DuelerArrowEffect", "Qb9ArrivalFlash"}
 COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenLook": "open",
           "ZombieHandClosedLook": "shut"}
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
@@ -32,15 +32,17 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
-          "ShooterSight": "scope", "StartStrap": "title", "StartBeltVision": "title",
+          "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt", "StartStrap": "title", "StartBeltVision": "title",
           "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title"}
 # Weapon controls whose ends carry a mark of what they do, either side of their caption.
-CONTROL_MARKS = {"WeaponChargeButton": "grip", "WeaponModeButton": "swap", "WeaponAttackButton": "strike",
-                 "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
+CONTROL_MARKS = {"ShooterChargeButton": "grip", "Qb9ChargeButton": "grip", "ShooterModeButton": "swap",
+                 "BeatAxeModeButton": "swap", "BeatAxeAttackButton": "strike", "RaisingAttackButton": "strike",
+                 "DuelerAttackButton": "strike", "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
-    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow", "ShooterSight"}) - {
+    "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow", "ShooterSight",
+    "WeaponTriggerButton"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}
 # Screens that print words only while lit: the placeholder shown while dark goes.
 DROP_BASE_CAPTION = {"VisionLed", "LaserLed"}
@@ -51,6 +53,7 @@ MOTIONS = {
     "icon": [("active", "press")],
     "plastic": [("active", "press")],
     "control": [("active", "press")],
+    "trigger": [("active", "press")],
     "burst": [("active", "burst")],
     "lamp": [("active", "blink")],
     "wing": [("active", "grow")],

@@ -793,19 +793,165 @@ def draw_crack(s, st, name, label):
         s.path(d, stroke="#ffffff", sw=2)
 
 
-WEAPON_SHAPES = {
-    "ShooterWeapon": "gun", "Qb9Weapon": "gun", "RaisingCannon": "cannon", "RaisingWeapon": "sword",
-    "BujinSword": "sword", "DuelerWeapon": "twin", "BeatAxeWeapon": "axe", "BreakerWeapon": "breaker",
+# ---- the weapons ------------------------------------------------------------------------------
+# Each weapon is drawn as its own outline on the grid of its box (174 by 276: the weapon area),
+# in its body colour (`fill`) and its second colour (`stroke`), with steel where a toy has it.
+# Its controls sit on the parts a hand would use, each in a recess of the part (control_sockets);
+# the name plate runs along the bottom, under the weapon and clear of it.
+
+INK = "#101014"
+NAME_PLATE = (10, 249, 154, 26)
+
+
+def steel(s):
+    return s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
+
+
+def moulded(s, c):
+    return s.vgrad(light(c, 0.3), dark(c, 0.35))
+
+
+def part(s, shape, c, sw=2):
+    """A moulded part of the weapon: a path or a rect (x, y, w, h, r), filled in colour `c`
+    (an rgb or a fill) with a dark outline."""
+    fill = moulded(s, c) if isinstance(c, tuple) else c
+    if isinstance(shape, tuple):
+        x, y, w, h, r = shape
+        s.rect(x, y, w, h, r, fill, stroke=INK, sw=sw)
+    else:
+        s.path(shape, fill=fill, stroke=INK, sw=sw)
+
+
+def sheen(s, x, y, w, h, r=3):
+    s.rect(x, y, w, h, r, "#ffffff", op=0.22)
+
+
+def draw_shooter(s, c, t):
+    # A pistol in profile, muzzle to the right: the slide with its charger, the sight rail on top,
+    # the grip raked back under it with the mode switch, the trigger in its guard.
+    part(s, (50, 30, 84, 12, 3), steel(s))
+    part(s, (146, 52, 26, 34, 5), steel(s))
+    s.ellipse(170, 69, 3, 9, INK)
+    part(s, poly([(8, 98), (90, 98), (98, 234), (14, 244)]), t)
+    for k in range(5):
+        y = 112 + 12 * k
+        s.path("M%s %s L%s %s" % (f(14 + k * 0.4), f(y), f(88 + k * 0.8), f(y)), stroke=light(t, 0.25), sw=2, op=0.6)
+    part(s, (10, 236, 90, 10, 4), steel(s))
+    part(s, (0, 46, 10, 24, 3), t)
+    part(s, (4, 38, 148, 64, 12), c)
+    sheen(s, 12, 42, 132, 6)
+    for k in range(4):
+        s.rect(124 + 6 * k, 52, 3, 36, 1.5, dark(c, 0.5))
+
+
+def draw_qb9(s, c, t):
+    # A heavy blaster, muzzle to the right, with a blade along its back for the blade mode; the
+    # mode switch on its side, the charge on the fore-grip, the trigger in its guard.
+    s.path(poly([(12, 30), (34, 10), (150, 4), (138, 30)]), fill=steel(s), stroke=INK, sw=2)
+    s.path("M%s %s L%s %s" % (f(38), f(14), f(146), f(8)), stroke="#ffffff", sw=2, op=0.7)
+    part(s, (154, 44, 20, 42, 5), steel(s))
+    s.ellipse(172, 65, 2.5, 10, INK)
+    part(s, poly([(8, 100), (60, 100), (66, 234), (14, 244)]), t)
+    part(s, (10, 236, 60, 10, 4), steel(s))
+    part(s, (110, 98, 62, 94, 10), t)
+    part(s, poly([(2, 28), (140, 28), (158, 40), (158, 94), (140, 106), (2, 106)]), c)
+    sheen(s, 10, 32, 124, 6)
+    for k in range(3):
+        s.rect(132, 40 + 14 * k, 18, 5, 2.5, dark(c, 0.5))
+
+
+# The zombie breaker's blade, on the weapon's grid; its glow lights the same outline.
+BREAKER_BLADE = [(22, 12), (146, 4), (160, 22), (152, 146), (22, 146)]
+
+
+def draw_breaker(s, c, t):
+    # A cleaver blade, saw-toothed along its edge, on a housing with the poison push button, and
+    # a grip below. The blade is the hold control's: the press is made on its plate.
+    for k in range(7):
+        y = 28 + 17 * k
+        s.path(poly([(156 - k * 0.6, y), (170 - k * 0.6, y + 7), (155 - k * 0.6, y + 14)]), fill="#c8ccd6", stroke=INK,
+               sw=1.5)
+    part(s, poly(BREAKER_BLADE), steel(s))
+    s.path(poly([(22, 12), (146, 4), (148, 22), (22, 30)]), fill=moulded(s, c), stroke=INK, sw=1.5)
+    for k in range(3):
+        s.ellipse(42 + 40 * k, 60, 7, 7, dark(c, 0.3), stroke=INK, sw=1.5)
+    part(s, (58, 226, 58, 20, 8), t)
+    part(s, (30, 144, 114, 18, 6), t)
+    part(s, (44, 158, 86, 80, 14), c)
+    sheen(s, 50, 162, 74, 5)
+
+
+def draw_beataxe(s, c, t):
+    # An axe: the head on top with its broad blade curving out to the right and a spike behind,
+    # the mode switch on the head, the loop button and the striking pad down the handle.
+    part(s, (28, 88, 76, 160, 14), t)
+    for k in range(3):
+        x = 46 + 20 * k
+        s.path("M%s %s L%s %s" % (f(x), f(92), f(x), f(244)), stroke=light(t, 0.35), sw=1.5, op=0.5)
+    for y in (183, 242):
+        s.rect(30, y, 72, 4, 2, light(t, 0.2))
+    s.path("M104 24 L130 2 Q184 60 130 122 L104 94 Z", fill=steel(s), stroke=INK, sw=2)
+    s.path("M136 10 Q172 60 136 112", stroke="#ffffff", sw=2, op=0.7)
+    part(s, poly([(18, 42), (0, 58), (18, 74)]), steel(s))
+    part(s, (14, 18, 98, 78, 16), c)
+    sheen(s, 22, 22, 82, 6)
+
+
+def draw_raising(s, c, t):
+    # A broadsword, point up, with a dock on its side where the command cannon locks on; the
+    # attack on the blade, the light in the guard, the raise on the grip.
+    part(s, poly([(54, 0), (88, 24), (88, 148), (20, 148), (20, 24)]), steel(s))
+    s.path("M54 10 L54 66", stroke=dark(c, 0.2), sw=6)
+    part(s, (86, 40, 18, 72, 4), t)
+    for y in (52, 92):
+        s.rect(90, y, 10, 8, 2, "#60f0ff", op=0.8)
+    part(s, (18, 184, 72, 62, 10), t)
+    part(s, (2, 142, 104, 46, 14), c)
+    sheen(s, 10, 146, 88, 6)
+    part(s, (14, 238, 80, 10, 5), c)
+
+
+def draw_dueler(s, c, t):
+    # Two blades either side of a spine that carries the blade switch and the rotate dial, joined
+    # by a cross-bar over the grip with the attack.
+    for d in (-1, 1):
+        x = lambda v: 87 + d * v
+        s.path("M%s 172 L%s 172 L%s 30 Q%s 8 %s 0 Q%s 20 %s 40 Z" % (
+            f(x(40)), f(x(78)), f(x(82)), f(x(80)), f(x(62)), f(x(44)), f(x(40))),
+            fill=steel(s), stroke=INK, sw=2)
+        s.path("M%s 164 L%s 20" % (f(x(66)), f(x(70))), stroke="#ffffff", sw=2, op=0.6)
+    part(s, (42, 6, 90, 160, 16), t)
+    part(s, (44, 178, 86, 70, 12), t)
+    part(s, (2, 158, 170, 26, 10), c)
+    sheen(s, 10, 161, 154, 5)
+
+
+def draw_bujin(s, c, t):
+    # A long sword: its blade (a control that draws itself) over the collar, the round guard and
+    # the wrapped grip, with its cap below.
+    part(s, (72, 164, 30, 16, 3), s.vgrad("#fff0b0", "#a07820"))
+    s.ellipse(87, 186, 52, 11, moulded(s, c), stroke=INK, sw=2)
+    s.ellipse(87, 184, 40, 5, light(c, 0.5), op=0.5)
+    part(s, (52, 188, 70, 58, 10), t)
+    part(s, (60, 238, 54, 10, 4), c)
+
+
+def draw_cannon(s, c, t):
+    # The command cannon, barrel up, its button on its flank.
+    w, h = s.w, s.h
+    part(s, (w * 0.3, 0, w * 0.4, h * 0.3, 6), steel(s))
+    s.ellipse(w / 2, 4, w * 0.16, 3, INK)
+    part(s, (0, h * 0.22, w, h * 0.78, 14), c)
+    sheen(s, 6, h * 0.25, w - 12, 5)
+    for k in range(3):
+        s.rect(w * 0.2 + k * w * 0.22, h * 0.27, w * 0.14, 4, 2, dark(c, 0.5))
+
+
+WEAPON_OUTLINES = {
+    "ShooterWeapon": draw_shooter, "Qb9Weapon": draw_qb9, "BreakerWeapon": draw_breaker,
+    "BeatAxeWeapon": draw_beataxe, "RaisingWeapon": draw_raising, "DuelerWeapon": draw_dueler,
+    "BujinSword": draw_bujin, "RaisingCannon": draw_cannon,
 }
-
-
-# The zombie breaker's blade, in fractions of the weapon's box; its glow lights the same outline.
-BREAKER_BLADE = [(0.2, 0.15), (0.8, 0.18), (0.72, 0.62), (0.28, 0.62)]
-
-
-# Weapons whose controls cover most of the body: their shape is moulded into the body in relief,
-# an outline the controls sit on, not parts that peek out between them.
-RELIEF = {"gun", "axe", "twin"}
 
 
 def control_sockets(s, name, c):
@@ -819,7 +965,11 @@ def control_sockets(s, name, c):
                 art_looks.kind_of(ch["class"], cls) == "blade"):
             continue
         x, y, cw, chh = ch["rect"]
-        if cls["look"].get("shape") == "circle":
+        if art_looks.kind_of(ch["class"], cls) == "trigger":
+            # The guard round the trigger, and the opening it hangs in.
+            s.rect(x - 10, y - 8, cw + 18, chh + 16, 14, moulded(s, c), stroke=INK, sw=2)
+            s.rect(x - 3, y - 3, cw + 6, chh + 6, 10, s.vgrad("#050608", "#22242c"))
+        elif cls["look"].get("shape") == "circle":
             s.ellipse(x + cw / 2, y + chh / 2 + 1, cw / 2 + 4, chh / 2 + 4, s.vgrad(dark(c, 0.8), light(c, 0.15)))
         else:
             r = min(cw, chh) * 0.2 + 4
@@ -827,47 +977,14 @@ def control_sockets(s, name, c):
 
 
 def draw_weapon(s, st, name, label):
-    w, h = s.w, s.h
     c = rgb(st.get("fill"), "#606a80")
-    kind = WEAPON_SHAPES[name]
-    s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.05), dark(c, 0.55)), stroke=light(c, 0.5), sw=2.5)
-    s.rect(6, 6, w - 12, h - 12, 14, "none", stroke=light(c, 0.2), sw=1, op=0.6)
-    s.rect(8, 8, w - 16, h * 0.3, 12, "#ffffff", op=0.06)
-    if kind in RELIEF:
-        metal = paint = light(c, 0.12)
-        s.add('<g opacity="0.55">')
-    else:
-        metal = s.vgrad("#f4f6fa", "#7a808e", x2=1, y2=0)
-        paint = s.vgrad(light(c, 0.55), light(c, 0.1), x2=1, y2=0)
-    if kind == "gun":
-        s.rect(w * 0.2, h * 0.16, w * 0.6, h * 0.26, 12, paint, stroke="#101010", sw=2)
-        s.rect(w * 0.8, h * 0.22, w * 0.16, h * 0.1, 4, metal, stroke="#101010", sw=1.5)
-        s.path(poly([(w * 0.3, h * 0.42), (w * 0.56, h * 0.42), (w * 0.62, h * 0.9), (w * 0.36, h * 0.92)]),
-               fill=paint, stroke="#101010", sw=2)
-    elif kind == "cannon":
-        s.rect(w * 0.05, h * 0.25, w * 0.9, h * 0.5, h * 0.2, paint, stroke="#101010", sw=2)
-        s.ellipse(w * 0.85, h / 2, h * 0.2, h * 0.2, "#101010")
-    elif kind in ("sword", "twin"):
-        n = 2 if kind == "twin" else 1
-        for k in range(n):
-            x = w * (0.5 if n == 1 else 0.32 + 0.36 * k)
-            s.path(poly([(x, h * 0.15), (x + w * 0.1, h * 0.22), (x + w * 0.08, h * 0.62), (x - w * 0.08, h * 0.62),
-                         (x - w * 0.1, h * 0.22)]), fill=metal, stroke="#202430", sw=2)
-            s.rect(x - w * 0.18, h * 0.62, w * 0.36, h * 0.06, 4, paint, stroke="#101010", sw=1.5)
-            s.rect(x - w * 0.05, h * 0.68, w * 0.1, h * 0.28, 5, dark(c, 0.3), stroke="#101010", sw=1.5)
-    elif kind == "axe":
-        s.rect(w * 0.45, h * 0.15, w * 0.1, h * 0.81, 5, dark(c, 0.2), stroke="#101010", sw=1.5)
-        s.path("M%s %s Q%s %s %s %s L%s %s Z" % (f(w * 0.5), f(h * 0.15), f(w * 0.98), f(h * 0.28), f(w * 0.5),
-                                                  f(h * 0.5), f(w * 0.5), f(h * 0.15)),
-               fill=metal, stroke="#202430", sw=2)
-    else:
-        s.path(poly([(w * x, h * y) for x, y in BREAKER_BLADE]), fill=metal, stroke="#202430", sw=2)
-        for k in range(4):
-            s.path(poly([(w * (0.28 + 0.12 * k), h * 0.62), (w * (0.34 + 0.12 * k), h * 0.7),
-                         (w * (0.4 + 0.12 * k), h * 0.62)]), fill=metal)
-        s.rect(w * 0.42, h * 0.7, w * 0.16, h * 0.26, 5, paint, stroke="#101010", sw=1.5)
-    if kind in RELIEF:
-        s.add("</g>")
+    t = rgb(st.get("stroke"), "#2a2c34")
+    if name != "RaisingCannon":
+        x, y, w, h = NAME_PLATE
+        s.rect(x, y + 1.5, w, h, 8, "#000000", op=0.5)
+        s.rect(x, y, w, h, 8, s.vgrad(light(c, 0.2), dark(c, 0.4)))
+        s.rect(x + 3, y + 3, w - 6, h - 6, 6, s.vgrad(dark(c, 0.85), dark(c, 0.65)))
+    WEAPON_OUTLINES[name](s, c, t)
     control_sockets(s, name, c)
 
 
@@ -969,14 +1086,20 @@ def draw_cardslot(s, st, name, label):
 
 
 def draw_blade(s, st, name, label):
+    """The Bujin sword's blade, point up: a straight back, a curved edge and the temper line
+    along it; armed, it glows in the look's colour."""
     w, h = s.w, s.h
     lit = label == "active"
     c = rgb(st.get("fill"), "#8a6ad0")
     if lit:
         s.rect(0, 0, w, h, min(w, h) * 0.4, s.rgrad("#ffffff", hexc(c), 0.9, 0.0, r=0.6))
-    s.path(poly([(w * 0.5, h * 0.02), (w * 0.8, h * 0.15), (w * 0.7, h * 0.98), (w * 0.3, h * 0.98),
-                 (w * 0.2, h * 0.15)]), fill=s.vgrad("#ffffff" if lit else "#e8ecf4", light(c, 0.3) if lit else "#7a808e",
-                                                     x2=1, y2=0), stroke="#202430", sw=2)
+    edge = "M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(w * 0.3), f(h), f(w * 0.22), f(h * 0.1), f(w * 0.26), f(h * 0.01), f(w * 0.62), f(0),
+        f(w * 0.84), f(h * 0.3), f(w * 0.74), f(h))
+    s.path(edge, fill=s.vgrad("#ffffff" if lit else "#e8ecf4", light(c, 0.3) if lit else "#7a808e", x2=1, y2=0),
+           stroke="#202430", sw=2)
+    s.path("M%s %s Q%s %s %s %s" % (f(w * 0.5), f(h * 0.06), f(w * 0.7), f(h * 0.4), f(w * 0.6), f(h * 0.98)),
+           stroke="#ffffff", sw=2, op=0.7)
 
 
 def draw_glow(s, st, name, label):
@@ -984,15 +1107,14 @@ def draw_glow(s, st, name, label):
     aura round it and bubbles on the steel. It lights the blade beneath, it does not hide it."""
     w, h = s.w, s.h
     weapon = CLASSES["BreakerWeapon"]
-    ww, wh = weapon["size"]
     gx, gy = next(ch["rect"][:2] for ch in weapon["children"] if ch["class"] == name)
-    blade = [(ww * x - gx, wh * y - gy) for x, y in BREAKER_BLADE]
+    blade = [(x - gx, y - gy) for x, y in BREAKER_BLADE]
     s.rect(0, 0, w, h, min(w, h) * 0.45, s.rgrad("#c8ff80", "#40e020", 0.9, 0.0, r=0.6))
     outline = poly(blade)
     s.path(outline, fill="#a0ff50", op=0.8)
     s.path(outline, stroke="#50ff20", sw=7, op=0.45)
     s.path(outline, stroke="#e8ffb0", sw=2.5)
-    for k, (fx, fy) in enumerate(((0.3, 0.72), (0.5, 0.84), (0.7, 0.76))):
+    for k, (fx, fy) in enumerate(((0.3, 0.25), (0.5, 0.2), (0.7, 0.27))):
         s.ellipse(w * fx, h * fy, 3.5, 5 + k % 2 * 2, "#b0ff60", stroke="#40a020", sw=1)
 
 
@@ -1011,6 +1133,37 @@ def draw_scope(s, st, name, label):
     s.ellipse(cx - w * 0.16, cy - h * 0.2, w * 0.1, h * 0.08, "#ffffff", op=0.5)
 
 
+# The width of a caption's letter, a share of its size: a fair mean for capitals of the font.
+CAPTION_ADVANCE = 0.68
+
+
+def draw_trigger(s, st, name, label):
+    """A gun's trigger in its guard: a curved blade hanging from the body, pulled back while it
+    fires."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#30323a")
+    s.path("M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(w * 0.34), f(0), f(w * 0.66), f(0), f(w * 0.74), f(h * 0.55), f(w * 0.5), f(h * 0.96), f(w * 0.3), f(h),
+        f(w * 0.3), f(h * 0.86), f(w * 0.46), f(h * 0.5), f(w * 0.34), f(0)),
+        fill=s.vgrad(light(c, 0.45), dark(c, 0.3), x2=1, y2=0), stroke=INK, sw=2)
+    s.path("M%s %s Q%s %s %s %s" % (f(w * 0.58), f(h * 0.08), f(w * 0.62), f(h * 0.5), f(w * 0.46), f(h * 0.84)),
+           stroke="#ffffff", sw=1.5, op=0.45)
+
+
+def draw_hilt(s, st, name, label):
+    """A wrapped sword grip: cord crossing over the core in diamonds above and below a plain band
+    where the caption sits."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#5a3a7a")
+    body(s, "round", 0, 0, w, h, st.get("fill"), st.get("stroke"), gloss=False)
+    for top, bottom in ((h * 0.08, h * 0.3), (h * 0.66, h * 0.86)):
+        n = 3
+        for k in range(n):
+            x0, x1 = w * (0.12 + 0.76 * k / n), w * (0.12 + 0.76 * (k + 1) / n)
+            s.path(poly([((x0 + x1) / 2, top), (x1, (top + bottom) / 2), ((x0 + x1) / 2, bottom),
+                         (x0, (top + bottom) / 2)]), fill=light(c, 0.35), stroke=dark(c, 0.5), sw=1)
+
+
 def draw_control(s, st, name, label):
     """A weapon's moulded control with a mark at each end, clear of the caption between: grips
     on a charging slide, arrows on a mode switch, chevrons on a striking pad, turning arrows on a
@@ -1020,6 +1173,10 @@ def draw_control(s, st, name, label):
     ink = dark(rgb(st.get("fill")), 0.55)
     mark = art_looks.CONTROL_MARKS[name]
     r = min(h * 0.2, w * 0.06)
+    # A narrow control keeps its whole width for its caption: marks only where they clear it.
+    caption = len(st.get("text", "")) * st.get("textSize", 14) * CAPTION_ADVANCE
+    if w - caption < 2 * (r * 3.2) + 8:
+        return
     for side in (-1, 1):
         cx, cy = w / 2 + side * (w / 2 - r * 2.1), h * 0.46
         if mark == "grip":
@@ -1049,7 +1206,8 @@ KINDS = {
     "arm": draw_arm, "core": draw_core, "crack": draw_crack, "weapon": draw_weapon, "selector": draw_selector,
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
-    "scope": draw_scope, "control": draw_control, "title": draw_title,
+    "scope": draw_scope, "control": draw_control, "title": draw_title, "trigger": draw_trigger,
+    "hilt": draw_hilt,
 }
 
 

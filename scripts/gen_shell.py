@@ -40,7 +40,8 @@ ROOT_CHILDREN = [
     child("revolveOn", "RevolveOnButton", on(DESIRE), (580, 630, 120, 70)),
     child("areaForm", "EntryFormArea", on(DESIRE), (490, 20, 300, 100)),
     child("displayHenshinWeapon", "HenshinWeaponDisplay", on(DESIRE), (1155, 470, 100, 100)),
-    child("areaWeapon", "WeaponArea", on(DESIRE), (20, 460, 160, 240)),
+    # Below the left selector, beside the belt's box, down to the stage's bottom edge.
+    child("areaWeapon", "WeaponArea", on(DESIRE), (12, 440, 174, 276)),
     child("displayIdCore", "IdCoreDisplay", on(DESIRE), (1152, 120, 110, 184)),
     child("areaSelectCore", "SelectCoreArea", on(DESIRE), (190, 60, 900, 560)),
     child("bgOver", "BgOver", on(DESIRE), (0, 0) + STAGE),

@@ -7,23 +7,30 @@ so a summon always makes a fresh clip. The "qb9" label starts an arrival that pl
 the qb9 weapon appears on the frame after the label, so an arrival played again over a shown qb9
 drops the old clip first and the new one starts over.
 
+Each weapon is drawn as its own outline (gen_art.py), standing over its name plate along the
+bottom; its controls sit on the parts of it a hand would use: the charger on the slide, the
+trigger in its guard, the mode switch on the grip. The rectangles here and the outlines there
+are drawn on the same grid, AREA_W by AREA_H.
+
 Run from anywhere: python3 scripts/gen_weapons.py
 """
 from libgen import ONE, Classes, child, out_dir, tap_target, write_library
 
-AREA_W, AREA_H = 160, 240
+AREA_W, AREA_H = 174, 276
 AREA_FRAMES = 26
 QB9_FRAME = 10
 WEAPON_FRAMES = {  # label: frame
     "none": 1, "40x": 2, "bujinsword": 3, "zombiebreaker": 4, "beatAxe": 5, "raisingsword": 6,
     "ninjadueler": 7, "qb9": QB9_FRAME,
 }
+# The name plate under every weapon; the weapon's own parts keep above it.
+NAME_RECT = (16, 252, 142, 20)
 
 CLASSES = Classes()
 add = CLASSES.add
 
 
-def button(name, caption, fill, lit, text_size=15, shape="round"):
+def button(name, caption, fill, lit, text_size=14, shape="round"):
     """A control that flashes from "active" and comes back to rest."""
     return add({
         "class": name, "frames": 6, "labels": {"none": 1, "active": 2}, "stops": [1],
@@ -32,7 +39,7 @@ def button(name, caption, fill, lit, text_size=15, shape="round"):
     })
 
 
-def latch(name, rest, held, fill, lit, text_size=14, shape="round"):
+def latch(name, rest, held, fill, lit, text_size=13, shape="round"):
     """A part played from "active" that stays lit until it is sent or played back to "none"."""
     return add({
         "class": name, "frames": 4, "labels": {"none": 1, "active": 2}, "stops": [1, 4],
@@ -51,28 +58,22 @@ def effect(name, caption, fill, stays=False):
     })
 
 
-def title(name, caption):
-    return add({"class": name, "look": {"shape": "rect", "fill": "#00000000", "text": caption,
-                                        "textColor": "#f0f0f0", "textSize": 13}})
+def weapon(cls, caption, fill, trim, children):
+    """A weapon in its colours (`fill` its body, `trim` its second colour) with its name on the
+    plate below it. No frame is drawn round it: its art is its outline."""
+    heading = add({"class": cls + "Title", "look": {"shape": "rect", "fill": "#00000000", "text": caption,
+                                                     "textColor": "#f4f4f4", "textSize": 13}})
+    return add({
+        "class": cls, "size": [AREA_W, AREA_H],
+        "look": {"shape": "none", "fill": fill, "stroke": trim},
+        "children": children + [child("title", heading, ONE, NAME_RECT)],
+    })
 
 
 TAP_TARGET = add(tap_target("WeaponTapTarget"))
-TRIGGER = button("WeaponTriggerButton", "TRIGGER", "#e0b030", "#fff0a0")
-ATTACK = button("WeaponAttackButton", "ATTACK", "#e07050", "#ffd0c0")
-CHARGE = button("WeaponChargeButton", "CHARGE", "#60b0e0", "#d0f0ff")
-MODE = button("WeaponModeButton", "MODE", "#a0a0b0", "#ffffff")
+# A trigger drawn as one, in its guard: the part says what it is.
+TRIGGER = button("WeaponTriggerButton", "TRIGGER", "#30323a", "#f0c040")
 MUZZLE = effect("WeaponMuzzleEffect", "BANG", "#ffa020")
-TITLE_Y = (12, 10, 136, 22)  # inside the body's line; a long name shrinks to fit
-
-
-def weapon(cls, caption, fill, children):
-    """A weapon body with its name across the top and its controls below."""
-    heading = title(cls + "Title", caption)
-    return add({
-        "class": cls, "size": [AREA_W, AREA_H],
-        "look": {"shape": "round", "fill": fill, "stroke": "#d0d4e0"},
-        "children": [child("title", heading, ONE, TITLE_Y)] + children,
-    })
 
 
 # The trigger pair: the animation under its tap target.
@@ -80,44 +81,45 @@ def trigger_pair(rect, over="activeButtonOver", anim=TRIGGER):
     return [child("activeButton", anim, ONE, rect), child(over, TAP_TARGET, ONE, rect)]
 
 
-SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#5a2a2a", [
+SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#c03848", "#2c2a32", [
     child("viewfinder", add({"class": "ShooterSight", "frames": 4, "labels": {"none": 1, "active": 2}, "stops": [1, 4],
                "look": {"shape": "none", "labels": {"active": {
                    "shape": "round", "fill": "#80ff80", "stroke": "#103010", "text": "RIFLE SIGHT",
                    "textColor": "#103010", "textSize": 13}}}}),
-          ONE, (10, 32, 95, 40)),
-    child("effectGun", MUZZLE, ONE, (110, 80, 45, 45)),
-    *trigger_pair((10, 82, 95, 48)),
-    child("pullButton", CHARGE, ONE, (10, 140, 140, 42)),
-    child("changeModeButton", MODE, ONE, (10, 190, 140, 42)),
+          ONE, (44, 0, 96, 36)),
+    child("pullButton", button("ShooterChargeButton", "CHARGE", "#60b0e0", "#d0f0ff"), ONE, (12, 48, 104, 46)),
+    child("effectGun", MUZZLE, ONE, (128, 46, 46, 46)),
+    *trigger_pair((90, 110, 44, 50)),
+    child("changeModeButton", button("ShooterModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (18, 176, 66, 46)),
 ])
 
-BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#2a4a2a", [
+QB9 = weapon("Qb9Weapon", "QB9", "#d0a838", "#2a2c36", [
+    child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 13), ONE,
+          (14, 40, 112, 42)),
+    child("effectGun", MUZZLE, ONE, (128, 40, 46, 46)),
+    *trigger_pair((62, 112, 42, 50)),
+    child("pullButton", button("Qb9ChargeButton", "CHARGE", "#60b0e0", "#d0f0ff", 12), ONE, (116, 114, 54, 70)),
+])
+
+BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#8a9a3a", "#4a2a5a", [
     child("animationBlade", effect("BreakerBladeGlow", "POISON BLADE", "#a0ff60", stays=True), ONE,
-          (15, 30, 130, 70)),
+          (12, 2, 150, 150)),
     child("activeButton", add({
         "class": "BreakerHoldLook", "frames": 2, "labels": {"none": 1, "active": 2},
         "look": {"shape": "round", "fill": "#b0c0a0", "stroke": "#101010", "text": "HOLD BLADE",
-                 "textColor": "#101010", "textSize": 15,
-                 "labels": {"active": {"fill": "#e0ff80", "text": "HOLDING"}}}}), ONE, (10, 110, 140, 60)),
-    child("activeButtonOver", TAP_TARGET, ONE, (10, 110, 140, 60)),
-    child("pushButton", latch("BreakerPushButton", "PUSH", "CHARGING", "#c080e0", "#f0c0ff", 15), ONE,
-          (10, 180, 140, 50)),
+                 "textColor": "#101010", "textSize": 14,
+                 "labels": {"active": {"fill": "#e0ff80", "text": "HOLDING"}}}}), ONE, (32, 92, 110, 46)),
+    child("activeButtonOver", TAP_TARGET, ONE, (32, 92, 110, 46)),
+    child("pushButton", latch("BreakerPushButton", "PUSH", "CHARGING", "#c080e0", "#f0c0ff", 14), ONE,
+          (58, 170, 58, 58)),
 ])
 
-BEATAXE = weapon("BeatAxeWeapon", "BEAT AXE", "#2a2a5a", [
-    child("changeModeButton", MODE, ONE, (10, 32, 140, 50)),
-    child("loopButton", button("BeatAxeLoopButton", "LOOP", "#60d0c0", "#d0fff8"), ONE, (10, 92, 140, 60)),
-    child("loopButtonOver", TAP_TARGET, ONE, (10, 92, 140, 60)),
-    child("activeButton", ATTACK, ONE, (10, 162, 140, 68)),
-])
-
-QB9 = weapon("Qb9Weapon", "QB9", "#3a3a46", [
-    child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 15), ONE,
-          (10, 32, 140, 46)),
-    child("effectGun", MUZZLE, ONE, (110, 88, 45, 45)),
-    *trigger_pair((10, 88, 95, 52)),
-    child("pullButton", CHARGE, ONE, (10, 160, 140, 66)),
+BEATAXE = weapon("BeatAxeWeapon", "BEAT AXE", "#3a8ad0", "#2a2c38", [
+    child("changeModeButton", button("BeatAxeModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (30, 34, 72, 46)),
+    child("loopButton", button("BeatAxeLoopButton", "LOOP", "#60d0c0", "#d0fff8", 13), ONE, (36, 130, 60, 46)),
+    child("loopButtonOver", TAP_TARGET, ONE, (36, 130, 60, 46)),
+    child("activeButton", button("BeatAxeAttackButton", "ATTACK", "#e07050", "#ffd0c0", 13), ONE,
+          (36, 190, 60, 48)),
 ])
 
 LIGHT = add({
@@ -126,39 +128,39 @@ LIGHT = add({
              "textSize": 10, "labels": {"ready": {"fill": "#40ff60", "text": "READY", "textColor": "#101010"},
                                         "active": {"fill": "#ffe060", "textColor": "#101010"}}},
 })
-CANNON_BUTTON = latch("RaisingCannonButton", "CANNON", "FULL CHARGE", "#c0c0c0", "#ff6040", 13)
+CANNON_BUTTON = latch("RaisingCannonButton", "CANNON", "FULL CHARGE", "#c0c0c0", "#ff6040", 12)
+CANNON_RECT = (100, 14, 70, 118)
 add({
-    "class": "RaisingCannon", "size": [95, 80],
-    "look": {"shape": "round", "fill": "#606878", "stroke": "#e0e0e0"},
-    "children": [child("activeButton", CANNON_BUTTON, ONE, (5, 20, 85, 55))],
+    "class": "RaisingCannon", "size": list(CANNON_RECT[2:]),
+    "look": {"shape": "round", "fill": "#707a8c", "stroke": "#e0e0e0"},
+    "children": [child("activeButton", CANNON_BUTTON, ONE, (8, 40, 54, 60))],
 })
-RAISING = weapon("RaisingWeapon", "RAISING SWORD", "#5a4a20", [
-    child("cannon", "RaisingCannon", ONE, (10, 30, 95, 80)),
-    child("light", LIGHT, ONE, (112, 45, 40, 40)),
-    *trigger_pair((10, 118, 140, 52), anim=ATTACK),
-    child("raiseButton", button("RaisingRaiseButton", "RAISE", "#80a0ff", "#d8e4ff"), ONE, (10, 180, 140, 50)),
+RAISING = weapon("RaisingWeapon", "RAISING SWORD", "#e07838", "#34343e", [
+    child("cannon", "RaisingCannon", ONE, CANNON_RECT),
+    child("light", LIGHT, ONE, (36, 148, 36, 36)),
+    *trigger_pair((26, 70, 56, 64), anim=button("RaisingAttackButton", "ATTACK", "#e05a40", "#ffd0c0", 13)),
+    child("raiseButton", button("RaisingRaiseButton", "RAISE", "#80a0ff", "#d8e4ff", 13), ONE, (24, 192, 60, 48)),
 ])
 
-DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#1a3a4a", [
-    child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 14),
-          ONE, (10, 32, 140, 46)),
-    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, (110, 88, 45, 45)),
-    # Its own class: the narrow attack pad is drawn at its own size, without the wide one's marks.
-    *trigger_pair((10, 88, 95, 52), over="buttonOver",
-                  anim=button("DuelerAttackButton", "ATTACK", "#e07050", "#ffd0c0")),
+DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#48a060", "#24303a", [
+    child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 13),
+          ONE, (50, 12, 74, 50)),
+    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, (126, 0, 46, 46)),
     child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), ONE,
-          (25, 150, 110, 80)),
+          (51, 78, 72, 72)),
+    *trigger_pair((56, 196, 62, 46), over="buttonOver",
+                  anim=button("DuelerAttackButton", "ATTACK", "#e07050", "#ffd0c0", 13)),
 ])
 
-BUJIN = weapon("BujinSword", "BUJIN SWORD", "#4a1a1a", [
+BUJIN = weapon("BujinSword", "BUJIN SWORD", "#8a50c0", "#202028", [
     child("blade", add({"class": "BujinBladeLook", "frames": 6, "labels": {"none": 1, "active": 2}, "stops": [1, 6],
                "look": {"shape": "rect", "fill": "#909098", "stroke": "#101010", "text": "BLADE",
                         "textColor": "#101010", "textSize": 16,
                         "labels": {"active": {"fill": "#ff4040", "text": "ARMED"}}}}),
-          ONE, (40, 32, 80, 130)),
+          ONE, (62, 2, 50, 172)),
     child("hold", add({"class": "BujinGrip", "look": {
-        "shape": "round", "fill": "#6a4020", "stroke": "#101010", "text": "HOLD", "textColor": "#f0e0c0",
-        "textSize": 16}}), ONE, (30, 172, 100, 58)),
+        "shape": "round", "fill": "#5a3a7a", "stroke": "#101010", "text": "HOLD", "textColor": "#f0e0ff",
+        "textSize": 14}}), ONE, (58, 190, 58, 54)),
 ])
 
 # The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away.
@@ -175,6 +177,12 @@ add({
     ],
 })
 
+# The qb9 weapon lands in a flash that flares on the arrival's label and fades over it.
+ARRIVAL_FRAMES = 8
+QB9_FLASH = add({
+    "class": "Qb9ArrivalFlash", "frames": ARRIVAL_FRAMES, "labels": {"active": 1}, "autoplay": True,
+    "stops": [ARRIVAL_FRAMES], "look": {"shape": "none", "labels": {"active": {"fill": "#ffd040"}}},
+})
 AREA_CHILDREN = [
     child("shooterWeapon", SHOOTER, (2, 2), (0, 0, AREA_W, AREA_H)),
     child("bujinSword", BUJIN, (3, 3), (0, 0, AREA_W, AREA_H)),
@@ -183,14 +191,13 @@ AREA_CHILDREN = [
     child("raisingWeapon", RAISING, (6, 6), (0, 0, AREA_W, AREA_H)),
     child("duelerWeapon", DUELER, (7, 7), (0, 0, AREA_W, AREA_H)),
     child("qb9Weapon", QB9, (QB9_FRAME + 1, AREA_FRAMES), (0, 0, AREA_W, AREA_H)),
+    child("qb9Arrival", QB9_FLASH, (QB9_FRAME, QB9_FRAME + ARRIVAL_FRAMES - 1), (0, 40, AREA_W, AREA_W)),
 ]
 add({
     "class": "WeaponArea", "size": [AREA_W, AREA_H], "frames": AREA_FRAMES, "labels": WEAPON_FRAMES,
     # Every weapon frame holds still; only the qb9 arrival plays, up to frame 26.
     "stops": list(range(1, QB9_FRAME)) + [AREA_FRAMES],
-    "look": {"shape": "none", "labels": {"qb9": {
-        "shape": "round", "fill": "#30343f", "stroke": "#c0c8e0", "text": "QB9 ARRIVING", "textColor": "#ffffff",
-        "textSize": 14}}},
+    "look": {"shape": "none"},
     "children": AREA_CHILDREN,
 })
 

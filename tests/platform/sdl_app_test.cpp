@@ -135,7 +135,7 @@ TEST(Screenshot, APickedBuckleAndThePushedInBuckleLookClearlyDifferent)
 
 // Long captions keep inside the border drawn round them: the laser cards waiting and inserted,
 // the Zillion Driver's rider-mode selector (a ring) and transform-out button with the two-word
-// modes, and a weapon's name across its top. The letters keep clear of the control's edge band.
+// modes, and a weapon's name on the plate under it. The letters keep clear of the edge band.
 TEST(Screenshot, LongCaptionsStayInsideTheirControls)
 {
     const std::string kToLaser = "wait 3000\ntap playButton\ntap displayHenshinBelt.activeButton\n"
@@ -146,10 +146,10 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
     const std::string kHenshin = "tap areaZillionDriver.loginButtonOver\ntap areaZillionDriver.henshinButton\n";
     const std::string kWeapon = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
     // On the stage: the laser card and the Zillion side button, each with the part inside its
-    // border; the top of a weapon with the part below its border.
+    // border; a weapon's name plate with its inside.
     const SDL_Rect card{250, 270, 220, 150}, cardInside{264, 270, 192, 150};
     const SDL_Rect side{1150, 310, 110, 110}, sideInside{1162, 322, 86, 86};
-    const SDL_Rect weaponTop{20, 460, 160, 40}, weaponTopInside{20, 470, 160, 30};
+    const SDL_Rect weaponName{22, 689, 154, 26}, weaponNameInside{28, 692, 142, 20};
     const struct {
         std::string steps;
         SDL_Rect box, inside;
@@ -164,8 +164,10 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
         {kToZillion + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, sideInside, false, 250},
-        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", weaponTop, weaponTopInside, false, 235},
-        {kWeapon + "tap areaMenuOther.menuItemZombieBreaker\nwait 500", weaponTop, weaponTopInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", weaponName, weaponNameInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemZombieBreaker\nwait 500", weaponName, weaponNameInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemRaisingsword\nwait 500", weaponName, weaponNameInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemNinjaDueler\nwait 500", weaponName, weaponNameInside, false, 235},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);

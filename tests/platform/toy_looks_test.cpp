@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/clip.h"
+#include "platform/geometry.h"
 #include "platform/sdl/renderer.h"
 
 namespace bs {
@@ -91,14 +93,85 @@ bool litGreen(const Rgb& c) { return c.g > 180 && c.g > c.r + 40; }
 
 const std::string kWeaponPage = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
 
+// A clip's rectangle on the stage (the weapons and their parts are never turned).
+SDL_Rect stageRect(test::Harness& app, const std::string& path)
+{
+    const Clip& c = app.runner.find(path);
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+// Each weapon is drawn as itself: gun, blaster, cleaver, axe, sword, twin blades and long sword
+// each show an outline of their own, not one card with its controls on it. Its controls sit
+// clear of one another and of its name, all inside the weapon area.
+TEST(Screenshot, EachWeaponShowsItsOwnOutlineWithItsControlsClearOfItsName)
+{
+    const struct {
+        const char* item;
+        const char* clip;
+    } weapons[] = {
+        {"menuItemMagnum40x", "shooterWeapon"}, {"menuItemZombieBreaker", "breakerWeapon"},
+        {"menuItemBeatAxe", "beataxeWeapon"},   {"menuItemBusterQB9", "qb9Weapon"},
+        {"menuItemRaisingsword", "raisingWeapon"}, {"menuItemNinjaDueler", "duelerWeapon"},
+        {"menuItemBujinsword", "bujinSword"},
+    };
+    const Rgb room{0x14, 0x16, 0x1f};
+    std::vector<std::vector<bool>> outlines;
+    for (const auto& w : weapons) {
+        SCOPED_TRACE(w.clip);
+        test::Harness app;
+        app.run(kWeaponPage + "tap areaMenuOther." + w.item + "\nsettle\nwait 500");
+        const std::string weapon = std::string("areaWeapon.") + w.clip;
+        const SDL_Rect area = stageRect(app, "areaWeapon"), name = stageRect(app, weapon + ".title");
+        EXPECT_TRUE(SDL_HasIntersection(&area, &name) && name.y + name.h <= area.y + area.h);
+        std::vector<std::pair<std::string, SDL_Rect>> controls;
+        for (const auto& kid : app.runner.find(weapon).children())
+            if (kid->alive() && kid->visible() && kid->handlesPointer())
+                controls.emplace_back(kid->path(), stageRect(app, weapon + "." + kid->name()));
+        ASSERT_GE(controls.size(), 2u);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [path, box] = controls[i];
+            SDL_Rect inside;
+            EXPECT_TRUE(SDL_IntersectRect(&box, &area, &inside) && inside.w == box.w && inside.h == box.h) << path;
+            EXPECT_FALSE(meet(box, name)) << path << " over the name";
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(meet(box, controls[j].second)) << path << " over " << controls[j].first;
+        }
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        std::vector<bool> drawn;
+        forEachPixel(area, [&](int x, int y) {
+            const Rgb c = at(*shot, x, y);
+            drawn.push_back(std::max({std::abs(c.r - room.r), std::abs(c.g - room.g), std::abs(c.b - room.b)}) > 24);
+        });
+        outlines.push_back(drawn);
+    }
+    // Any two outlines differ in at least a quarter of what either covers.
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+            int both = 0, either = 0;
+            for (std::size_t k = 0; k < outlines[i].size(); ++k) {
+                both += outlines[i][k] && outlines[j][k];
+                either += outlines[i][k] || outlines[j][k];
+            }
+            EXPECT_GT(1.0 - double(both) / std::max(either, 1), 0.25)
+                << weapons[i].clip << " and " << weapons[j].clip << " look alike";
+        }
+}
+
 // The magnum shooter's sight shows, lit and whole, for as long as the weapon is in rifle mode,
 // and goes with the handgun mode.
 TEST(Screenshot, TheRifleSightStaysLitThroughRifleMode)
 {
     test::Harness app;
     app.run(kWeaponPage + "tap areaMenuOther.menuItemMagnum40x\nsettle");
-    // The sight's place on the stage: the weapon area plus the sight's place on the weapon.
-    const SDL_Rect sight{30, 492, 95, 40};
+    const SDL_Rect sight = stageRect(app, "areaWeapon.shooterWeapon.viewfinder");
     EXPECT_LT(shareOf(app, sight, litGreen), 0.05) << "handgun mode: no sight";
     app.run("tap areaWeapon.shooterWeapon.changeModeButton\nsettle\nwait 1000");
     app.clearTrace();
@@ -115,7 +188,7 @@ TEST(Screenshot, TheBreakerBladeGlowStaysLitWhileHeld)
 {
     test::Harness app;
     app.run(kWeaponPage + "tap areaMenuOther.menuItemZombieBreaker\nsettle");
-    const SDL_Rect glow{35, 490, 130, 70};
+    const SDL_Rect glow = stageRect(app, "areaWeapon.breakerWeapon.animationBlade");
     EXPECT_LT(shareOf(app, glow, litGreen), 0.05) << "at rest: no glow";
     app.run("press areaWeapon.breakerWeapon.activeButtonOver\nframes 2");
     const double pressed = shareOf(app, glow, litGreen);

@@ -19,14 +19,8 @@ await() {  # a trace line matching $1, within $2 seconds (default: the limit)
   done
 }
 
-window=$(timeout "$limit" xdotool search --sync --name '^beltsim$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# Stage point to window pixel, through the letterbox fit of the stage into the window.
-pixel() {
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v sw="$stage_w" -v sh="$stage_h" -v x="$1" -v y="$2" 'BEGIN {
-    s = w / sw < h / sh ? w / sw : h / sh
-    printf "%d %d", int(x * s + (w - sw * s) / 2), int(y * s + (h - sh * s) / 2) }'
-}
+# shellcheck source-path=SCRIPTDIR source=window_x.sh
+source "$(dirname "$0")/window_x.sh"
 
 await "playfrom playButton 84"  # the intro has run: the button is ready
 # shellcheck disable=SC2046
