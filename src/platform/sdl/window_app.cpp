@@ -356,12 +356,6 @@ private:
     std::optional<std::string> m_saved;
 };
 
-// SDL works out the processor's features on first use, without a lock. The first frame's
-// pictures are made on several threads at once, and if they are the first to ask, the answer can
-// settle wrong for the whole run: without SSE2, SDL has no converter for any sound and the app
-// plays silently. So it is asked once here, on one thread, before any other starts.
-void settleCpuFeatures() { SDL_SIMDGetAlignment(); }
-
 void openVideo(std::optional<Subsystem>& video)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -427,7 +421,6 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
 
 int runWindow(Engine& engine, const WindowOptions& options)
 {
-    settleCpuFeatures();
     std::optional<Subsystem> video;
     {
         PlainInputMethod plain;
@@ -438,7 +431,6 @@ int runWindow(Engine& engine, const WindowOptions& options)
 
 int runWindow(const AssetPaths& assets, const WindowOptions& options)
 {
-    settleCpuFeatures();
     std::unique_ptr<Engine> engine;
     std::optional<Subsystem> video;
     {
@@ -460,7 +452,6 @@ bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::strin
         error = "the app has not started, there is nothing to draw";
         return false;
     }
-    settleCpuFeatures();
     SurfacePtr picture = renderStage(stage, static_cast<int>(std::lround(stage.width())),
                                      static_cast<int>(std::lround(stage.height())), error, printLine);
     if (!picture)
