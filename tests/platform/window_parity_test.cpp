@@ -291,7 +291,6 @@ TEST(WindowParity, SessionsShowTheSameInTheWindowAsHeadless)
         std::vector<std::string> headless;
         std::size_t heldSteps;
         fs::path trace, plan;
-        std::string command;
         pid_t pid = -1;
     };
     std::vector<Run> runs;
@@ -319,41 +318,27 @@ TEST(WindowParity, SessionsShowTheSameInTheWindowAsHeadless)
     const int base = 200 + static_cast<int>(::getpid() % 200) * 4;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         Run& r = runs[i];
-        r.command = "env -u SDL_VIDEODRIVER xvfb-run -a -n " + std::to_string(base + static_cast<int>(i)) +
+        r.pid = startWindow("env -u SDL_VIDEODRIVER xvfb-run -a -n " + std::to_string(base + static_cast<int>(i)) +
                             " -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
                             "/tests/platform/window_parity.sh' '" BELTSIM_BINARY "' '" +
                             r.trace.string() + "' '" + r.plan.string() + "' " + std::to_string(stage.x) + " " +
-                            std::to_string(stage.y) + " > '" + r.trace.string() + ".log' 2>&1";
-        r.pid = startWindow(r.command);
+                            std::to_string(stage.y) + " > '" + r.trace.string() +
+                            ".log' 2>&1");
         ASSERT_GT(r.pid, 0);
     }
     for (Run& r : runs) {
+        int status = 0;
+        ::waitpid(r.pid, &status, 0);
         SCOPED_TRACE(r.session->name);
-        bool ran = false, same = false, turned = false;
-        std::vector<std::string> window;
-        // A window whose display or session never came up (an empty trace: the virtual display
-        // or its window lost a race at start on a loaded machine) gets one more start, alone.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (attempt > 0) {
-                if (!readLines(r.trace).empty())
-                    break;
-                r.pid = startWindow(r.command);
-                ASSERT_GT(r.pid, 0);
-            }
-            int status = 0;
-            ::waitpid(r.pid, &status, 0);
-            std::vector<std::string> untimedLines;
-            for (const auto& l : readLines(r.trace))
-                untimedLines.push_back(untimed(l));
-            window = userLines(untimedLines, r.session->heldClip);
-            ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            same = window == r.headless;
-            // A real hand holds at least as long as the runner did: it lets go only after the
-            // line the runner let go at.
-            turned = heldSteps(untimedLines, r.session->heldClip) >= r.heldSteps;
-            if (ran && same && turned)
-                break;
-        }
+        std::vector<std::string> untimedLines;
+        for (const auto& l : readLines(r.trace))
+            untimedLines.push_back(untimed(l));
+        const std::vector<std::string> window = userLines(untimedLines, r.session->heldClip);
+        const bool ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bool same = window == r.headless;
+        // A real hand holds at least as long as the runner did: it lets go only after the line
+        // the runner let go at.
+        const bool turned = heldSteps(untimedLines, r.session->heldClip) >= r.heldSteps;
         EXPECT_TRUE(ran) << joined(readLines(r.trace.string() + ".log")) << parting(r.headless, window);
         EXPECT_TRUE(same) << parting(r.headless, window);
         EXPECT_TRUE(turned) << "the real press on " << r.session->heldClip << " turned it fewer times than the runner's";
