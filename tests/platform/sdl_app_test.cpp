@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness.h"
@@ -288,6 +289,43 @@ TEST(Window, ABrokenAssetStopsStartUpWhileTheDisplayOpens)
     }
     ::unsetenv("LC_ALL");
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// With no session bus to join, opening the X display must not fork a bus launcher: the fork
+// comes while the engine loads on other threads, and its child could block for good on a lock
+// they held, so the window never came up. The app runs no program but itself.
+TEST(Window, WithNoSessionBusTheDisplayOpensWithoutLaunchingOne)
+{
+    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "strace"})
+        if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it)";
+    ScratchDir dir;
+    const fs::path log = dir / "execs.txt", trace = dir / "trace.txt";
+    // By the first trace line the display is open.
+    std::string out;
+    int rc = runCapturing(
+        "env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x480x24' sh -c '"
+        "strace -f -qq -e trace=execve -o " + log.string() + " \"" BELTSIM_BINARY "\" --trace > " + trace.string() +
+            " 2>&1 & s=$!; i=0; until grep -q \"^[0-9]\" " + trace.string() +
+            "; do i=$((i+1)); [ $i -lt 900 ] || break; sleep 0.1; done; kill $(pgrep -P $s); wait $s; "
+            "grep -q \"^[0-9]\" " + trace.string() + "' 2>&1",
+        out);
+    ASSERT_EQ(rc, 0) << "the window did not come up within 90 s: " << out;
+    std::vector<std::string> programs;
+    std::FILE* f = std::fopen(log.c_str(), "r");
+    ASSERT_NE(f, nullptr) << log;
+    for (char line[4096]; std::fgets(line, sizeof line, f);)
+        if (std::string_view text = line; text.find("execve(") != std::string_view::npos)
+            programs.emplace_back(text.substr(0, text.find(',')));
+    std::fclose(f);
+    ASSERT_FALSE(programs.empty());
+    EXPECT_EQ(programs.size(), 1u) << "the app, and:\n" << [&] {
+        std::string all;
+        for (const std::string& p : programs)
+            all += p + "\n";
+        return all;
+    }();
 }
 
 TEST(Window, WithoutASoundDeviceTheAppsOwnLineComesFirst)

@@ -53,10 +53,14 @@ TEST(WindowClicks, TwoQuickClicksOnRevolveTurnTheBeltTwice)
         if (line.find(" rotation areaDesireDriver ") != std::string::npos)
             rotations.push_back(line.substr(line.find(" rotation ") + 1));
     }
+    std::string errors;
+    std::ifstream err(trace.string() + ".err");
+    for (std::string line; std::getline(err, line);)
+        errors += line + "\n";
     std::error_code ec;
     fs::remove(trace, ec);
     fs::remove(trace.string() + ".err", ec);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\ntrace:\n" << all;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\ntrace:\n" << all << "the app's errors:\n" << errors;
     // Each turn goes in three steps; the first steps of the two turns:
     EXPECT_EQ(std::count(rotations.begin(), rotations.end(), "rotation areaDesireDriver 60"), 1) << all;
     EXPECT_EQ(std::count(rotations.begin(), rotations.end(), "rotation areaDesireDriver 240"), 1) << all;

@@ -3,7 +3,8 @@
 # stage points into window pixels. Needs $limit, $stage_w and $stage_h; sets $window and its
 # geometry ($X, $Y, $WIDTH, $HEIGHT).
 : "${limit:?}" "${stage_w:?}" "${stage_h:?}"
-window=$(timeout "$limit" xdotool search --sync --name '^beltsim$' | head -1)
+window=$(timeout "$limit" xdotool search --sync --name '^beltsim$' | head -1) || true
+[ -n "$window" ] || { echo "no beltsim window came up within ${limit}s" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Stage point to window pixel, through the letterbox fit of the stage into the window.
 pixel() {

@@ -104,6 +104,11 @@ TtfSession::~TtfSession()
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(renderer), m_warn(std::move(warn))
 {
+    // SDL works out the processor's features on first use, without a lock. Pictures are made on
+    // several threads at once, and if they were the first to ask, the answer could settle wrong
+    // for the whole run: without SSE2, SDL has no converter for any sound and the app plays
+    // silently. So it is asked here, on the drawing thread, before any picture is made.
+    SDL_SIMDGetAlignment();
     if (!m_ttf.ok() && m_warn)
         m_warn(std::string("captions are not drawn: ") + TTF_GetError());
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -405,36 +406,59 @@ bool realDisplay()
 }
 
 
-// SDL opens the X input method even though the app takes no typed text, and the method parses
-// the locale's whole compose table: about 15 ms of start-up under a UTF-8 locale, against a few
-// lines under C. So the display is opened under the C locale; what the user set comes back after.
-class PlainInputMethod {
+// Sets an environment variable while the display opens, then puts back what the user had.
+class ScopedEnv {
 public:
-    PlainInputMethod()
+    ScopedEnv(const char* name, const char* value) : m_name(name)
     {
-        if (const char* all = std::getenv("LC_ALL"))
-            m_saved = all;
-        ::setenv("LC_ALL", "C", 1);
+        if (const char* was = std::getenv(name))
+            m_saved = was;
+        ::setenv(name, value, 1);
     }
-    ~PlainInputMethod()
+    ~ScopedEnv()
     {
         if (m_saved)
-            ::setenv("LC_ALL", m_saved->c_str(), 1);
+            ::setenv(m_name, m_saved->c_str(), 1);
         else
-            ::unsetenv("LC_ALL");
+            ::unsetenv(m_name);
     }
-    PlainInputMethod(const PlainInputMethod&) = delete;
-    PlainInputMethod& operator=(const PlainInputMethod&) = delete;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
+    const char* m_name;
     std::optional<std::string> m_saved;
 };
 
-// SDL works out the processor's features on first use, without a lock. The first frame's
-// pictures are made on several threads at once, and if they are the first to ask, the answer can
-// settle wrong for the whole run: without SSE2, SDL has no converter for any sound and the app
-// plays silently. So it is asked once here, on one thread, before any other starts.
-void settleCpuFeatures() { SDL_SIMDGetAlignment(); }
+// Where the message bus library finds the session bus on its own, short of launching one.
+bool sessionBusAtHand()
+{
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    return runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+
+// The environment the display opens in.
+// - SDL opens the X input method though the app takes no typed text, and the method parses the
+//   locale's whole compose table: about 15 ms under a UTF-8 locale, a few lines under C.
+// - With no session bus, the message bus library forks and execs a launcher for one. The fork
+//   happens while the engine loads on other threads, and the child can block for good on a lock
+//   one of them held (a hang before the window, about 1 start in 50 under load). A bus started
+//   that way has no screen saver or input method on it, so the address given fails at once.
+class DisplayEnvironment {
+public:
+    DisplayEnvironment() : m_plainInput("LC_ALL", "C")
+    {
+        if (!sessionBusAtHand())
+            m_noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+    }
+
+private:
+    ScopedEnv m_plainInput;
+    std::optional<ScopedEnv> m_noBusLaunch;
+};
 
 void openVideo(std::optional<Subsystem>& video)
 {
@@ -501,10 +525,9 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
 
 int runWindow(Engine& engine, const WindowOptions& options)
 {
-    settleCpuFeatures();
     std::optional<Subsystem> video;
     {
-        PlainInputMethod plain;
+        DisplayEnvironment environment;
         openVideo(video);
     }
     return runOn(engine, video, options);
@@ -512,11 +535,10 @@ int runWindow(Engine& engine, const WindowOptions& options)
 
 int runWindow(const AssetPaths& assets, const WindowOptions& options)
 {
-    settleCpuFeatures();
     std::unique_ptr<Engine> engine;
     std::optional<Subsystem> video;
     {
-        PlainInputMethod plain;
+        DisplayEnvironment environment;
         // Reading and checking the assets takes about as long as connecting to the display: the
         // two run side by side. The engine touches no SDL and reads no environment while it loads.
         std::future<std::unique_ptr<Engine>> loading =
@@ -534,7 +556,6 @@ bool renderScreenshot(Stage& stage, const std::filesystem::path& out, std::strin
         error = "the app has not started, there is nothing to draw";
         return false;
     }
-    settleCpuFeatures();
     SurfacePtr picture = renderStage(stage, static_cast<int>(std::lround(stage.width())),
                                      static_cast<int>(std::lround(stage.height())), error, printLine);
     if (!picture)
