@@ -228,6 +228,16 @@ TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
     EXPECT_EQ(rc, 1);
 }
 
+// Asks the window to close, as its close button does, at `at` on the app's clock.
+void closeWindowAt(Engine& engine, Owner& owner, Millis at)
+{
+    engine.loop.after(at, owner, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+}
+
 // Runs a shell command and returns its exit status, with what it printed in `out`.
 int runCapturing(const std::string& command, std::string& out)
 {
@@ -372,11 +382,7 @@ TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
     // The close request comes from the app's own clock, so the run lasts at least that long
     // on the wall clock however slow the machine is.
     Owner owner;
-    engine.loop.after(400, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, 400);
     int rc = runWindow(engine);
     EXPECT_EQ(rc, 0);
     EXPECT_GE(engine.loop.now(), 400) << "the clock follows the wall clock";
@@ -410,11 +416,7 @@ TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
         finger(SDL_FINGERUP, revolve);
         SDL_Delay(100);  // the loop is held past both taps
     });
-    engine.loop.after(6000, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, 6000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -459,11 +461,7 @@ TEST(Window, F11FillsTheScreenAndEscapeLeavesIt)
         engine.loop.after(at += 50, owner, [&key, step] { key(step.sym, step.repeat); });
         engine.loop.after(at += 50, owner, look);
     }
-    engine.loop.after(at + 50, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, at + 50);
     ASSERT_EQ(runWindow(engine), 0);
     EXPECT_EQ(full, (std::vector<bool>{false, false, true, true, false, true, false}));
 }
@@ -527,11 +525,7 @@ TEST(Window, ClicksHeldByTheXServerDuringAStallKeepTheirSpacing)
         std::thread([clicks] { std::system(clicks.c_str()); }).detach();
         SDL_Delay(1500);
     });
-    engine.loop.after(7000, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, 7000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
