@@ -1101,15 +1101,17 @@ def card_face(s, x, y, w, h, c, em, premium, lit):
     ornaments and a sheen for a premium card; its emblem large behind the band its name is
     printed on, across the middle."""
     r = min(w, h) * 0.09
-    edge = s.vgrad("#fff6c8", "#a87410", "#f2d060") if premium else s.vgrad("#ffffff", "#b8bcc6")
+    edge = s.vgrad("#fff6c8", "#a87410", "#f2d060") if premium else s.vgrad("#f2f4f8", "#b8bcc6")
     s.rect(x, y, w, h, r, edge, stroke="#202430", sw=1)
     b = w * (0.05 if premium else 0.035)
     fx, fy, fw, fh = x + b, y + b, w - 2 * b, h - 2 * b
     s.rect(fx, fy, fw, fh, max(1.0, r - b * 0.6), s.vgrad(light(c, 0.25), dark(c, 0.4)))
     if lit:
-        s.rect(fx, fy, fw, fh, max(1.0, r - b * 0.6), s.rgrad("#ffffff", light(c, 0.3), 0.75, 0.0, r=0.6))
+        s.rect(fx, fy, fw, fh, max(1.0, r - b * 0.6), s.rgrad("#ffffff", light(c, 0.3), 0.4, 0.0, r=0.6))
     cx, cy = x + w / 2, y + h / 2
-    s.path(em(cx, cy, min(fw * 0.3, fh * 0.44)), fill="#fff6c0" if lit else ink_on(c, 0.8))
+    # Lit, the emblem glows pale, outlined dark so it keeps clear of the glowing face.
+    s.path(em(cx, cy, min(fw * 0.3, fh * 0.44)), fill="#fff6c0" if lit else ink_on(c, 0.8),
+           stroke=dark(c, 0.6) if lit else None, sw=3)
     if premium:
         # Foil: a second gold line inside the edge, diamonds in the corners, a sheen across.
         s.rect(fx + 4, fy + 4, fw - 8, fh - 8, max(1.0, r - b), "none", stroke="#f6d870", sw=1.5)

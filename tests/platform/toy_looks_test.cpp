@@ -6,77 +6,25 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "platform/clip.h"
-#include "platform/geometry.h"
-#include "platform/sdl/renderer.h"
+#include "stage_pixels.h"
 
 namespace bs {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A fresh 1280x720 picture of the stage: one stage point a pixel.
-SurfacePtr pictureOf(test::Harness& app)
-{
-    std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-    EXPECT_TRUE(shot) << error;
-    return shot;
-}
-
-Rgb at(const SDL_Surface& s, int x, int y)
-{
-    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-void forEachPixel(const SDL_Rect& box, const std::function<void(int, int)>& fn)
-{
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            fn(x, y);
-}
-
-// The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
-double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
-{
-    SurfacePtr shot = pictureOf(app);
-    if (!shot)
-        return 0.0;
-    int passed = 0;
-    forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
-    return static_cast<double>(passed) / (box.w * box.h);
-}
-
-bool differs(const Rgb& p, const Rgb& q)
-{
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
-}
-
-// The share of a rectangle's pixels that differ clearly between two pictures.
-double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
-{
-    int changed = 0;
-    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y)); });
-    return static_cast<double>(changed) / (box.w * box.h);
-}
-
-// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double luminance(const Rgb& c)
-{
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
+using test::at;
+using test::changedShare;
+using test::differs;
+using test::forEachPixel;
+using test::luminance;
+using test::medianOf;
+using test::pictureOf;
+using test::Rgb;
+using test::shareOf;
+using test::stageRect;
+using test::standOut;
 
 // How well letters stand out of a rectangle that holds a line of them: the contrast ratio of its
 // most common ground (the median) to its darkest ink (the third percentile).
@@ -92,18 +40,6 @@ double letterContrast(const SDL_Surface& s, const SDL_Rect& box)
 bool litGreen(const Rgb& c) { return c.g > 180 && c.g > c.r + 40; }
 
 const std::string kWeaponPage = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
-
-// A clip's rectangle on the stage (the weapons and their parts are never turned).
-SDL_Rect stageRect(test::Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
-}
 
 bool meet(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
 
@@ -285,33 +221,6 @@ TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
     }
 }
 
-
-// The median colour of a rectangle, channel by channel.
-Rgb medianOf(const SDL_Surface& s, const SDL_Rect& box)
-{
-    std::vector<int> ch[3];
-    forEachPixel(box, [&](int x, int y) {
-        const Rgb c = at(s, x, y);
-        ch[0].push_back(c.r), ch[1].push_back(c.g), ch[2].push_back(c.b);
-    });
-    for (auto& v : ch)
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return {ch[0][ch[0].size() / 2], ch[1][ch[1].size() / 2], ch[2][ch[2].size() / 2]};
-}
-
-// How well marks of either shade stand out of the most common ground (the median) of some
-// rectangles: the contrast ratio of that ground to the farther of the 2nd and 98th percentile
-// luminance.
-double standOut(const SDL_Surface& s, std::initializer_list<SDL_Rect> boxes)
-{
-    std::vector<double> l;
-    for (const SDL_Rect& box : boxes)
-        forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
-    std::sort(l.begin(), l.end());
-    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
-    const double ground = l[l.size() / 2];
-    return std::max(ratio(ground, l[l.size() / 50]), ratio(ground, l[l.size() * 49 / 50]));
-}
 
 // The buckle menu's tiles are miniatures of the buckles they pick: a face in the buckle's own
 // colour, so tiles of one family match and different families differ on the same page, with its
