@@ -1,0 +1,257 @@
+// What a user sees of the seven summoned weapons, in pictures of the stage at one stage point a
+// pixel: each name reads whole and at full size on its plate, every flash and effect keeps
+// inside the weapon area, and each control shows that it was used.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/clip.h"
+#include "platform/geometry.h"
+#include "platform/sdl/renderer.h"
+
+namespace bs {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+SurfacePtr pictureOf(test::Harness& app)
+{
+    std::string error;
+    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+    EXPECT_TRUE(shot) << error;
+    return shot;
+}
+
+Rgb at(const SDL_Surface& s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// Two colours told apart: by more than `by` in some channel.
+bool differs(const Rgb& p, const Rgb& q, int by = 24)
+{
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > by;
+}
+
+// A clip's rectangle on the stage (the weapons and their parts are never turned).
+SDL_Rect stageRect(test::Harness& app, const std::string& path)
+{
+    const Clip& c = app.runner.find(path);
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
+}
+
+// The share of a rectangle's pixels that differ clearly between two pictures.
+double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
+{
+    int changed = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            changed += differs(at(a, x, y), at(b, x, y));
+    return static_cast<double>(changed) / (box.w * box.h);
+}
+
+struct Weapon {
+    const char* item;  // on the weapon page
+    const char* clip;  // in the weapon area
+};
+const Weapon kShooter{"menuItemMagnum40x", "shooterWeapon"}, kQb9{"menuItemBusterQB9", "qb9Weapon"},
+    kBreaker{"menuItemZombieBreaker", "breakerWeapon"}, kBeatAxe{"menuItemBeatAxe", "beataxeWeapon"},
+    kRaising{"menuItemRaisingsword", "raisingWeapon"}, kDueler{"menuItemNinjaDueler", "duelerWeapon"},
+    kBujin{"menuItemBujinsword", "bujinSword"};
+
+std::string summon(const Weapon& w)
+{
+    return std::string("wait 3000\ntap playButton\nsettle\ntap displayHenshinWeapon.activeButton\n"
+                       "tap areaMenuOther.") +
+           w.item + "\n";
+}
+
+// Every step names its part from the weapon: "tap PART" stands for "tap areaWeapon.CLIP.PART".
+std::string on(const Weapon& w, const std::string& steps)
+{
+    std::string out, line;
+    for (std::size_t from = 0; from <= steps.size();) {
+        std::size_t end = std::min(steps.find('\n', from), steps.size());
+        line = steps.substr(from, end - from);
+        from = end + 1;
+        for (const char* verb : {"tap ", "press ", "release "})
+            if (line.rfind(verb, 0) == 0)
+                line = verb + std::string("areaWeapon.") + w.clip + "." + line.substr(std::string(verb).size());
+        out += line + "\n";
+    }
+    return out;
+}
+
+// The name's letters: the plate's light ink, apart from its dark ground and its coloured rim.
+bool nameInk(const Rgb& c)
+{
+    return std::min({c.r, c.g, c.b}) > 150 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 48;
+}
+
+// Caps of the name's size stand 9 pixels tall in its ink when drawn at full size; squeezed onto
+// one line, a long name's stood 7, its strokes thinned and crowded.
+constexpr int kMinLetterHeight = 8;
+
+// Each weapon's name, two words or four, reads whole on its plate: every letter inside the name's
+// box, and each line of it at the full height of its letters, on two lines where one would not
+// hold it at that size.
+TEST(WeaponLooks, EachNameReadsWholeAndAtFullSize)
+{
+    for (const Weapon& w : {kShooter, kQb9, kBreaker, kBeatAxe, kRaising, kDueler, kBujin}) {
+        SCOPED_TRACE(w.clip);
+        test::Harness app;
+        app.run(summon(w) + "settle\nwait 500");
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        const SDL_Rect name = stageRect(app, std::string("areaWeapon.") + w.clip + ".title");
+        // The plate round the name, its rim included.
+        const SDL_Rect plate{name.x - 6, name.y - 3, name.w + 12, name.h + 6};
+        std::vector<int> inkRows;
+        bool outside = false;
+        for (int y = plate.y; y < plate.y + plate.h; ++y) {
+            bool row = false;
+            for (int x = plate.x; x < plate.x + plate.w; ++x)
+                if (nameInk(at(*shot, x, y))) {
+                    row = true;
+                    outside |= x < name.x || x >= name.x + name.w || y < name.y || y >= name.y + name.h;
+                }
+            if (row)
+                inkRows.push_back(y);
+        }
+        ASSERT_FALSE(inkRows.empty()) << "no name on the plate";
+        EXPECT_FALSE(outside) << "letters outside the name's box";
+        // Lines are runs of rows with ink; each stands at full height.
+        std::vector<int> lines{1};
+        for (std::size_t i = 1; i < inkRows.size(); ++i)
+            if (inkRows[i] == inkRows[i - 1] + 1)
+                ++lines.back();
+            else
+                lines.push_back(1);
+        for (int height : lines)
+            EXPECT_GE(height, kMinLetterHeight) << "a line of the name is squeezed";
+    }
+}
+
+// The weapon area's own pictures, with the area shown and hidden, and what differs between them
+// outside it: a band round the area, on the stage.
+int spillsOutOfTheArea(test::Harness& app)
+{
+    Clip& area = app.runner.find("areaWeapon");
+    const SDL_Rect inside = stageRect(app, "areaWeapon");
+    SurfacePtr shown = pictureOf(app);
+    area.setVisible(false);
+    SurfacePtr hidden = pictureOf(app);
+    area.setVisible(true);
+    if (!shown || !hidden)
+        return -1;
+    constexpr int kBand = 40;
+    int spilt = 0;
+    for (int y = std::max(0, inside.y - kBand); y < std::min(720, inside.y + inside.h + kBand); ++y)
+        for (int x = std::max(0, inside.x - kBand); x < std::min(1280, inside.x + inside.w + kBand); ++x) {
+            const bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y && y < inside.y + inside.h;
+            // Even a faint fringe counts: a flash's tips fade as it grows.
+            spilt += !in && differs(at(*shown, x, y), at(*hidden, x, y), 4);
+        }
+    return spilt;
+}
+
+// Every flash and effect of each weapon (muzzle flashes, the qb9's arrival, the arrow, glows and
+// lights) keeps wholly inside the weapon area over every frame it plays, at its largest too.
+TEST(WeaponLooks, FlashesAndEffectsStayInsideTheArea)
+{
+    const struct {
+        Weapon weapon;
+        std::string before;  // the steps that ready the effect
+        std::string act;     // the step that sets it off
+        std::string effect;  // the part that plays it, "" for the area's own arrival
+    } cases[] = {
+        {kShooter, "tap pullButton\nsettle", "tap activeButtonOver", "effectGun"},
+        {kQb9, "", "", "qb9Arrival"},
+        {kQb9, "settle\ntap pullButton\nsettle", "tap activeButtonOver", "effectGun"},
+        {kBreaker, "settle", "press activeButtonOver", "animationBlade"},
+        {kBeatAxe, "settle", "tap loopButtonOver", "loopButton"},
+        {kRaising, "settle", "tap activeButtonOver", "light"},
+        {kDueler, "settle", "tap buttonOver", "arrowAnimation"},
+        {kBujin, "settle", "tap blade", "blade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.weapon.clip) + " " + c.effect);
+        test::Harness app;
+        app.run(summon(c.weapon) + on(c.weapon, c.before + "\n" + c.act));
+        const std::string effect =
+            c.effect == "qb9Arrival" ? "areaWeapon.qb9Arrival" : std::string("areaWeapon.") + c.weapon.clip + "." + c.effect;
+        EXPECT_NE(app.runner.find(effect).currentLabel(), "none") << "the effect plays";
+        for (int frame = 0; frame <= 8; ++frame) {
+            EXPECT_EQ(spillsOutOfTheArea(app), 0) << "frame " << frame << " of the effect";
+            app.run("frames 1");
+        }
+    }
+}
+
+// Each control of each weapon shows that it was used, over the frames its weapon sends it to:
+// a press sinks or a trigger pulls and comes back, a switch shows its new mode, a held blade or
+// a charge stays lit for as long as it lasts. The beat axe's mode and attack, the dueler's rotate
+// and the armed Bujin blade's strike send no part of their weapon anywhere: they answer in sound.
+TEST(WeaponLooks, EachControlShowsItWasUsed)
+{
+    const struct {
+        Weapon weapon;
+        std::string before;  // steps that ready the control
+        std::string act;     // its use
+        std::string shows;   // the part that shows it
+        bool stays;          // still shown once the sounds are over
+    } cases[] = {
+        {kShooter, "", "tap activeButtonOver", "activeButton", false},
+        {kShooter, "", "tap pullButton", "pullButton", false},
+        {kShooter, "", "tap changeModeButton", "viewfinder", true},
+        {kQb9, "", "tap activeButtonOver", "activeButton", false},
+        {kQb9, "", "tap pullButton", "pullButton", false},
+        {kQb9, "", "tap viewfinder", "viewfinder", true},
+        {kBreaker, "", "press activeButtonOver", "activeButton", true},
+        {kBreaker, "", "tap pushButton", "pushButton", true},
+        {kBreaker, "tap pushButton\nsettle", "tap pushButton", "pushButton", true},
+        {kBeatAxe, "", "tap loopButtonOver", "loopButton", false},
+        {kRaising, "", "tap activeButtonOver", "activeButton", false},
+        {kRaising, "", "tap activeButtonOver", "light", false},
+        {kRaising, "", "tap raiseButton", "raiseButton", false},
+        {kDueler, "", "tap buttonOver", "activeButton", false},
+        {kDueler, "", "tap changeModeButton", "changeModeButton", true},
+        {kBujin, "", "tap blade", "blade", true},
+        {kBujin, "tap blade\nsettle", "tap hold", "blade", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.weapon.clip) + ": " + c.act + " shows on " + c.shows);
+        test::Harness app;
+        app.run(summon(c.weapon) + "settle\n" + on(c.weapon, c.before) + "settle\nwait 500");
+        const SDL_Rect part = stageRect(app, std::string("areaWeapon.") + c.weapon.clip + "." + c.shows);
+        SurfacePtr rest = pictureOf(app);
+        app.run(on(c.weapon, c.act));
+        SurfacePtr used = pictureOf(app);
+        app.run("settle\nwait 1000");
+        SurfacePtr after = pictureOf(app);
+        ASSERT_TRUE(rest && used && after);
+        EXPECT_GT(changedShare(*rest, *used, part), 0.2) << "as it is used";
+        if (c.stays)
+            EXPECT_GT(changedShare(*rest, *after, part), 0.2) << "for as long as it lasts";
+        else
+            EXPECT_LT(changedShare(*rest, *after, part), 0.02) << "back at rest";
+    }
+}
+
+}  // namespace
+}  // namespace bs
