@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -228,6 +230,16 @@ TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
     EXPECT_EQ(rc, 1);
 }
 
+// Asks the window to close, as its close button does, at `at` on the app's clock.
+void closeWindowAt(Engine& engine, Owner& owner, Millis at)
+{
+    engine.loop.after(at, owner, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+}
+
 // Runs a shell command and returns its exit status, with what it printed in `out`.
 int runCapturing(const std::string& command, std::string& out)
 {
@@ -372,11 +384,7 @@ TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
     // The close request comes from the app's own clock, so the run lasts at least that long
     // on the wall clock however slow the machine is.
     Owner owner;
-    engine.loop.after(400, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, 400);
     int rc = runWindow(engine);
     EXPECT_EQ(rc, 0);
     EXPECT_GE(engine.loop.now(), 400) << "the clock follows the wall clock";
@@ -410,11 +418,7 @@ TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
         finger(SDL_FINGERUP, revolve);
         SDL_Delay(100);  // the loop is held past both taps
     });
-    engine.loop.after(6000, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, 6000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -459,13 +463,79 @@ TEST(Window, F11FillsTheScreenAndEscapeLeavesIt)
         engine.loop.after(at += 50, owner, [&key, step] { key(step.sym, step.repeat); });
         engine.loop.after(at += 50, owner, look);
     }
-    engine.loop.after(at + 50, owner, [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    closeWindowAt(engine, owner, at + 50);
     ASSERT_EQ(runWindow(engine), 0);
     EXPECT_EQ(full, (std::vector<bool>{false, false, true, true, false, true, false}));
+}
+
+// A real X server holds the clicks made while the loop is busy (a long draw on a loaded machine)
+// until the loop reads them; each must still reach the handlers at the time it was made. Two
+// clicks on REVOLVE 150 ms apart during a stall turn the belt and then turn it back.
+TEST(Window, ClicksHeldByTheXServerDuringAStallKeepTheirSpacing)
+{
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it)";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t server = ::fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+        ::close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(fds[0]);
+    struct Server {
+        pid_t pid;
+        ~Server()
+        {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } stopServer{server};
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    const std::string display = ":" + number;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine;
+    Owner owner;
+    engine.loop.after(4500, owner, [&engine] { engine.stage().tapClip(engine.shell().at("playButton")); });
+    engine.loop.after(5000, owner, [&engine, display] {
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; !w && id < 10000; ++id)
+            w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        int x = 0, y = 0, ww = 0, wh = 0;
+        SDL_GetWindowPosition(w, &x, &y);
+        SDL_GetWindowSize(w, &ww, &wh);
+        const StageView v = StageView::fit(1280, 720, ww, wh);
+        const Point revolve = engine.stage().stagePointOf(engine.shell().at("revolveOn"));
+        const int px = x + static_cast<int>(v.offsetX + revolve.x * v.scale);
+        const int py = y + static_cast<int>(v.offsetY + revolve.y * v.scale);
+        const std::string clicks = "DISPLAY=" + display + " xdotool mousemove " + std::to_string(px) + " " +
+                                   std::to_string(py) + " click 1 sleep 0.15 click 1";
+        // The clicks come while the loop is held, and wait in the X server.
+        std::thread([clicks] { std::system(clicks.c_str()); }).detach();
+        SDL_Delay(1500);
+    });
+    closeWindowAt(engine, owner, 7000);
+    ::testing::internal::CaptureStdout();
+    const int rc = runWindow(engine, {.trace = true});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::unsetenv("DISPLAY");
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("rotation areaDesireDriver 180"), std::string::npos) << out;
+    EXPECT_NE(out.find("rotation areaDesireDriver 360"), std::string::npos) << out;
 }
 
 TEST(Window, WithoutADisplayExplainsAndFails)

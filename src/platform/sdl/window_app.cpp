@@ -20,6 +20,7 @@
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_ads.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/x_event_time.h"
 
 namespace bs {
 
@@ -70,6 +71,11 @@ public:
     void run()
     {
         m_start = SDL_GetTicks64();
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // Setting a property is how an X client learns the server's time: the notice of the
+        // change carries it, and comes back at once. The title is set again as it is.
+        const std::string title = SDL_GetWindowTitle(m_window);
+        SDL_SetWindowTitle(m_window, title.c_str());
         // Work posted from the network thread wakes the event wait through an event of our own.
         m_wakeEvent = SDL_RegisterEvents(1);
         if (m_wakeEvent != static_cast<Uint32>(-1))
@@ -122,21 +128,77 @@ private:
 
     Millis elapsed() const { return static_cast<Millis>(SDL_GetTicks64() - m_start); }
 
-    // When SDL took an event in, on our clock: input queued while a long draw held the loop
-    // keeps its own times, so two taps 150 ms apart stay 150 ms apart for the handlers.
+    // When an input happened, on our clock. SDL stamps an event when it reads it, so input the
+    // X server held while a long draw kept the loop busy would arrive bunched up, and the second
+    // of two taps 150 ms apart would land mid-turn. Under X most events carry the server's own
+    // time: the server's clock is mapped onto ours by the smallest delay seen so far between an
+    // event's server time and SDL's stamp (an event read at once), and the SDL events made from
+    // an X event take its time. Elsewhere SDL's stamp stands.
     Millis inputTime(const SDL_Event& ev) const
     {
-        const Millis stamp = static_cast<Millis>(ev.common.timestamp) - static_cast<Millis>(m_start & 0xffffffffu);
-        return std::clamp<Millis>(stamp, 0, elapsed());
+        Millis t = sdlStamp(ev);
+        if (std::optional<XEventTime> x = xEventTime(ev)) {
+            const Millis server = widened(x->time);
+            t = server + std::min(m_serverOffset.value_or(t - server), t - server);
+        } else if (m_madeAt && fromX(ev)) {
+            t = *m_madeAt;
+        }
+        return std::clamp<Millis>(t, 0, elapsed());
     }
 
-    // Now, or the time of the oldest input still queued, whichever is earlier.
+    // The kinds of SDL event that SDL makes from an X input event.
+    static bool fromX(const SDL_Event& ev)
+    {
+        switch (ev.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    Millis sdlStamp(const SDL_Event& ev) const
+    {
+        return static_cast<Millis>(ev.common.timestamp) - static_cast<Millis>(m_start & 0xffffffffu);
+    }
+
+    // A server time past its 32-bit wrap, next to the last one seen.
+    Millis widened(std::uint32_t time) const
+    {
+        return m_lastServer ? m_lastServer->widened + static_cast<std::int32_t>(time - m_lastServer->time)
+                            : static_cast<Millis>(time);
+    }
+
+    // Learns the server's clock from every timed X event; the SDL input events that follow one,
+    // up to the next X event, were made from it.
+    void noteServerTime(const SDL_Event& ev)
+    {
+        m_madeAt.reset();
+        const std::optional<XEventTime> x = xEventTime(ev);
+        if (!x)
+            return;
+        const Millis server = widened(x->time);
+        const Millis delay = sdlStamp(ev) - server;
+        m_serverOffset = m_serverOffset ? std::min(*m_serverOffset, delay) : delay;
+        m_lastServer = ServerClock{x->time, server};
+        m_madeAt = std::clamp<Millis>(server + *m_serverOffset, 0, elapsed());
+    }
+
+    // Now, or the time of the oldest input still queued, whichever is earlier. X events without
+    // a time of their own say nothing of when.
     Millis untilQueuedInput() const
     {
         SDL_PumpEvents();
-        SDL_Event first;
-        if (SDL_PeepEvents(&first, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
-            return inputTime(first);
+        SDL_Event queued[64];
+        const int n = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (int i = 0; i < n; ++i)
+            if (queued[i].type != SDL_SYSWMEVENT || xEventTime(queued[i]))
+                return inputTime(queued[i]);
         return elapsed();
     }
 
@@ -191,6 +253,11 @@ private:
 
     void handle(const SDL_Event& ev)
     {
+        // An X event only tells the time of the SDL events made from it, which follow it.
+        if (ev.type == SDL_SYSWMEVENT) {
+            noteServerTime(ev);
+            return;
+        }
         // Whatever fell due before the input happened runs first.
         m_engine.loop.advanceTo(inputTime(ev));
         switch (ev.type) {
@@ -306,6 +373,13 @@ private:
     Pointer m_pointer = Pointer::None;
     SDL_FingerID m_finger = 0;
     Uint64 m_start = 0;
+    struct ServerClock {
+        std::uint32_t time;  // as the server sent it
+        Millis widened;      // the same past any wrap
+    };
+    std::optional<ServerClock> m_lastServer;
+    std::optional<Millis> m_serverOffset;  // our clock minus the server's, the least seen
+    std::optional<Millis> m_madeAt;        // the time of the X event the next SDL event comes from
 };
 
 // The stage size, shrunk (keeping the aspect) to fit the display with room for decorations.
