@@ -6,63 +6,34 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "platform/clip.h"
-#include "platform/geometry.h"
-#include "platform/sdl/renderer.h"
+#include "stage_picture.h"
 
 namespace bs {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using test::at;
+using test::changedShare;
+using test::differs;
+using test::pictureOf;
+using test::Rgb;
+using test::stageRect;
 
-SurfacePtr pictureOf(test::Harness& app)
-{
-    std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-    EXPECT_TRUE(shot) << error;
-    return shot;
-}
+// Parts of a weapon tell their looks apart by this much in some channel: a press's shade, a
+// switch's new colour.
+constexpr int kPartChange = 24;
 
-Rgb at(const SDL_Surface& s, int x, int y)
+// The marks a tap leaves over everything for a moment, out of the picture: a control's change is
+// its own, not the mark of the finger on it.
+void hideTapMarks(test::Harness& app)
 {
-    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-// Two colours told apart: by more than `by` in some channel.
-bool differs(const Rgb& p, const Rgb& q, int by = 24)
-{
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > by;
-}
-
-// A clip's rectangle on the stage (the weapons and their parts are never turned).
-SDL_Rect stageRect(test::Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
-}
-
-// The share of a rectangle's pixels that differ clearly between two pictures.
-double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
-{
-    int changed = 0;
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            changed += differs(at(a, x, y), at(b, x, y));
-    return static_cast<double>(changed) / (box.w * box.h);
+    for (const auto& kid : app.stage().root().children())
+        if (kid->name() == "symClick")
+            kid->setVisible(false);
 }
 
 struct Weapon {
@@ -241,15 +212,16 @@ TEST(WeaponLooks, EachControlShowsItWasUsed)
         const SDL_Rect part = stageRect(app, std::string("areaWeapon.") + c.weapon.clip + "." + c.shows);
         SurfacePtr rest = pictureOf(app);
         app.run(on(c.weapon, c.act));
+        hideTapMarks(app);
         SurfacePtr used = pictureOf(app);
         app.run("settle\nwait 1000");
         SurfacePtr after = pictureOf(app);
         ASSERT_TRUE(rest && used && after);
-        EXPECT_GT(changedShare(*rest, *used, part), 0.2) << "as it is used";
+        EXPECT_GT(changedShare(*rest, *used, part, kPartChange), 0.2) << "as it is used";
         if (c.stays)
-            EXPECT_GT(changedShare(*rest, *after, part), 0.2) << "for as long as it lasts";
+            EXPECT_GT(changedShare(*rest, *after, part, kPartChange), 0.2) << "for as long as it lasts";
         else
-            EXPECT_LT(changedShare(*rest, *after, part), 0.02) << "back at rest";
+            EXPECT_LT(changedShare(*rest, *after, part, kPartChange), 0.02) << "back at rest";
     }
 }
 
