@@ -190,17 +190,18 @@ BUJIN = weapon("BujinSword", "BUJIN SWORD", "#8a50c0", "#202028", [
         "textSize": 14}}), ONE, (58, 190, 58, 54)),
 ])
 
-# The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away.
+# The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away. Both
+# words at a size that keeps whole in the button's round face at the window's first size too.
 add({
     "class": "HenshinWeaponDisplay", "size": [100, 100], "frames": 2, "labels": {"none": 1, "remove": 2},
     "look": {"shape": "none"},
     "children": [
         child("activeButton", add({"class": "WeaponOpenButton", "look": {
             "shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
-            "textSize": 16}}), ONE, (0, 0, 100, 100)),
+            "textSize": 15}}), ONE, (0, 0, 100, 100)),
         child("removeButton", add({"class": "WeaponRemoveButton", "look": {
             "shape": "circle", "fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE", "textColor": "#ffffff",
-            "textSize": 16}}), (2, 2), (0, 0, 100, 100)),
+            "textSize": 15}}), (2, 2), (0, 0, 100, 100)),
     ],
 })
 

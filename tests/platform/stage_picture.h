@@ -21,11 +21,11 @@ struct Rgb {
     int r, g, b;
 };
 
-// A fresh 1280x720 picture of the stage.
-inline SurfacePtr pictureOf(Harness& app)
+// A fresh picture of the stage, 1280x720 unless told.
+inline SurfacePtr pictureOf(Harness& app, int w = 1280, int h = 720)
 {
     std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+    SurfacePtr shot = renderStage(app.stage(), w, h, error);
     EXPECT_TRUE(shot) << error;
     return shot;
 }

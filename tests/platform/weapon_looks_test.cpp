@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,11 @@ const Weapon kShooter{"menuItemMagnum40x", "shooterWeapon"}, kQb9{"menuItemBuste
     kRaising{"menuItemRaisingsword", "raisingWeapon"}, kDueler{"menuItemNinjaDueler", "duelerWeapon"},
     kBujin{"menuItemBujinsword", "bujinSword"};
 
-std::string summon(const Weapon& w)
+// The steps to the Desire Driver, then `belt` (steps of the harness's language), then the weapon.
+std::string summon(const Weapon& w, const std::string& belt = "")
 {
-    return std::string("wait 3000\ntap playButton\nsettle\ntap displayHenshinWeapon.activeButton\n"
-                       "tap areaMenuOther.") +
-           w.item + "\n";
+    return "wait 3000\ntap playButton\nsettle\n" + belt + "\ntap displayHenshinWeapon.activeButton\n" +
+           "tap areaMenuOther." + w.item + "\n";
 }
 
 // Every step names its part from the weapon: "tap PART" stands for "tap areaWeapon.CLIP.PART".
@@ -80,41 +81,48 @@ constexpr int kMinLetterHeight = 8;
 
 // Each weapon's name, two words or four, reads whole on its plate: every letter inside the name's
 // box, and each line of it at the full height of its letters, on two lines where one would not
-// hold it at that size.
+// hold it at that size. So on the stage's own scale and on the window's first size on a screen
+// 1280 wide, a little smaller.
 TEST(WeaponLooks, EachNameReadsWholeAndAtFullSize)
 {
     for (const Weapon& w : {kShooter, kQb9, kBreaker, kBeatAxe, kRaising, kDueler, kBujin}) {
-        SCOPED_TRACE(w.clip);
         test::Harness app;
         app.run(summon(w) + "settle\nwait 500");
-        SurfacePtr shot = pictureOf(app);
-        ASSERT_TRUE(shot);
-        const SDL_Rect name = stageRect(app, std::string("areaWeapon.") + w.clip + ".title");
-        // The plate round the name, its rim included.
-        const SDL_Rect plate{name.x - 6, name.y - 3, name.w + 12, name.h + 6};
-        std::vector<int> inkRows;
-        bool outside = false;
-        for (int y = plate.y; y < plate.y + plate.h; ++y) {
-            bool row = false;
-            for (int x = plate.x; x < plate.x + plate.w; ++x)
-                if (nameInk(at(*shot, x, y))) {
-                    row = true;
-                    outside |= x < name.x || x >= name.x + name.w || y < name.y || y >= name.y + name.h;
-                }
-            if (row)
-                inkRows.push_back(y);
+        const SDL_Rect onStage = stageRect(app, std::string("areaWeapon.") + w.clip + ".title");
+        for (const double scale : {1.0, 0.975}) {
+            SCOPED_TRACE(std::string(w.clip) + " at " + std::to_string(scale));
+            SurfacePtr shot = pictureOf(app, int(std::lround(1280 * scale)), int(std::lround(720 * scale)));
+            ASSERT_TRUE(shot);
+            // The name's box in the picture, to the pixels it touches.
+            const int x0 = int(std::floor(onStage.x * scale)), y0 = int(std::floor(onStage.y * scale));
+            const SDL_Rect name{x0, y0, int(std::ceil((onStage.x + onStage.w) * scale)) - x0,
+                                int(std::ceil((onStage.y + onStage.h) * scale)) - y0};
+            // The plate round the name, its rim included.
+            const SDL_Rect plate{name.x - 6, name.y - 3, name.w + 12, name.h + 6};
+            std::vector<int> inkRows;
+            bool outside = false;
+            for (int y = plate.y; y < plate.y + plate.h; ++y) {
+                bool row = false;
+                for (int x = plate.x; x < plate.x + plate.w; ++x)
+                    if (nameInk(at(*shot, x, y))) {
+                        row = true;
+                        outside |= x < name.x || x >= name.x + name.w || y < name.y || y >= name.y + name.h;
+                    }
+                if (row)
+                    inkRows.push_back(y);
+            }
+            ASSERT_FALSE(inkRows.empty()) << "no name on the plate";
+            EXPECT_FALSE(outside) << "letters outside the name's box";
+            // Lines are runs of rows with ink; each stands at full height.
+            std::vector<int> lines{1};
+            for (std::size_t i = 1; i < inkRows.size(); ++i)
+                if (inkRows[i] == inkRows[i - 1] + 1)
+                    ++lines.back();
+                else
+                    lines.push_back(1);
+            for (int height : lines)
+                EXPECT_GE(height, kMinLetterHeight) << "a line of the name is squeezed";
         }
-        ASSERT_FALSE(inkRows.empty()) << "no name on the plate";
-        EXPECT_FALSE(outside) << "letters outside the name's box";
-        // Lines are runs of rows with ink; each stands at full height.
-        std::vector<int> lines{1};
-        for (std::size_t i = 1; i < inkRows.size(); ++i)
-            if (inkRows[i] == inkRows[i - 1] + 1)
-                ++lines.back();
-            else
-                lines.push_back(1);
-        for (int height : lines)
-            EXPECT_GE(height, kMinLetterHeight) << "a line of the name is squeezed";
     }
 }
 
@@ -149,7 +157,7 @@ TEST(WeaponLooks, FlashesAndEffectsStayInsideTheArea)
         Weapon weapon;
         std::string before;  // the steps that ready the effect
         std::string act;     // the step that sets it off
-        std::string effect;  // the part that plays it, "" for the area's own arrival
+        std::string effect;  // the part that plays it (the qb9's arrival is the area's own)
     } cases[] = {
         {kShooter, "tap pullButton\nsettle", "tap activeButtonOver", "effectGun"},
         {kQb9, "", "", "qb9Arrival"},
@@ -180,12 +188,16 @@ TEST(WeaponLooks, FlashesAndEffectsStayInsideTheArea)
 // and the armed Bujin blade's strike send no part of their weapon anywhere: they answer in sound.
 TEST(WeaponLooks, EachControlShowsItWasUsed)
 {
+    // The jet alone in the belt gives the raising sword its cannon; three attacks light it ready.
+    const std::string jet = "fill left jet\npush left\nsettle";
+    const std::string ready = "tap activeButtonOver\ntap activeButtonOver\ntap activeButtonOver";
     const struct {
         Weapon weapon;
         std::string before;  // steps that ready the control
         std::string act;     // its use
         std::string shows;   // the part that shows it
         bool stays;          // still shown once the sounds are over
+        std::string belt;    // steps on the belt before the weapon comes
     } cases[] = {
         {kShooter, "", "tap activeButtonOver", "activeButton", false},
         {kShooter, "", "tap pullButton", "pullButton", false},
@@ -200,6 +212,8 @@ TEST(WeaponLooks, EachControlShowsItWasUsed)
         {kRaising, "", "tap activeButtonOver", "activeButton", false},
         {kRaising, "", "tap activeButtonOver", "light", false},
         {kRaising, "", "tap raiseButton", "raiseButton", false},
+        {kRaising, ready, "tap cannon.activeButton", "cannon.activeButton", true, jet},
+        {kRaising, ready + "\ntap cannon.activeButton", "tap cannon.activeButton", "cannon", true, jet},
         {kDueler, "", "tap buttonOver", "activeButton", false},
         {kDueler, "", "tap changeModeButton", "changeModeButton", true},
         {kBujin, "", "tap blade", "blade", true},
@@ -208,7 +222,7 @@ TEST(WeaponLooks, EachControlShowsItWasUsed)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.weapon.clip) + ": " + c.act + " shows on " + c.shows);
         test::Harness app;
-        app.run(summon(c.weapon) + "settle\n" + on(c.weapon, c.before) + "settle\nwait 500");
+        app.steps(summon(c.weapon, c.belt) + "settle\n" + on(c.weapon, c.before) + "settle\nwait 500");
         const SDL_Rect part = stageRect(app, std::string("areaWeapon.") + c.weapon.clip + "." + c.shows);
         SurfacePtr rest = pictureOf(app);
         app.run(on(c.weapon, c.act));
