@@ -1,6 +1,6 @@
-// What a user sees of the seven summoned weapons, in pictures of the stage at one stage point a
-// pixel: each name reads whole and at full size on its plate, every flash and effect keeps
-// inside the weapon area, and each control shows that it was used.
+// What a user sees of the seven summoned weapons, in pictures of the stage: each name reads whole
+// and at full size on its plate, every flash and effect keeps inside the weapon area, and each
+// control shows that it was used.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
