@@ -154,6 +154,8 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
     const SDL_Rect card{250, 270, 220, 150}, cardInside{264, 270, 192, 150};
     const SDL_Rect side{1150, 310, 110, 110}, sideInside{1162, 322, 86, 86};
     const SDL_Rect weaponName{22, 689, 154, 26}, weaponNameInside{28, 692, 142, 20};
+    // A name too long for one line takes two, on a plate grown upward.
+    const SDL_Rect longWeaponName{22, 673, 154, 42}, longWeaponNameInside{28, 676, 142, 36};
     const struct {
         std::string steps;
         SDL_Rect box, inside;
@@ -168,7 +170,7 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
         {kToZillion + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, sideInside, false, 250},
-        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", weaponName, weaponNameInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", longWeaponName, longWeaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemZombieBreaker\nwait 500", weaponName, weaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemRaisingsword\nwait 500", weaponName, weaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemNinjaDueler\nwait 500", weaponName, weaponNameInside, false, 235},
