@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stage_pixels.h"
+#include "stage_picture.h"
 
 namespace bs {
 namespace {

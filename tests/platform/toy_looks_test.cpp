@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "stage_pixels.h"
+#include "harness.h"
+#include "platform/clip.h"
+#include "platform/sdl/renderer.h"
+#include "stage_picture.h"
 
 namespace bs {
 namespace {

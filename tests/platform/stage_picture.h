@@ -1,5 +1,5 @@
 #pragma once
-// Reading pictures of the stage in tests: pixels, their colours and how marks stand out of them.
+// Pictures of the whole stage for tests that read what is drawn: one stage point a pixel.
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,11 +23,11 @@ struct Rgb {
     int r, g, b;
 };
 
-// A fresh 1280x720 picture of the stage: one stage point a pixel.
-inline SurfacePtr pictureOf(Harness& app)
+// A fresh picture of the stage, 1280x720 unless told.
+inline SurfacePtr pictureOf(Harness& app, int w = 1280, int h = 720)
 {
     std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+    SurfacePtr shot = renderStage(app.stage(), w, h, error);
     EXPECT_TRUE(shot) << error;
     return shot;
 }
@@ -45,6 +45,32 @@ inline void forEachPixel(const SDL_Rect& box, const std::function<void(int, int)
             fn(x, y);
 }
 
+// Two colours told apart: by more than `by` in some channel.
+inline bool differs(const Rgb& p, const Rgb& q, int by = 40)
+{
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > by;
+}
+
+// The share of a rectangle's pixels that differ between two pictures.
+inline double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box, int by = 40)
+{
+    int changed = 0;
+    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y), by); });
+    return static_cast<double>(changed) / (box.w * box.h);
+}
+
+// A clip's rectangle on the stage (for clips that are never turned, such as the weapons).
+inline SDL_Rect stageRect(Harness& app, const std::string& path)
+{
+    const Clip& c = app.runner.find(path);
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
+}
+
 // The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
 inline double shareOf(Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
 {
@@ -56,19 +82,6 @@ inline double shareOf(Harness& app, const SDL_Rect& box, const std::function<boo
     return static_cast<double>(passed) / (box.w * box.h);
 }
 
-inline bool differs(const Rgb& p, const Rgb& q)
-{
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
-}
-
-// The share of a rectangle's pixels that differ clearly between two pictures.
-inline double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
-{
-    int changed = 0;
-    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y)); });
-    return static_cast<double>(changed) / (box.w * box.h);
-}
-
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white).
 inline double luminance(const Rgb& c)
 {
@@ -77,18 +90,6 @@ inline double luminance(const Rgb& c)
         return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-// A clip's rectangle on the stage (for clips that are not turned).
-inline SDL_Rect stageRect(Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
 }
 
 // The median colour of a rectangle, channel by channel.
