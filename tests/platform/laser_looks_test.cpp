@@ -132,32 +132,32 @@ void checkMenuHeader(Harness& app)
 
 TEST(Screenshot, TheLaserBeltsPartsAreDrawnAsAToysParts)
 {
-    const struct {
-        const char* what;
-        std::string script;
+    struct Look {
+        std::string what, script;
         std::function<void(Harness&)> check;
-    } looks[] = {
-        {"ziin ready", pick("menuItemZiin"), [](Harness& a) { checkCard(a, false, false); }},
-        {"ziin in", insert("menuItemZiin"), [](Harness& a) { checkCard(a, true, false); }},
-        {"beroba ready", pick("menuItemBeroba"), [](Harness& a) { checkCard(a, false, false); }},
-        {"beroba in", insert("menuItemBeroba"), [](Harness& a) { checkCard(a, true, false); }},
-        {"kekera ready", pick("menuItemKekera"), [](Harness& a) { checkCard(a, false, false); }},
-        {"kekera in", insert("menuItemKekera"), [](Harness& a) { checkCard(a, true, false); }},
-        {"kyuun ready", pick("menuItemKyuun"), [](Harness& a) { checkCard(a, false, false); }},
-        {"kyuun in", insert("menuItemKyuun"), [](Harness& a) { checkCard(a, true, false); }},
-        {"premium beroba ready", pick("menuItemBerobaPremium"), [](Harness& a) { checkCard(a, false, true); }},
-        {"premium beroba in", insert("menuItemBerobaPremium"), [](Harness& a) { checkCard(a, true, true); }},
-        {"premium kekera ready", pick("menuItemKekeraPremium"), [](Harness& a) { checkCard(a, false, true); }},
-        {"premium kekera in", insert("menuItemKekeraPremium"), [](Harness& a) { checkCard(a, true, true); }},
-        {"led dark", kLaser, [](Harness& a) { checkLed(a, false); }},
-        {"led active", insert("menuItemZiin"), [](Harness& a) { checkLed(a, true); }},
-        {"led activeBeroba", insert("menuItemBeroba"), [](Harness& a) { checkLed(a, true); }},
-        {"led activeKekera", insert("menuItemKekera"), [](Harness& a) { checkLed(a, true); }},
-        {"led activeKyuun", insert("menuItemKyuun"), [](Harness& a) { checkLed(a, true); }},
-        {"main button", kLaser, checkUnprintedButton},
-        {"lever pulled", kLaser, checkLeverTravel},
-        {"card menu", kLaser + "tap displayCard.activeButton\nwait 500\n", checkMenuHeader},
     };
+    const struct {
+        const char* name;
+        const char* item;
+        bool premium;
+    } cards[] = {
+        {"ziin", "menuItemZiin", false},     {"beroba", "menuItemBeroba", false},
+        {"kekera", "menuItemKekera", false}, {"kyuun", "menuItemKyuun", false},
+        {"premium beroba", "menuItemBerobaPremium", true}, {"premium kekera", "menuItemKekeraPremium", true},
+    };
+    std::vector<Look> looks;
+    for (const auto& c : cards)
+        for (const bool in : {false, true})
+            looks.push_back({std::string(c.name) + (in ? " in" : " ready"), in ? insert(c.item) : pick(c.item),
+                             [in, premium = c.premium](Harness& a) { checkCard(a, in, premium); }});
+    looks.push_back({"led dark", kLaser, [](Harness& a) { checkLed(a, false); }});
+    // Each plain card lights its own label of the LED.
+    for (const auto& c : cards)
+        if (!c.premium)
+            looks.push_back({std::string("led lit for ") + c.name, insert(c.item), [](Harness& a) { checkLed(a, true); }});
+    looks.push_back({"main button", kLaser, checkUnprintedButton});
+    looks.push_back({"lever pulled", kLaser, checkLeverTravel});
+    looks.push_back({"card menu", kLaser + "tap displayCard.activeButton\nwait 500\n", checkMenuHeader});
     for (const auto& l : looks) {
         SCOPED_TRACE(l.what);
         Harness app;
