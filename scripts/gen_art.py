@@ -1083,7 +1083,7 @@ def draw_ripple(s, st, name, label):
 
 def draw_cardslot(s, st, name, label):
     """The laser belt's card reader: a chrome bezel round a dark seat the size of a card, with
-    the rails a card runs down and the unlit strips that light round a seated card."""
+    the rails a card runs down and the mouth it goes in by."""
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#3a3020")
     s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.3), dark(c, 0.4)), stroke=hexc(rgb(st.get("stroke"))), sw=2)

@@ -6,7 +6,8 @@ The root places these on its "laser" frame (assets/library/shell.json).
 
 Run from anywhere: python3 scripts/gen_laser.py
 """
-from libgen import ONE, Classes, child, face, flashing, out_dir, pascal, side_display, span, spanned, tap_target, write_library
+from libgen import (ONE, Classes, child, face, flashing, out_dir, pascal, side_display, span, spanned, tap_target,
+                    write_library)
 
 CLASSES = Classes()
 add = CLASSES.add
