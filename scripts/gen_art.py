@@ -1119,13 +1119,15 @@ def draw_vision_screen(s, st, name, label):
     glyph = vision_glyph(rider)
     if flare:
         s.rect(6, 6, w - 12, h - 12, 10, s.rgrad("#ffffff", light(c, 0.4), 0.95, 0.55, cx=0.18, r=0.9))
+        # Rays round the glyph, inside the glass.
+        outer = min(gr * 1.4, h / 2 - 12)
         for k in range(12):
             a = math.radians(k * 30 + 15)
-            s.path("M%s %s L%s %s" % (f(gx + gr * 1.1 * math.cos(a)), f(gy + gr * 1.1 * math.sin(a)),
-                                       f(gx + gr * 1.9 * math.cos(a)), f(gy + gr * 1.9 * math.sin(a))),
+            s.path("M%s %s L%s %s" % (f(gx + gr * 0.95 * math.cos(a)), f(gy + gr * 0.95 * math.sin(a)),
+                                       f(gx + outer * math.cos(a)), f(gy + outer * math.sin(a))),
                    stroke="#ffffff", sw=3, op=0.8)
-        s.path(glyph(gx, gy, gr * 1.05), fill="#ffffff")
-        s.path(glyph(gx, gy, gr * 0.55), fill=light(c, 0.3))
+        s.path(glyph(gx, gy, gr * 0.9), fill="#ffffff")
+        s.path(glyph(gx, gy, gr * 0.5), fill=light(c, 0.3))
     else:
         s.ellipse(gx, gy, gr * 1.2, gr * 1.2, s.rgrad(light(c, 0.3), dark(c, 0.6), 0.7, 0.0))
         s.path(glyph(gx, gy, gr), fill=light(c, 0.55))
