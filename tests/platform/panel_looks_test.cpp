@@ -3,71 +3,29 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "platform/clip.h"
-#include "platform/geometry.h"
-#include "platform/sdl/renderer.h"
+#include "stage_picture.h"
 
 namespace bs {
 namespace {
 
-// The stage drawn at one pixel a stage point.
-SurfacePtr shotOf(test::Harness& app)
-{
-    std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-    EXPECT_TRUE(shot) << error;
-    return shot;
-}
+using test::at;
+using test::changedShare;
+using test::forEachPixel;
+using test::pictureOf;
+using test::Rgb;
+using test::stageRect;
 
-const Uint8* pixel(const SDL_Surface& s, int x, int y)
-{
-    return static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-}
-
-double lumaAt(const SDL_Surface& s, int x, int y)
-{
-    const Uint8* p = pixel(s, x, y);
-    return (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
-}
+double luma(const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; }
 
 // Mean brightness (0..1) of a stage rectangle.
 double meanLuma(const SDL_Surface& s, const SDL_Rect& r)
 {
     double sum = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            sum += lumaAt(s, x, y);
+    forEachPixel(r, [&](int x, int y) { sum += luma(at(s, x, y)); });
     return sum / (r.w * r.h);
-}
-
-// The share of a rectangle's pixels that differ clearly (by 40 in some channel) between two shots.
-double changed(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& r)
-{
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            const Uint8 *p = pixel(a, x, y), *q = pixel(b, x, y);
-            n += std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])}) > 40;
-        }
-    return static_cast<double>(n) / (r.w * r.h);
-}
-
-// A clip's box on the stage; these panels are never turned.
-SDL_Rect boxOf(test::Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
 }
 
 const std::string kStart = "wait 3000\ntap playButton\nsettle\n";
@@ -89,7 +47,7 @@ TEST(PanelLooks, TheVisionScreenDrawsEachStepOfTheLogin)
     test::Harness app;
     app.run(kVision);
     const std::string led = "areaVisionDriver.ledVision";
-    const SDL_Rect screen = boxOf(app, led);
+    const SDL_Rect screen = stageRect(app, led);
     // The last fifth of the bar row, and the glass's left end round the glyph.
     const SDL_Rect barEnd{screen.x + screen.w * 4 / 5, screen.y + screen.h * 2 / 5, screen.w / 8, screen.h / 5};
     const SDL_Rect glass{screen.x + 10, screen.y + 10, screen.w - 20, screen.h - 20};
@@ -97,7 +55,7 @@ TEST(PanelLooks, TheVisionScreenDrawsEachStepOfTheLogin)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         app.runner.find(led).gotoAndStop(c.label);
-        shots.push_back(shotOf(app));
+        shots.push_back(pictureOf(app));
         ASSERT_TRUE(shots.back());
         const SDL_Surface& s = *shots.back();
         if (c.barEndLit)
@@ -111,7 +69,7 @@ TEST(PanelLooks, TheVisionScreenDrawsEachStepOfTheLogin)
     }
     for (std::size_t i = 0; i + 1 < shots.size(); i += 2) {
         SCOPED_TRACE(std::string(cases[i].label) + " and " + cases[i + 1].label);
-        EXPECT_GT(changed(*shots[i], *shots[i + 1], glass), 0.05) << "glare and gazer differ";
+        EXPECT_GT(changedShare(*shots[i], *shots[i + 1], glass), 0.05) << "glare and gazer differ";
     }
 }
 
@@ -140,17 +98,17 @@ TEST(PanelLooks, CrackModeCracksTheCoreTilesFace)
         for (int crack = 0; crack < 2; ++crack) {
             test::Harness app;
             app.run(kCorePopup + (crack ? "tap areaSelectCore.selectModeCore\n" : "") + t.pages + "wait 300");
-            tile = boxOf(app, "areaSelectCore.areaCoreId." + std::string(t.core));
-            shots[crack] = shotOf(app);
+            tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
+            shots[crack] = pictureOf(app);
             ASSERT_TRUE(shots[crack]);
         }
         const int w = tile.w, h = tile.h;
         const SDL_Rect upper{tile.x + w / 10, tile.y + h / 10, w * 8 / 10, h / 4};
         const SDL_Rect lower{tile.x + w / 10, tile.y + h * 13 / 20, w * 8 / 10, h / 4};
         const SDL_Rect band{tile.x + w / 10, tile.y + h * 2 / 5, w * 8 / 10, h / 5};
-        EXPECT_GT(changed(*shots[0], *shots[1], upper), 0.04) << "cracks above the name";
-        EXPECT_GT(changed(*shots[0], *shots[1], lower), 0.04) << "cracks below the name";
-        EXPECT_LT(changed(*shots[0], *shots[1], band), 0.005) << "the name band stays whole";
+        EXPECT_GT(changedShare(*shots[0], *shots[1], upper), 0.04) << "cracks above the name";
+        EXPECT_GT(changedShare(*shots[0], *shots[1], lower), 0.04) << "cracks below the name";
+        EXPECT_LT(changedShare(*shots[0], *shots[1], band), 0.005) << "the name band stays whole";
     }
 }
 
@@ -162,18 +120,16 @@ TEST(PanelLooks, CoreNamesStayInsideTheirBand)
         SCOPED_TRACE(t.core);
         test::Harness app;
         app.run(kCorePopup + t.pages + "wait 300");
-        const SDL_Rect tile = boxOf(app, "areaSelectCore.areaCoreId." + std::string(t.core));
-        SurfacePtr shot = shotOf(app);
+        const SDL_Rect tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
+        SurfacePtr shot = pictureOf(app);
         ASSERT_TRUE(shot);
         const int edge = tile.w / 10;
         for (int x0 : {tile.x, tile.x + tile.w - edge}) {
             int letters = 0;
-            for (int y = tile.y + tile.h * 2 / 5; y < tile.y + tile.h * 3 / 5; ++y)
-                for (int x = x0; x < x0 + edge; ++x)
-                {
-                    const Uint8* p = pixel(*shot, x, y);
-                    letters += p[0] > 215 && p[1] > 215 && p[2] > 215;
-                }
+            forEachPixel({x0, tile.y + tile.h * 2 / 5, edge, tile.h / 5}, [&](int x, int y) {
+                const Rgb p = at(*shot, x, y);
+                letters += p.r > 215 && p.g > 215 && p.b > 215;
+            });
             EXPECT_EQ(letters, 0) << "letters beyond the band at x " << x0;
         }
     }
@@ -200,10 +156,10 @@ TEST(PanelLooks, APopupOnTopDimsTheOnesBeneath)
         SCOPED_TRACE(c.name);
         test::Harness app;
         app.run(c.below + "wait 500");
-        const SDL_Rect r = boxOf(app, c.peeking);
-        SurfacePtr before = shotOf(app);
+        const SDL_Rect r = stageRect(app, c.peeking);
+        SurfacePtr before = pictureOf(app);
         app.run(c.top + "wait 500");
-        SurfacePtr after = shotOf(app);
+        SurfacePtr after = pictureOf(app);
         ASSERT_TRUE(before && after);
         // Only the part of the peeking control the top popup leaves uncovered: its top rows.
         const SDL_Rect seen{r.x, r.y, r.w, std::max(4, r.h / 6)};
