@@ -198,7 +198,14 @@ EMBLEMS = [star, gear, bolt, diamond, hexagon, chevron, shield, ring, cross, cre
            lambda cx, cy, r: star(cx, cy, r, 8, 0.6), lambda cx, cy, r: star(cx, cy, r, 4, 0.35, -45)]
 
 
+# Names whose hashed emblem would repeat a sibling's: the laser cards kekera and beroba hash
+# alike, and each card carries an emblem of its own.
+EMBLEM_CHOICE = {"kekera": ring}
+
+
 def emblem_for(name):
+    if name in EMBLEM_CHOICE:
+        return EMBLEM_CHOICE[name]
     return EMBLEMS[int(hashlib.sha256(name.encode()).hexdigest(), 16) % len(EMBLEMS)]
 
 

@@ -166,23 +166,45 @@ TEST(Screenshot, TheLaserBeltsPartsAreDrawnAsAToysParts)
     }
 }
 
-// The two labels of a card and the four lit labels of the LED each look unlike one another.
+// The two labels of a card and the four lit labels of the LED each look unlike one another, and
+// each card carries an emblem of its own: the pale shapes lit on the seated cards' faces differ.
 TEST(Screenshot, TheLaserCardsAndLedLabelsLookUnlikeEachOther)
 {
-    const char* items[] = {"menuItemZiin", "menuItemBeroba", "menuItemKekera", "menuItemKyuun"};
-    std::vector<SurfacePtr> ready, in;
+    const char* items[] = {"menuItemZiin", "menuItemBeroba", "menuItemKekera", "menuItemKyuun",
+                           "menuItemBerobaPremium", "menuItemKekeraPremium"};
+    const SDL_Rect face{280, 290, 160, 110};
+    std::vector<SurfacePtr> in;
+    std::vector<std::vector<bool>> emblems;
     for (const char* item : items) {
         Harness a, b;
         a.run(pick(item));
         b.run(insert(item));
-        ready.push_back(pictureOf(a));
+        SurfacePtr ready = pictureOf(a);
         in.push_back(pictureOf(b));
-        ASSERT_TRUE(ready.back() && in.back());
-        EXPECT_GT(test::changedShare(*ready.back(), *in.back(), kCardBox), 0.3) << item << ": ready and in";
+        ASSERT_TRUE(ready && in.back());
+        EXPECT_GT(test::changedShare(*ready, *in.back(), kCardBox), 0.3) << item << ": ready and in";
+        std::vector<bool> lit;
+        forEachPixel(face, [&](int x, int y) {
+            const Rgb c = at(*in.back(), x, y);
+            lit.push_back(c.r > 230 && c.g > 220 && c.b > 150 && c.b < 225);
+        });
+        emblems.push_back(lit);
     }
     for (std::size_t i = 0; i < in.size(); ++i)
-        for (std::size_t j = i + 1; j < in.size(); ++j)
-            EXPECT_GT(test::changedShare(*in[i], *in[j], kLed), 0.3) << items[i] << " and " << items[j] << ": the LED";
+        for (std::size_t j = i + 1; j < in.size(); ++j) {
+            int both = 0, either = 0;
+            for (std::size_t k = 0; k < emblems[i].size(); ++k) {
+                both += emblems[i][k] && emblems[j][k];
+                either += emblems[i][k] || emblems[j][k];
+            }
+            EXPECT_GT(either, 500) << items[i] << " and " << items[j] << ": the emblems show";
+            EXPECT_GT(1.0 - double(both) / std::max(either, 1), 0.25) << items[i] << " and " << items[j]
+                                                                    << ": the emblems differ";
+            if (j < 4) {  // the four plain cards light the LED's four labels
+                EXPECT_GT(test::changedShare(*in[i], *in[j], kLed), 0.3) << items[i] << " and " << items[j]
+                                                                           << ": the LED";
+            }
+        }
 }
 
 }  // namespace
