@@ -324,7 +324,7 @@ TEST(WeaponLooks, NoPrintedWordRunsOverItsControl)
 
 // The ninja dueler's blade switch shows on the weapon: one blade in the single form, a second one
 // docked on the other side of the spine in the twin form, and back to one when it is switched
-// back; the first blade stays as it is through both.
+// back; the first blade stays as it is through both, and the second takes no tap of its own.
 TEST(WeaponLooks, TheDuelersBladesFollowItsSwitch)
 {
     test::Harness app;
@@ -339,6 +339,11 @@ TEST(WeaponLooks, TheDuelersBladesFollowItsSwitch)
     app.run("tap " + weapon + ".changeModeButton\nsettle\nwait 1000");
     hideTapMarks(app);
     SurfacePtr twin = pictureOf(app);
+    // The docked blade is drawn by the switch but takes no finger: a tap on it switches nothing.
+    app.clearTrace();
+    app.run("click " + std::to_string(right.x + right.w / 2) + " " + std::to_string(right.y + right.h / 2) +
+            "\nsettle");
+    EXPECT_FALSE(app.trace().has("sound duelerSingleBladeSound")) << "a tap on the second blade";
     app.run("tap " + weapon + ".changeModeButton\nsettle\nwait 1000");
     hideTapMarks(app);
     SurfacePtr back = pictureOf(app);
