@@ -32,12 +32,18 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
-          "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt", "StartStrap": "title", "StartBeltVision": "title",
+          "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt",
+          "DuelerSecondBlade": "twinblade", "StartStrap": "title", "StartBeltVision": "title",
           "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title"}
-# Weapon controls whose ends carry a mark of what they do, either side of their caption.
+# Weapon controls drawn as the part they are, with no word on them: the mark of each says what
+# it does (ridges on a charging handle, arrows on a mode button, a star on a striking pad, a
+# turning arrow on a loop button, chevrons on the raise button); the switches show where they are
+# set, the cannon's button its charge, the breaker's hold plate its handle.
 CONTROL_MARKS = {"ShooterChargeButton": "grip", "Qb9ChargeButton": "grip", "ShooterModeButton": "swap",
                  "BeatAxeModeButton": "swap", "BeatAxeAttackButton": "strike", "RaisingAttackButton": "strike",
-                 "DuelerAttackButton": "strike", "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
+                 "DuelerAttackButton": "strike", "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise",
+                 "Qb9ModeSwitch": "gunblade", "DuelerBladeSwitch": "blades", "RaisingCannonButton": "charge",
+                 "BreakerHoldLook": "handle"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
