@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "harness.h"
+#include "platform/clip.h"
+#include "platform/geometry.h"
+#include "platform/sdl/renderer.h"
+
+namespace bs {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const SDL_Surface& s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// A clip's rectangle on the stage, also on the turned belt (its corners swap there).
+SDL_Rect stageRect(test::Harness& app, const std::string& path)
+{
+    const Clip& c = app.runner.find(path);
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
+}
+
+SDL_Rect inset(const SDL_Rect& r, double share)
+{
+    const int dx = int(r.w * share), dy = int(r.h * share);
+    return {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy};
+}
+
+// The share of a clip's middle (its box less `margin` of each side) whose pixels pass `test`.
+double shareOfMiddle(test::Harness& app, const std::string& path, double margin,
+                     const std::function<bool(const Rgb&)>& test)
+{
+    std::string error;
+    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
+    EXPECT_TRUE(shot) << error;
+    if (!shot)
+        return 0.0;
+    const SDL_Rect box = inset(stageRect(app, path), margin);
+    int passed = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            passed += test(at(*shot, x, y));
+    return static_cast<double>(passed) / (box.w * box.h);
+}
+
+bool bright(const Rgb& c) { return std::min({c.r, c.g, c.b}) > 110; }
+bool nearWhite(const Rgb& c) { return std::min({c.r, c.g, c.b}) > 200; }
+bool reddish(const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+bool greenish(const Rgb& c) { return c.g > c.r + 40 && c.g > c.b + 20; }
+bool golden(const Rgb& c) { return c.r > c.b + 80 && c.g > c.b + 40; }
+bool bluish(const Rgb& c) { return c.b > c.r + 50 && c.b > c.g + 20; }
+
+const std::string kDesire = "wait 3000\ntap playButton\n";
+const std::string kPoweredBuilder = kDesire +
+                                    "tap selectBuckleLeft\ntap areaMenuList.menuSelectUpgrade\n"
+                                    "tap areaMenuList.menuItemPoweredbuilder\ntap buckleListLeft.poweredBuilderRB\nsettle\n";
+// The magnum fever item, pushed in and its button pressed: the reel stops on the magnum.
+const std::string kFeverMagnum = kDesire +
+                                 "tap selectBuckleLeft\ntap areaMenuList.menuSelectUpgrade\n"
+                                 "tap areaMenuList.menuItemFeverslotMagnum\ntap buckleListLeft.feverslotRB\nsettle\n"
+                                 "tap buckleListLeft.feverslotActiveButton\nsettle\n";
+// A Mark III in the left slot with its IX summoned beside it, both in, the belt turned once:
+// the Mark III's mask is open.
+const std::string kMaskOpen = kDesire +
+                              "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBoost3\n"
+                              "tap buckleListLeft.boost3RB\nsettle\ntap buckleListLeft.summon\nsettle\n"
+                              "tap buckleListRight.boost9RB\nsettle\ntap revolveOn\nwait 2000\nsettle\n";
+
+// What a face's part shows is drawn, not written: the empty item window is dark glass, an item
+// shows in its own colour, a reel face in its buckle's colour, the opened mask the IX crest's
+// light outline. Each part's middle is measured, where a word would have been printed.
+TEST(RackLooks, EachPartShowsItsStateAsAPicture)
+{
+    const struct {
+        const char* what;
+        std::string script;
+        const char* path;
+        bool (*test)(const Rgb&);
+        double least, most;  // bounds of the share of the middle that passes `test`
+    } cases[] = {
+        {"the empty item window shows no words", kPoweredBuilder, "buckleListLeft.areaGigantItem", bright, 0.0, 0.02},
+        {"the sword shows in red", kPoweredBuilder + "tap buckleListLeft.gigantSelectItem1\n"
+                                                     "tap areaMenuList.menuItemGigantSword\nsettle\n",
+         "buckleListLeft.areaGigantItem", reddish, 0.3, 1.0},
+        {"the dueler shows in green", kPoweredBuilder + "tap buckleListLeft.gigantSelectItem1\n"
+                                                          "tap areaMenuList.menuItemGigantDueler\nsettle\n",
+         "buckleListLeft.areaGigantItem", greenish, 0.3, 1.0},
+        {"the golden reel face is gold", kFeverMagnum.substr(0, kFeverMagnum.find("settle")),
+         "buckleListLeft.selectedAnimation", golden, 0.2, 1.0},
+        {"the magnum reel face is the magnum's blue", kFeverMagnum, "buckleListLeft.selectedAnimation", bluish, 0.2,
+         1.0},
+        {"the opened mask shows the crest", kMaskOpen, "buckleListLeft.boost3RB.faceOverlay.boost9", nearWhite, 0.02,
+         1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness app;
+        app.run(c.script);
+        const double share = shareOfMiddle(app, c.path, 0.15, c.test);
+        EXPECT_GE(share, c.least);
+        EXPECT_LE(share, c.most);
+    }
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+int middleX(const SDL_Rect& r) { return r.x + r.w / 2; }
+
+// Parts keep clear of what a user reads or sees round them: the Powered Builder's lever off its
+// name band, the IX wings' crest off the body's corner screws, and Plosion Rage, pushed in from
+// either side, one face centred on the belt with a half over each slot, either side of the belt's
+// lights.
+TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
+{
+    {
+        test::Harness app;
+        app.run(kPoweredBuilder);
+        const SDL_Rect face = stageRect(app, "buckleListLeft.poweredBuilderRB");
+        // The name band a body prints its name on (the buckle art's middle band).
+        const SDL_Rect band{face.x + 18, face.y + int(face.h * 0.4), face.w - 36, int(face.h * 0.19)};
+        EXPECT_FALSE(meet(stageRect(app, "buckleListLeft.leverButton"), band));
+    }
+    {
+        test::Harness app;
+        app.run(kMaskOpen);
+        const SDL_Rect face = stageRect(app, "buckleListRight.boost9RB");
+        const SDL_Rect crest = stageRect(app, "buckleListRight.boostActiveSpecial");
+        const int screw = 24;  // the corner a screw head takes, from the body's edges
+        for (int cx : {face.x, face.x + face.w - screw})
+            for (int cy : {face.y, face.y + face.h - screw})
+                EXPECT_FALSE(meet(crest, SDL_Rect{cx, cy, screw, screw})) << cx << "," << cy;
+    }
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(test::side(left));
+        const std::string rack = left ? "buckleListLeft" : "buckleListRight";
+        test::Harness app;
+        app.run(kDesire + (left ? "tap selectBuckleLeft\n" : "tap selectBuckleRight\n") +
+                "tap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemPlosionrage\ntap " + rack +
+                ".plosionrageLeftRB\nsettle\n");
+        const std::string face = rack + ".plosionrageSuperRB";
+        const SDL_Rect belt = stageRect(app, "areaDesireDriver");
+        EXPECT_NEAR(middleX(stageRect(app, face)), middleX(belt), 1);
+        const SDL_Rect halfLeft = stageRect(app, face + ".buckleLeft"), halfRight = stageRect(app, face + ".buckleRight");
+        EXPECT_LE(halfLeft.x + halfLeft.w, stageRect(app, "ledLeft").x);
+        const SDL_Rect lights = stageRect(app, "ledRight");
+        EXPECT_GE(halfRight.x, lights.x + lights.w);
+        EXPECT_NEAR(middleX(belt) - middleX(halfLeft), middleX(halfRight) - middleX(belt), 1);
+    }
+}
+
+}  // namespace
+}  // namespace bs
