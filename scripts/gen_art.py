@@ -497,9 +497,11 @@ def draw_rack(s, st, name, label, art):
     else:
         x, y = home
         px, py = picked
-        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow.
+        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow. The
+        # shadow spreads evenly round the buckle, so it falls the same on the belt turned upside down.
         s.rect(x + 4, y + 4, bw - 8, bw - 8, 26, "#000000", stroke="#ffe070", sw=4, op=0.9, dash="16 10")
-        s.rect(px + 14, py + 22, bw, bw, 28, "#000000", op=0.45)
+        for grow, op in ((16, 0.14), (10, 0.18), (4, 0.24)):
+            s.rect(px - grow, py - grow, bw + 2 * grow, bw + 2 * grow, 28 + grow, "#000000", op=op)
         ax = (px + bw + x + bw) / 2 if px < x else (x + px) / 2
         d = 1 if px < x else -1
         cy = y + bw / 2

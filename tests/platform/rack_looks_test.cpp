@@ -165,5 +165,41 @@ TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
     }
 }
 
+double meanLuminance(const SDL_Surface& s, const SDL_Rect& box)
+{
+    double sum = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            const Rgb c = at(s, x, y);
+            sum += 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+        }
+    return sum / (box.w * box.h);
+}
+
+// A buckle waiting beside the turned belt casts its shadow as it does on the upright belt: as
+// much shows above it as below it, not all of it on the side that was down before the turn.
+TEST(RackLooks, AWaitingBucklesShadowFallsAlikeOnTheTurnedBelt)
+{
+    test::Harness app;
+    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuItemMagnum\ntap buckleListLeft.magnumRB\nsettle\n"
+                      "tap revolveOn\nwait 2000\nsettle\ntap selectBuckleLeft\ntap areaMenuList.menuItemBoost\n");
+    const SDL_Rect buckle = stageRect(app, "buckleListRight.boostRB");
+    std::string error;
+    SurfacePtr waiting = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(waiting) << error;
+    app.steps("page right none");
+    SurfacePtr empty = renderStage(app.stage(), 1280, 720, error);
+    ASSERT_TRUE(empty) << error;
+    // The share of its light a strip along the buckle's edge loses with the buckle shown.
+    auto shade = [&](int y) {
+        const SDL_Rect strip{buckle.x + 30, y, buckle.w - 60, 8};
+        return 1.0 - meanLuminance(*waiting, strip) / std::max(1.0, meanLuminance(*empty, strip));
+    };
+    const double above = shade(buckle.y - 10), below = shade(buckle.y + buckle.h + 2);
+    EXPECT_GT(above, 0.1);
+    EXPECT_GT(below, 0.1);
+    EXPECT_NEAR(above, below, 0.35 * std::max(above, below));
+}
+
 }  // namespace
 }  // namespace bs
