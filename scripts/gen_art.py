@@ -844,10 +844,11 @@ def draw_crack(s, st, name, label):
 # Each weapon is drawn as its own outline on the grid of its box (174 by 276: the weapon area),
 # in its body colour (`fill`) and its second colour (`stroke`), with steel where a toy has it.
 # Its controls sit on the parts a hand would use, each in a recess of the part (control_sockets);
-# the name plate runs along the bottom, under the weapon and clear of it.
+# the name plate runs along the bottom, under the weapon and clear of it, round the name's own
+# box in the library (one line or two), so plate and name never part.
 
 INK = "#101014"
-NAME_PLATE = (10, 249, 154, 26)
+NAME_MARGIN = (6, 3)  # the plate's rim round the name's box, across and up and down
 
 
 def steel(s):
@@ -875,36 +876,37 @@ def sheen(s, x, y, w, h, r=3):
 
 def draw_shooter(s, c, t):
     # A pistol in profile, muzzle to the right: the slide with its charger, the sight rail on top,
-    # the grip raked back under it with the mode switch, the trigger in its guard.
-    part(s, (50, 30, 84, 12, 3), steel(s))
-    part(s, (146, 52, 26, 34, 5), steel(s))
-    s.ellipse(170, 69, 3, 9, INK)
-    part(s, poly([(8, 98), (90, 98), (98, 234), (14, 244)]), t)
-    for k in range(5):
-        y = 112 + 12 * k
-        s.path("M%s %s L%s %s" % (f(14 + k * 0.4), f(y), f(88 + k * 0.8), f(y)), stroke=light(t, 0.25), sw=2, op=0.6)
-    part(s, (10, 236, 90, 10, 4), steel(s))
-    part(s, (0, 46, 10, 24, 3), t)
-    part(s, (4, 38, 148, 64, 12), c)
-    sheen(s, 12, 42, 132, 6)
+    # the grip raked back under it with the mode switch, the trigger in its guard. The grip ends
+    # above the two-line name plate.
+    part(s, (40, 30, 80, 12, 3), steel(s))
+    part(s, (126, 52, 20, 34, 5), steel(s))
+    s.ellipse(144, 69, 3, 9, INK)
+    part(s, poly([(8, 98), (80, 98), (86, 220), (14, 228)]), t)
     for k in range(4):
-        s.rect(124 + 6 * k, 52, 3, 36, 1.5, dark(c, 0.5))
+        y = 112 + 12 * k
+        s.path("M%s %s L%s %s" % (f(14 + k * 0.4), f(y), f(78 + k * 0.6), f(y)), stroke=light(t, 0.25), sw=2, op=0.6)
+    part(s, (10, 221, 80, 9, 4), steel(s))
+    part(s, (0, 46, 10, 24, 3), t)
+    part(s, (4, 38, 126, 64, 12), c)
+    sheen(s, 12, 42, 110, 6)
+    for k in range(3):
+        s.rect(113 + 5 * k, 52, 3, 36, 1.5, dark(c, 0.5))
 
 
 def draw_qb9(s, c, t):
     # A heavy blaster, muzzle to the right, with a blade along its back for the blade mode; the
     # mode switch on its side, the charge on the fore-grip, the trigger in its guard.
-    s.path(poly([(12, 30), (34, 10), (150, 4), (138, 30)]), fill=steel(s), stroke=INK, sw=2)
-    s.path("M%s %s L%s %s" % (f(38), f(14), f(146), f(8)), stroke="#ffffff", sw=2, op=0.7)
-    part(s, (154, 44, 20, 42, 5), steel(s))
-    s.ellipse(172, 65, 2.5, 10, INK)
-    part(s, poly([(8, 100), (60, 100), (66, 234), (14, 244)]), t)
-    part(s, (10, 236, 60, 10, 4), steel(s))
-    part(s, (110, 98, 62, 94, 10), t)
-    part(s, poly([(2, 28), (140, 28), (158, 40), (158, 94), (140, 106), (2, 106)]), c)
-    sheen(s, 10, 32, 124, 6)
+    s.path(poly([(12, 30), (34, 10), (128, 4), (118, 30)]), fill=steel(s), stroke=INK, sw=2)
+    s.path("M%s %s L%s %s" % (f(38), f(14), f(124), f(8)), stroke="#ffffff", sw=2, op=0.7)
+    part(s, (130, 46, 16, 38, 5), steel(s))
+    s.ellipse(144, 65, 2.5, 10, INK)
+    part(s, poly([(8, 100), (54, 100), (60, 234), (14, 244)]), t)
+    part(s, (10, 236, 54, 10, 4), steel(s))
+    part(s, (94, 98, 62, 92, 10), t)
+    part(s, poly([(2, 28), (118, 28), (134, 40), (134, 94), (118, 106), (2, 106)]), c)
+    sheen(s, 10, 32, 104, 6)
     for k in range(3):
-        s.rect(132, 40 + 14 * k, 18, 5, 2.5, dark(c, 0.5))
+        s.rect(116, 40 + 14 * k, 14, 5, 2.5, dark(c, 0.5))
 
 
 # The zombie breaker's blade, on the weapon's grid; its glow lights the same outline.
@@ -1026,8 +1028,10 @@ def control_sockets(s, name, c):
 def draw_weapon(s, st, name, label):
     c = rgb(st.get("fill"), "#606a80")
     t = rgb(st.get("stroke"), "#2a2c34")
-    if name != "RaisingCannon":
-        x, y, w, h = NAME_PLATE
+    title = next((ch for ch in CLASSES[name].get("children", []) if ch["name"] == "title"), None)
+    if title:
+        mx, my = NAME_MARGIN
+        x, y, w, h = title["rect"][0] - mx, title["rect"][1] - my, title["rect"][2] + 2 * mx, title["rect"][3] + 2 * my
         s.rect(x, y + 1.5, w, h, 8, "#000000", op=0.5)
         s.rect(x, y, w, h, 8, s.vgrad(light(c, 0.2), dark(c, 0.4)))
         s.rect(x + 3, y + 3, w - 6, h - 6, 6, s.vgrad(dark(c, 0.85), dark(c, 0.65)))

@@ -23,8 +23,12 @@ WEAPON_FRAMES = {  # label: frame
     "none": 1, "40x": 2, "bujinsword": 3, "zombiebreaker": 4, "beatAxe": 5, "raisingsword": 6,
     "ninjadueler": 7, "qb9": QB9_FRAME,
 }
-# The name plate under every weapon; the weapon's own parts keep above it.
-NAME_RECT = (16, 252, 142, 20)
+# The name plate under every weapon, its bottom on the area's; the weapon's own parts keep above
+# it. A name too long for one line at its size takes two, on a plate grown upward for them, so it
+# reads at full size rather than squeezed onto one.
+NAME_SIZE = 13
+NAME_LINE, NAME_PAD = 16, 4  # a line of the name font at NAME_SIZE; room above and below the lines
+NAME_X, NAME_W, NAME_BOTTOM = 16, 142, 272
 
 CLASSES = Classes()
 add = CLASSES.add
@@ -49,24 +53,46 @@ def latch(name, rest, held, fill, lit, text_size=13, shape="round"):
 
 
 def effect(name, caption, fill, stays=False):
-    """An effect seen only while it plays from "active"; invisible and not hit at rest."""
+    """An effect seen only while it plays from "active"; invisible and not hit at rest. A burst
+    grows to BURST_GROWTH times its box about its middle: burst_rect places one so that it stays
+    inside the area. Its caption has the box's whole width (not a circle's chord), so it reads
+    whole across the middle of the flash."""
     return add({
         "class": name, "frames": 6, "labels": {"none": 1, "active": 2}, "stops": [1, 6] if stays else [1],
         "look": {"shape": "none", "labels": {"active": {
-            "shape": "circle", "fill": fill, "stroke": "#ffffff", "text": caption, "textColor": "#101010",
+            "shape": "round", "fill": fill, "stroke": "#ffffff", "text": caption, "textColor": "#101010",
             "textSize": 12}}},
     })
 
 
-def weapon(cls, caption, fill, trim, children):
+# How far a burst grows over its frames, a share of its box (the renderer's burst motion).
+BURST_GROWTH = 1.2
+
+
+def burst_rect(cx, cy, w, h=None):
+    """The box of a burst centred on (cx, cy): checked to stay inside the area at its full growth,
+    so a flash drawn at a muzzle or a blade's tip is never cut by the area's edge."""
+    h = w if h is None else h
+    gw, gh = w * BURST_GROWTH / 2, h * BURST_GROWTH / 2
+    if cx - gw < 0 or cy - gh < 0 or cx + gw > AREA_W or cy + gh > AREA_H:
+        raise ValueError("a burst at (%s, %s) grows out of the weapon area" % (cx, cy))
+    return tuple(int(v) if float(v).is_integer() else v for v in (cx - w / 2, cy - h / 2, w, h))
+
+
+def name_rect(lines):
+    h = lines * NAME_LINE + NAME_PAD
+    return (NAME_X, NAME_BOTTOM - h, NAME_W, h)
+
+
+def weapon(cls, caption, fill, trim, children, name_lines=1):
     """A weapon in its colours (`fill` its body, `trim` its second colour) with its name on the
-    plate below it. No frame is drawn round it: its art is its outline."""
+    plate below it, on `name_lines` lines. No frame is drawn round it: its art is its outline."""
     heading = add({"class": cls + "Title", "look": {"shape": "rect", "fill": "#00000000", "text": caption,
-                                                     "textColor": "#f4f4f4", "textSize": 13}})
+                                                     "textColor": "#f4f4f4", "textSize": NAME_SIZE}})
     return add({
         "class": cls, "size": [AREA_W, AREA_H],
         "look": {"shape": "none", "fill": fill, "stroke": trim},
-        "children": children + [child("title", heading, ONE, NAME_RECT)],
+        "children": children + [child("title", heading, ONE, name_rect(name_lines))],
     })
 
 
@@ -81,24 +107,25 @@ def trigger_pair(rect, over="activeButtonOver", anim=TRIGGER):
     return [child("activeButton", anim, ONE, rect), child(over, TAP_TARGET, ONE, rect)]
 
 
+# The guns' muzzles end short of the area's right edge, so the flash at each muzzle has room.
 SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#c03848", "#2c2a32", [
     child("viewfinder", add({"class": "ShooterSight", "frames": 4, "labels": {"none": 1, "active": 2}, "stops": [1, 4],
                "look": {"shape": "none", "labels": {"active": {
                    "shape": "round", "fill": "#80ff80", "stroke": "#103010", "text": "RIFLE SIGHT",
                    "textColor": "#103010", "textSize": 13}}}}),
-          ONE, (44, 0, 96, 36)),
-    child("pullButton", button("ShooterChargeButton", "CHARGE", "#60b0e0", "#d0f0ff"), ONE, (12, 48, 104, 46)),
-    child("effectGun", MUZZLE, ONE, (128, 46, 46, 46)),
-    *trigger_pair((90, 110, 44, 50)),
-    child("changeModeButton", button("ShooterModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (18, 176, 66, 46)),
-])
+          ONE, (34, 0, 92, 36)),
+    child("pullButton", button("ShooterChargeButton", "CHARGE", "#60b0e0", "#d0f0ff"), ONE, (12, 48, 94, 46)),
+    child("effectGun", MUZZLE, ONE, burst_rect(146, 69, 44)),
+    *trigger_pair((82, 108, 40, 50)),
+    child("changeModeButton", button("ShooterModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (16, 170, 60, 44)),
+], name_lines=2)
 
 QB9 = weapon("Qb9Weapon", "QB9", "#d0a838", "#2a2c36", [
     child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 13), ONE,
-          (14, 40, 112, 42)),
-    child("effectGun", MUZZLE, ONE, (128, 40, 46, 46)),
-    *trigger_pair((62, 112, 42, 50)),
-    child("pullButton", button("Qb9ChargeButton", "CHARGE", "#60b0e0", "#d0f0ff", 12), ONE, (116, 114, 54, 70)),
+          (14, 40, 96, 42)),
+    child("effectGun", MUZZLE, ONE, burst_rect(146, 65, 44)),
+    *trigger_pair((50, 112, 40, 48)),
+    child("pullButton", button("Qb9ChargeButton", "CHARGE", "#60b0e0", "#d0f0ff", 12), ONE, (100, 112, 52, 66)),
 ])
 
 BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#8a9a3a", "#4a2a5a", [
@@ -145,7 +172,7 @@ RAISING = weapon("RaisingWeapon", "RAISING SWORD", "#e07838", "#34343e", [
 DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#48a060", "#24303a", [
     child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 13),
           ONE, (50, 12, 74, 50)),
-    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, (126, 0, 46, 46)),
+    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, burst_rect(144, 30, 48)),
     child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), ONE,
           (51, 78, 72, 72)),
     *trigger_pair((56, 196, 62, 46), over="buttonOver",
@@ -163,17 +190,18 @@ BUJIN = weapon("BujinSword", "BUJIN SWORD", "#8a50c0", "#202028", [
         "textSize": 14}}), ONE, (58, 190, 58, 54)),
 ])
 
-# The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away.
+# The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away. Both
+# words at a size that keeps whole in the button's round face at the window's first size too.
 add({
     "class": "HenshinWeaponDisplay", "size": [100, 100], "frames": 2, "labels": {"none": 1, "remove": 2},
     "look": {"shape": "none"},
     "children": [
         child("activeButton", add({"class": "WeaponOpenButton", "look": {
             "shape": "circle", "fill": "#3a7a4a", "stroke": "#d0ffd8", "text": "WEAPON", "textColor": "#ffffff",
-            "textSize": 16}}), ONE, (0, 0, 100, 100)),
+            "textSize": 15}}), ONE, (0, 0, 100, 100)),
         child("removeButton", add({"class": "WeaponRemoveButton", "look": {
             "shape": "circle", "fill": "#7a3a3a", "stroke": "#ffd0d0", "text": "REMOVE", "textColor": "#ffffff",
-            "textSize": 16}}), (2, 2), (0, 0, 100, 100)),
+            "textSize": 15}}), (2, 2), (0, 0, 100, 100)),
     ],
 })
 
@@ -191,7 +219,7 @@ AREA_CHILDREN = [
     child("raisingWeapon", RAISING, (6, 6), (0, 0, AREA_W, AREA_H)),
     child("duelerWeapon", DUELER, (7, 7), (0, 0, AREA_W, AREA_H)),
     child("qb9Weapon", QB9, (QB9_FRAME + 1, AREA_FRAMES), (0, 0, AREA_W, AREA_H)),
-    child("qb9Arrival", QB9_FLASH, (QB9_FRAME, QB9_FRAME + ARRIVAL_FRAMES - 1), (0, 40, AREA_W, AREA_W)),
+    child("qb9Arrival", QB9_FLASH, (QB9_FRAME, QB9_FRAME + ARRIVAL_FRAMES - 1), burst_rect(AREA_W / 2, 120, 140)),
 ]
 add({
     "class": "WeaponArea", "size": [AREA_W, AREA_H], "frames": AREA_FRAMES, "labels": WEAPON_FRAMES,

@@ -30,4 +30,28 @@ private:
     Sink m_sink;
 };
 
+// What of the trace the user's terminal shows: error lines, and log lines except one that only
+// repeats the log line before it (the network probe gives its verdict every 10 s).
+class TerminalEcho {
+public:
+    using Print = std::function<void(std::string_view)>;
+
+    explicit TerminalEcho(Print print) : m_print(std::move(print)) {}
+    void operator()(std::string_view kind, std::string_view text)
+    {
+        if (kind == "log") {
+            if (text == m_lastLog)
+                return;
+            m_lastLog = text;
+        } else if (kind != "error") {
+            return;
+        }
+        m_print(text);
+    }
+
+private:
+    Print m_print;
+    std::string m_lastLog;
+};
+
 }  // namespace bs

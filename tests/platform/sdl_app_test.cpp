@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -153,6 +154,8 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
     const SDL_Rect card{250, 270, 220, 150}, cardInside{264, 270, 192, 150};
     const SDL_Rect side{1150, 310, 110, 110}, sideInside{1162, 322, 86, 86};
     const SDL_Rect weaponName{22, 689, 154, 26}, weaponNameInside{28, 692, 142, 20};
+    // A name too long for one line takes two, on a plate grown upward.
+    const SDL_Rect longWeaponName{22, 673, 154, 42}, longWeaponNameInside{28, 676, 142, 36};
     const struct {
         std::string steps;
         SDL_Rect box, inside;
@@ -167,7 +170,7 @@ TEST(Screenshot, LongCaptionsStayInsideTheirControls)
         {kToZillion + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + "wait 2000", side, sideInside, true, 250},
         {kToZillion + kNextMode + kNextMode + kHenshin + "wait 1000", side, sideInside, false, 250},
-        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", weaponName, weaponNameInside, false, 235},
+        {kWeapon + "tap areaMenuOther.menuItemMagnum40x\nwait 500", longWeaponName, longWeaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemZombieBreaker\nwait 500", weaponName, weaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemRaisingsword\nwait 500", weaponName, weaponNameInside, false, 235},
         {kWeapon + "tap areaMenuOther.menuItemNinjaDueler\nwait 500", weaponName, weaponNameInside, false, 235},
@@ -228,10 +231,10 @@ TEST(Screenshot, CommandLineRunsAScriptFromStdinAndSavesThePicture)
     EXPECT_EQ(rc, 1);
 }
 
-// Asks the window to close, as its close button does, at `at` on the app's clock.
-void closeWindowAt(Engine& engine, Owner& owner, Millis at)
+// Asks the window to close, as its close button does, `delay` ms later on the app's clock.
+void closeWindowAfter(Engine& engine, Owner& owner, Millis delay)
 {
-    engine.loop.after(at, owner, [] {
+    engine.loop.after(delay, owner, [] {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -382,7 +385,7 @@ TEST(Window, RunsTheAppOnTheRealClockUntilClosed)
     // The close request comes from the app's own clock, so the run lasts at least that long
     // on the wall clock however slow the machine is.
     Owner owner;
-    closeWindowAt(engine, owner, 400);
+    closeWindowAfter(engine, owner, 400);
     int rc = runWindow(engine);
     EXPECT_EQ(rc, 0);
     EXPECT_GE(engine.loop.now(), 400) << "the clock follows the wall clock";
@@ -416,7 +419,7 @@ TEST(Window, TapsQueuedBehindAStallKeepTheirSpacing)
         finger(SDL_FINGERUP, revolve);
         SDL_Delay(100);  // the loop is held past both taps
     });
-    closeWindowAt(engine, owner, 6000);
+    closeWindowAfter(engine, owner, 6000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -440,28 +443,38 @@ TEST(Window, F11FillsTheScreenAndEscapeLeavesIt)
         e.key.repeat = repeat;
         SDL_PushEvent(&e);
     };
-    std::vector<bool> full;
-    auto look = [&full] {
-        // The app's window is the only one; window ids only grow within a run.
-        SDL_Window* w = nullptr;
-        for (Uint32 id = 1; !w && id < 10000; ++id)
-            w = SDL_GetWindowFromID(id);
-        ASSERT_NE(w, nullptr);
-        full.push_back((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
-    };
     struct Step {
         SDL_Keycode sym;
         bool repeat;
     };
     const Step steps[] = {{SDLK_ESCAPE, false}, {SDLK_F11, false}, {SDLK_F11, true}, {SDLK_ESCAPE, false},
                           {SDLK_F11, false}, {SDLK_F11, false}};
-    Millis at = 200;
-    engine.loop.after(at, owner, look);
-    for (const Step& step : steps) {
-        engine.loop.after(at += 50, owner, [&key, step] { key(step.sym, step.repeat); });
-        engine.loop.after(at += 50, owner, look);
-    }
-    closeWindowAt(engine, owner, at + 50);
+    // One step at a time: the window's state is read once the key before has been handled (on a
+    // loaded machine a timer can come due before a key pushed earlier is read), then the next
+    // key goes in.
+    std::vector<bool> full;
+    std::size_t next = 0;
+    std::function<void()> step = [&] {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN) > 0) {
+            engine.loop.after(10, owner, step);
+            return;
+        }
+        // The app's window is the only one; window ids only grow within a run.
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; !w && id < 10000; ++id)
+            w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        full.push_back((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+        if (next == std::size(steps)) {
+            closeWindowAfter(engine, owner, 0);
+            return;
+        }
+        key(steps[next].sym, steps[next].repeat);
+        ++next;
+        engine.loop.after(50, owner, step);
+    };
+    engine.loop.after(200, owner, step);
     ASSERT_EQ(runWindow(engine), 0);
     EXPECT_EQ(full, (std::vector<bool>{false, false, true, true, false, true, false}));
 }
@@ -525,7 +538,7 @@ TEST(Window, ClicksHeldByTheXServerDuringAStallKeepTheirSpacing)
         std::thread([clicks] { std::system(clicks.c_str()); }).detach();
         SDL_Delay(1500);
     });
-    closeWindowAt(engine, owner, 7000);
+    closeWindowAfter(engine, owner, 7000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();

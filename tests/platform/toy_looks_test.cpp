@@ -12,37 +12,19 @@
 
 #include "harness.h"
 #include "platform/clip.h"
-#include "platform/geometry.h"
 #include "platform/sdl/renderer.h"
+#include "stage_picture.h"
 
 namespace bs {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A fresh 1280x720 picture of the stage: one stage point a pixel.
-SurfacePtr pictureOf(test::Harness& app)
-{
-    std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-    EXPECT_TRUE(shot) << error;
-    return shot;
-}
-
-Rgb at(const SDL_Surface& s, int x, int y)
-{
-    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-void forEachPixel(const SDL_Rect& box, const std::function<void(int, int)>& fn)
-{
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            fn(x, y);
-}
+using test::at;
+using test::changedShare;
+using test::differs;
+using test::forEachPixel;
+using test::pictureOf;
+using test::Rgb;
+using test::stageRect;
 
 // The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
 double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
@@ -53,19 +35,6 @@ double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool
     int passed = 0;
     forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
     return static_cast<double>(passed) / (box.w * box.h);
-}
-
-bool differs(const Rgb& p, const Rgb& q)
-{
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40;
-}
-
-// The share of a rectangle's pixels that differ clearly between two pictures.
-double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL_Rect& box)
-{
-    int changed = 0;
-    forEachPixel(box, [&](int x, int y) { changed += differs(at(a, x, y), at(b, x, y)); });
-    return static_cast<double>(changed) / (box.w * box.h);
 }
 
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white).
@@ -92,18 +61,6 @@ double letterContrast(const SDL_Surface& s, const SDL_Rect& box)
 bool litGreen(const Rgb& c) { return c.g > 180 && c.g > c.r + 40; }
 
 const std::string kWeaponPage = "wait 3000\ntap playButton\ntap displayHenshinWeapon.activeButton\n";
-
-// A clip's rectangle on the stage (the weapons and their parts are never turned).
-SDL_Rect stageRect(test::Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
-}
 
 bool meet(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
 

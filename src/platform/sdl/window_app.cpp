@@ -473,9 +473,9 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
         printLine("no display is available; run with --headless --script FILE to use the app without one");
         return 1;
     }
-    engine.trace.setSink([trace = options.trace](Millis t, std::string_view kind, std::string_view text) {
-        if (kind == "log" || kind == "error")
-            printLine(text);
+    engine.trace.setSink([trace = options.trace, echo = TerminalEcho(printLine)](
+                             Millis t, std::string_view kind, std::string_view text) mutable {
+        echo(kind, text);
         if (trace) {
             // Flushed line by line, so whoever watches the session sees each event as it happens.
             std::cout << t << ' ' << kind << (text.empty() ? "" : " ") << text << std::endl;
