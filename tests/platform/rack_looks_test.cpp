@@ -1,42 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 
-#include "harness.h"
-#include "platform/clip.h"
-#include "platform/geometry.h"
-#include "platform/sdl/renderer.h"
+#include "stage_picture.h"
 
-namespace bs {
+namespace bs::test {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb at(const SDL_Surface& s, int x, int y)
-{
-    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-// A clip's rectangle on the stage, also on the turned belt (its corners swap there).
-SDL_Rect stageRect(test::Harness& app, const std::string& path)
-{
-    const Clip& c = app.runner.find(path);
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
-    return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
-}
 
 SDL_Rect inset(const SDL_Rect& r, double share)
 {
@@ -44,20 +13,16 @@ SDL_Rect inset(const SDL_Rect& r, double share)
     return {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy};
 }
 
-// The share of a clip's middle (its box less `margin` of each side) whose pixels pass `test`.
-double shareOfMiddle(test::Harness& app, const std::string& path, double margin,
-                     const std::function<bool(const Rgb&)>& test)
+// The share of a clip's middle (its box less `margin` of each side) whose pixels pass.
+double shareOfMiddle(Harness& app, const std::string& path, double margin,
+                     const std::function<bool(const Rgb&)>& passes)
 {
-    std::string error;
-    SurfacePtr shot = renderStage(app.stage(), 1280, 720, error);
-    EXPECT_TRUE(shot) << error;
+    SurfacePtr shot = pictureOf(app);
     if (!shot)
         return 0.0;
     const SDL_Rect box = inset(stageRect(app, path), margin);
     int passed = 0;
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x)
-            passed += test(at(*shot, x, y));
+    forEachPixel(box, [&](int x, int y) { passed += passes(at(*shot, x, y)); });
     return static_cast<double>(passed) / (box.w * box.h);
 }
 
@@ -93,8 +58,8 @@ TEST(RackLooks, EachPartShowsItsStateAsAPicture)
         const char* what;
         std::string script;
         const char* path;
-        bool (*test)(const Rgb&);
-        double least, most;  // bounds of the share of the middle that passes `test`
+        bool (*passes)(const Rgb&);
+        double least, most;  // bounds of the share of the middle that passes
     } cases[] = {
         {"the empty item window shows no words", kPoweredBuilder, "buckleListLeft.areaGigantItem", bright, 0.0, 0.02},
         {"the sword shows in red", kPoweredBuilder + "tap buckleListLeft.gigantSelectItem1\n"
@@ -112,9 +77,9 @@ TEST(RackLooks, EachPartShowsItsStateAsAPicture)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Harness app;
+        Harness app;
         app.run(c.script);
-        const double share = shareOfMiddle(app, c.path, 0.15, c.test);
+        const double share = shareOfMiddle(app, c.path, 0.15, c.passes);
         EXPECT_GE(share, c.least);
         EXPECT_LE(share, c.most);
     }
@@ -130,7 +95,7 @@ int middleX(const SDL_Rect& r) { return r.x + r.w / 2; }
 TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
 {
     {
-        test::Harness app;
+        Harness app;
         app.run(kPoweredBuilder);
         const SDL_Rect face = stageRect(app, "buckleListLeft.poweredBuilderRB");
         // The name band a body prints its name on (the buckle art's middle band).
@@ -138,7 +103,7 @@ TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
         EXPECT_FALSE(meet(stageRect(app, "buckleListLeft.leverButton"), band));
     }
     {
-        test::Harness app;
+        Harness app;
         app.run(kMaskOpen);
         const SDL_Rect face = stageRect(app, "buckleListRight.boost9RB");
         const SDL_Rect crest = stageRect(app, "buckleListRight.boostActiveSpecial");
@@ -148,9 +113,9 @@ TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
                 EXPECT_FALSE(meet(crest, SDL_Rect{cx, cy, screw, screw})) << cx << "," << cy;
     }
     for (bool left : {true, false}) {
-        SCOPED_TRACE(test::side(left));
+        SCOPED_TRACE(side(left));
         const std::string rack = left ? "buckleListLeft" : "buckleListRight";
-        test::Harness app;
+        Harness app;
         app.run(kDesire + (left ? "tap selectBuckleLeft\n" : "tap selectBuckleRight\n") +
                 "tap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemPlosionrage\ntap " + rack +
                 ".plosionrageLeftRB\nsettle\n");
@@ -168,11 +133,10 @@ TEST(RackLooks, PartsKeepClearOfNamesScrewsAndTheBeltsMiddle)
 double meanLuminance(const SDL_Surface& s, const SDL_Rect& box)
 {
     double sum = 0;
-    for (int y = box.y; y < box.y + box.h; ++y)
-        for (int x = box.x; x < box.x + box.w; ++x) {
-            const Rgb c = at(s, x, y);
-            sum += 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
-        }
+    forEachPixel(box, [&](int x, int y) {
+        const Rgb c = at(s, x, y);
+        sum += 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+    });
     return sum / (box.w * box.h);
 }
 
@@ -180,16 +144,14 @@ double meanLuminance(const SDL_Surface& s, const SDL_Rect& box)
 // much shows above it as below it, not all of it on the side that was down before the turn.
 TEST(RackLooks, AWaitingBucklesShadowFallsAlikeOnTheTurnedBelt)
 {
-    test::Harness app;
+    Harness app;
     app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuItemMagnum\ntap buckleListLeft.magnumRB\nsettle\n"
                       "tap revolveOn\nwait 2000\nsettle\ntap selectBuckleLeft\ntap areaMenuList.menuItemBoost\n");
     const SDL_Rect buckle = stageRect(app, "buckleListRight.boostRB");
-    std::string error;
-    SurfacePtr waiting = renderStage(app.stage(), 1280, 720, error);
-    ASSERT_TRUE(waiting) << error;
+    SurfacePtr waiting = pictureOf(app);
     app.steps("page right none");
-    SurfacePtr empty = renderStage(app.stage(), 1280, 720, error);
-    ASSERT_TRUE(empty) << error;
+    SurfacePtr empty = pictureOf(app);
+    ASSERT_TRUE(waiting && empty);
     // The share of its light a strip along the buckle's edge loses with the buckle shown.
     auto shade = [&](int y) {
         const SDL_Rect strip{buckle.x + 30, y, buckle.w - 60, 8};
@@ -202,4 +164,4 @@ TEST(RackLooks, AWaitingBucklesShadowFallsAlikeOnTheTurnedBelt)
 }
 
 }  // namespace
-}  // namespace bs
+}  // namespace bs::test
