@@ -13,7 +13,7 @@ SDL_Rect inset(const SDL_Rect& r, double share)
     return {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy};
 }
 
-// The share of a clip's middle (its box less `margin` of each side) whose pixels pass.
+// The share of a clip's middle (its box less `margin` of each side) whose pixels pass `passes`.
 double shareOfMiddle(Harness& app, const std::string& path, double margin,
                      const std::function<bool(const Rgb&)>& passes)
 {
