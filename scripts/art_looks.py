@@ -71,8 +71,8 @@ _FANMADE = {1: "Boost3BuckleFace", 2: "Boost3BuckleFace", 7: "Boost3BuckleFace",
             4: "BoostX3BuckleFace", 9: "BoostX3BuckleFace", 5: "BoostGold3BuckleFace", 6: "BoostGold3BuckleFace",
             11: "BoostGold3BuckleFace", 8: "Boost9BuckleFace", 10: "BoostX9BuckleFace", 12: "BoostGold9BuckleFace"}
 FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
-                  "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
-                  "Boost": "BoostBuckleFace", "Golden": None}
+                 "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
+                 "Boost": "BoostBuckleFace", "Golden": None}
 TILE_FACES = {
     "MenuItemMagnumSP": ("MagnumBuckle", None), "MenuItemZombieSP": ("ZombieBuckleFace", None),
     "MenuItemBoost2": ("BoostTwoBuckleFace", None), "MenuItemLaser": ("LazerBuckle", None),
