@@ -28,9 +28,9 @@ COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenL
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
            "BujinSword", "RaisingCannon"}
 SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "BoostGold9Wing": "wing",
-          "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack",
+          "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack", "CoreTileCrackBadge": "tilecrack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
-          "FeverslotWindow": "reel", "VisionLed": "screen", "LaserLed": "screen", "SymClick": "ripple",
+          "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
           "EmblemBoost9": "ixcrest", "EmblemCross9": "ixcrest", "EmblemDoom9": "ixcrest",
           "Boost9WingSpecialArt": "wingcrest", "RackGigantItemArea": "itemwindow",

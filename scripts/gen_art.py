@@ -840,6 +840,24 @@ def draw_crack(s, st, name, label):
         s.path(d, stroke="#ffffff", sw=2)
 
 
+def draw_tile_crack(s, st, name, label):
+    """A core tile cracked: jagged splits run across the face from rim to rim, through the
+    emblem, and stop short of the name band (the middle quarter of the tile, as draw_tile lays it
+    out), so the name stays whole."""
+    w, h = s.w, s.h
+    band = (0.375 - 0.02, 0.625 + 0.02)
+    lines = [[(0.09, 0.14), (0.2, 0.19), (0.27, 0.16), (0.36, 0.24), (0.47, 0.2), (0.55, 0.29), (0.68, 0.23),
+              (0.77, 0.28), (0.91, 0.22)],
+             [(0.36, 0.24), (0.33, 0.3), (0.38, 0.34)], [(0.55, 0.29), (0.6, 0.34)], [(0.47, 0.2), (0.5, 0.09)],
+             [(0.09, 0.8), (0.19, 0.75), (0.3, 0.79), (0.4, 0.72), (0.5, 0.81), (0.62, 0.76), (0.73, 0.84),
+              (0.91, 0.78)],
+             [(0.4, 0.72), (0.43, 0.66)], [(0.5, 0.81), (0.47, 0.91)], [(0.73, 0.84), (0.78, 0.91)]]
+    for ln in lines:
+        assert all(not band[0] <= y <= band[1] for _, y in ln), "a crack crosses the name band"
+        d = "M" + " L".join("%s %s" % (f(x * w), f(y * h)) for x, y in ln)
+        s.path(d, stroke="#0a0a0c", sw=max(3.0, w * 0.03), op=0.75)
+        s.path(d, stroke="#f4f4f8", sw=max(1.0, w * 0.01))
+
 # ---- the weapons ------------------------------------------------------------------------------
 # Each weapon is drawn as its own outline on the grid of its box (174 by 276: the weapon area),
 # in its body colour (`fill`) and its second colour (`stroke`), with steel where a toy has it.
@@ -1150,6 +1168,64 @@ def draw_screen(s, st, name, label):
     s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
 
 
+# What the Vision Driver's screen shows per label: (the rider's glyph, how far the login bar has
+# run, whether the screen flares). The glare and gazer riders differ by glyph and colour.
+VISION_SCREENS = {"login": ("glare", 0.375, False), "gazerLogin": ("gazer", 0.375, False),
+                  "glareLoop": ("glare", 1.0, False), "gazerLoop": ("gazer", 1.0, False),
+                  "glareHenshin": ("glare", 1.0, True), "gazerHenshin": ("gazer", 1.0, True)}
+
+
+def vision_glyph(rider):
+    if rider == "glare":
+        return lambda cx, cy, r: star(cx, cy, r, 4, 0.3, -90)
+    return lambda cx, cy, r: star(cx, cy, r, 6, 0.5, -90)
+
+
+def draw_vision_screen(s, st, name, label):
+    """The Vision Driver's screen: dark glass at rest; lit, the rider's glyph at the left in its
+    colour and a bar of segments that fills as the login runs (partly at login, full once ready);
+    at the henshin the glass flares white round a bright glyph with rays."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#10141c")
+    s.rect(0, 0, w, h, 14, s.vgrad("#d8dce4", "#4a4e58"))
+    if label not in VISION_SCREENS:
+        s.rect(6, 6, w - 12, h - 12, 10, s.vgrad("#0a0c10", "#1a1e26"))
+        s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
+        return
+    rider, run, flare = VISION_SCREENS[label]
+    s.rect(6, 6, w - 12, h - 12, 10, s.vgrad(dark(c, 0.55), dark(c, 0.8)))
+    gx, gy, gr = 6 + (h - 12) / 2 + 4, h / 2, (h - 12) * 0.38
+    glyph = vision_glyph(rider)
+    if flare:
+        s.rect(6, 6, w - 12, h - 12, 10, s.rgrad("#ffffff", light(c, 0.4), 0.95, 0.55, cx=0.18, r=0.9))
+        # Rays round the glyph, inside the glass.
+        outer = min(gr * 1.4, h / 2 - 12)
+        for k in range(12):
+            a = math.radians(k * 30 + 15)
+            s.path("M%s %s L%s %s" % (f(gx + gr * 0.95 * math.cos(a)), f(gy + gr * 0.95 * math.sin(a)),
+                                       f(gx + outer * math.cos(a)), f(gy + outer * math.sin(a))),
+                   stroke="#ffffff", sw=3, op=0.8)
+        s.path(glyph(gx, gy, gr * 0.9), fill="#ffffff")
+        s.path(glyph(gx, gy, gr * 0.5), fill=light(c, 0.3))
+    else:
+        s.ellipse(gx, gy, gr * 1.2, gr * 1.2, s.rgrad(light(c, 0.3), dark(c, 0.6), 0.7, 0.0))
+        s.path(glyph(gx, gy, gr), fill=light(c, 0.55))
+    # The login bar: eight segments, lit from the left as far as the login has run.
+    n = 8
+    bx0, bx1 = gx + gr * 1.6 + 8, w - 18
+    gap = 5
+    sw_ = (bx1 - bx0 - gap * (n - 1)) / n
+    by, bh = h * 0.34, h * 0.32
+    for k in range(n):
+        lit = k < round(run * n)
+        x = bx0 + k * (sw_ + gap)
+        s.rect(x, by, sw_, bh, 3, ("#ffffff" if flare else light(c, 0.6)) if lit else dark(c, 0.7),
+               op=1.0 if lit else 0.9)
+    for k in range(int((h - 12) / 6)):
+        s.rect(8, 8 + k * 6, w - 16, 1.5, 0, "#000000", op=0.18)
+    s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
+
+
 def draw_ripple(s, st, name, label):
     w, h = s.w, s.h
     s.ellipse(w / 2, h / 2, w * 0.46, h * 0.46, s.rgrad("#ffffff", "#ffffff", 0.0, 0.3), stroke="#ffffff", sw=2,
@@ -1286,7 +1362,8 @@ KINDS = {
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
     "scope": draw_scope, "control": draw_control, "title": draw_title, "trigger": draw_trigger,
-    "hilt": draw_hilt, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest, "itemwindow": draw_itemwindow,
+    "hilt": draw_hilt, "visionscreen": draw_vision_screen, "tilecrack": draw_tile_crack,
+    "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest, "itemwindow": draw_itemwindow,
 }
 
 

@@ -36,6 +36,16 @@ def tile_class(core):
     return "CoreTile" + pascal(core)
 
 
+# The name band's width for letters, in points (draw_tile's band less a margin), and the widest a
+# capital of the caption font runs, in ems: long names print smaller, never past the band.
+NAME_ROOM = 112
+CAPITAL_EM = 0.72
+
+
+def name_size(core):
+    return min(22, int(NAME_ROOM / (CAPITAL_EM * len(core))))
+
+
 def tile(core):
     hue = CORE_IDS.index(core) / len(CORE_IDS)
     # Dim at "none"; the chosen core's tile is lit at "active".
@@ -45,10 +55,11 @@ def tile(core):
         "frames": 2,
         "labels": {"none": 1, "active": 2},
         "look": {"shape": "round", "fill": hex_colour(hue, 0.55, 0.42), "stroke": "#6a7090",
-                 "text": core.upper(), "textColor": "#e8ecf8", "textSize": 22,
+                 "text": core.upper(), "textColor": "#e8ecf8", "textSize": name_size(core),
                  "labels": {"active": {"fill": hex_colour(hue, 0.55, 0.92), "stroke": "#fff6b0",
-                                       "text": "> " + core.upper() + " <", "textColor": "#101218"}}},
-        "children": [child("crackCoreId", "CoreTileCrackBadge", (1, 2), (12, TILE - 40, TILE - 24, 30))],
+                                       "textColor": "#101218"}}},
+        # The cracks run across the whole tile; the overlay takes no tap, the tile beneath does.
+        "children": [child("crackCoreId", "CoreTileCrackBadge", (1, 2), (0, 0, TILE, TILE))],
     }
 
 
@@ -130,9 +141,7 @@ CLASSES = [
               "textSize": 24}},
     core_list(),
     *[tile(core) for core in CORE_IDS],
-    {"class": "CoreTileCrackBadge", "size": [TILE - 24, 30],
-     "look": {"shape": "round", "fill": "#d02020e0", "stroke": "#ffd0d0", "text": "CRACKED",
-              "textColor": "#ffffff", "textSize": 16}},
+    {"class": "CoreTileCrackBadge", "size": [TILE, TILE], "look": {"shape": "rect", "fill": "#0a0a0c"}},
     {"class": "CorePagePrevButton", "size": [200, 54],
      "look": {"shape": "round", "fill": "#2f6fd0", "stroke": "#cfe0ff", "text": "< PREV", "textColor": "#ffffff",
               "textSize": 22}},

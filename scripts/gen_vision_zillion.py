@@ -110,22 +110,22 @@ SCAN = add({
 })
 TAP = racks.TAP_TARGET
 
+# The screen's colour per label: glare blue, gazer violet, brighter as the login runs to the
+# henshin. What it shows is drawn (gen_art.py, VISION_SCREENS): a glyph and a filling bar.
 LED_LOOKS = {
-    "login": ("#40a0ff", "LOGIN"),
-    "gazerLogin": ("#b060ff", "LOGIN: GAZER"),
-    "glareLoop": ("#2060c0", "GLARE READY"),
-    "gazerLoop": ("#7030c0", "GAZER READY"),
-    "glareHenshin": ("#80d0ff", "GLARE HENSHIN"),
-    "gazerHenshin": ("#e0a0ff", "GAZER HENSHIN"),
+    "login": "#40a0ff",
+    "gazerLogin": "#b060ff",
+    "glareLoop": "#2060c0",
+    "gazerLoop": "#7030c0",
+    "glareHenshin": "#80d0ff",
+    "gazerHenshin": "#e0a0ff",
 }
 VISION_LED = add({
     "class": "VisionLed",
     "frames": 1 + len(LED_LOOKS),
     "labels": dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)}),
-    "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080", "text": "- - -", "textColor": "#405068",
-             "textSize": 20,
-             "labels": {label: {"fill": fill, "text": text, "textColor": "#ffffff"}
-                        for label, (fill, text) in LED_LOOKS.items()}},
+    "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080",
+             "labels": {label: {"fill": fill} for label, fill in LED_LOOKS.items()}},
 })
 
 

@@ -29,6 +29,8 @@ constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
 constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
 constexpr SDL_Color kBannerText{90, 90, 100, 255};
+// Laid over everything drawn before an open popup, so what lies beneath it reads as set back.
+constexpr SDL_Color kPopupScrim{0, 0, 0, 110};
 
 int hexDigit(char ch)
 {
@@ -179,7 +181,14 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         Affine local{cs, sn, -sn, cs, -hw * cs + hh * sn + box.x + hw, -hw * sn - hh * cs + box.y + hh};
         m = toOutput.then(local);
     }
-    drawLook(clip, clip.def().look.resolve(clip.currentLabel()), clip.box().w, clip.box().h, m);
+    LookStyle style = clip.def().look.resolve(clip.currentLabel());
+    // An open popup dims the stage beneath it; only the picture changes, never a hit. The
+    // listing pass draws nothing.
+    if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted) {
+        SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
+    drawLook(clip, style, clip.box().w, clip.box().h, m);
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
 }
 
