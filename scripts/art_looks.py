@@ -32,6 +32,8 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "screen", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
+          "EmblemBoost9": "ixcrest", "EmblemCross9": "ixcrest", "EmblemDoom9": "ixcrest",
+          "Boost9WingSpecialArt": "wingcrest", "RackGigantItemArea": "itemwindow",
           "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt",
           "DuelerSecondBlade": "twinblade", "StartStrap": "title", "StartBeltVision": "title",
           "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title"}
@@ -74,9 +76,9 @@ MOTIONS = {
 _FANMADE = {1: "Boost3BuckleFace", 2: "Boost3BuckleFace", 7: "Boost3BuckleFace", 3: "BoostX3BuckleFace",
             4: "BoostX3BuckleFace", 9: "BoostX3BuckleFace", 5: "BoostGold3BuckleFace", 6: "BoostGold3BuckleFace",
             11: "BoostGold3BuckleFace", 8: "Boost9BuckleFace", 10: "BoostX9BuckleFace", 12: "BoostGold9BuckleFace"}
-_FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
-                  "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
-                  "Boost": "BoostBuckleFace", "Golden": None}
+FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
+                 "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
+                 "Boost": "BoostBuckleFace", "Golden": None}
 TILE_FACES = {
     "MenuItemMagnumSP": ("MagnumBuckle", None), "MenuItemZombieSP": ("ZombieBuckleFace", None),
     "MenuItemBoost2": ("BoostTwoBuckleFace", None), "MenuItemLaser": ("LazerBuckle", None),
@@ -86,7 +88,7 @@ TILE_FACES = {
     "MenuItemOujia": ("OujaBuckle", None),
     **{"MenuItemFanmade%d" % n: (cls, None) for n, cls in _FANMADE.items()},
     # A fever item is the slot buckle stopped on a result: the slot's colour, the result's emblem.
-    **{"MenuItemFeverslot" + r: ("FeverslotBuckle", None, emblem) for r, emblem in _FEVER_RESULTS.items()},
+    **{"MenuItemFeverslot" + r: ("FeverslotBuckle", None, emblem) for r, emblem in FEVER_RESULTS.items()},
     **{"GigantItem" + item.capitalize(): ("RackGigantItemArea", item)
        for item in ("sword", "hammer", "blaster", "shooter", "dueler", "breaker")},
     **{"LaserMenuItem" + card: ("LaserCard" + card, None)

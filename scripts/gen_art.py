@@ -497,9 +497,11 @@ def draw_rack(s, st, name, label, art):
     else:
         x, y = home
         px, py = picked
-        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow.
+        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow. The
+        # shadow spreads evenly round the buckle, so it falls the same on the belt turned upside down.
         s.rect(x + 4, y + 4, bw - 8, bw - 8, 26, "#000000", stroke="#ffe070", sw=4, op=0.9, dash="16 10")
-        s.rect(px + 14, py + 22, bw, bw, 28, "#000000", op=0.45)
+        for grow, op in ((16, 0.14), (10, 0.18), (4, 0.24)):
+            s.rect(px - grow, py - grow, bw + 2 * grow, bw + 2 * grow, 28 + grow, "#000000", op=op)
         ax = (px + bw + x + bw) / 2 if px < x else (x + px) / 2
         d = 1 if px < x else -1
         cy = y + bw / 2
@@ -738,6 +740,51 @@ def draw_wing(s, st, name, label):
                 s.path("M%s %s L%s %s" % (f(cx + d * 16), f(h * (0.35 + 0.15 * k)), f(cx + d * w * (0.42 - 0.06 * k)),
                                           f(h * (0.2 + 0.2 * k))), stroke=light(c, 0.6), sw=2.5)
     s.ellipse(cx, h / 2, 12, h * 0.4, s.vgrad("#f0f2f6", "#5a606e"))
+
+
+def ix_outline(name, cx, cy, r):
+    """The outline of one IX buckle's crest: the boost IX a flame between swept wings, the X IX
+    a cross of blades, the gold IX a crown."""
+    if name == "EmblemCross9":
+        t = r * 0.28
+        arm = lambda a: [(cx + math.cos(a) * r - math.sin(a) * t, cy + math.sin(a) * r + math.cos(a) * t),
+                         (cx + math.cos(a) * r + math.sin(a) * t, cy + math.sin(a) * r - math.cos(a) * t)]
+        pts = []
+        for k in range(4):
+            a = math.radians(45 + 90 * k)
+            pts += arm(a)
+            mid = math.radians(90 + 90 * k)
+            pts.append((cx + math.cos(mid) * t * 1.3, cy + math.sin(mid) * t * 1.3))
+        return poly(pts)
+    if name == "EmblemDoom9":
+        return poly([(cx - r, cy + r * 0.7), (cx - r, cy - r * 0.5), (cx - r * 0.5, cy), (cx, cy - r),
+                     (cx + r * 0.5, cy), (cx + r, cy - r * 0.5), (cx + r, cy + r * 0.7)])
+    return poly([(cx, cy - r), (cx + r * 0.25, cy - r * 0.2), (cx + r * 1.6, cy - r * 0.7), (cx + r * 0.6, cy + r * 0.4),
+                 (cx, cy + r), (cx - r * 0.6, cy + r * 0.4), (cx - r * 1.6, cy - r * 0.7), (cx - r * 0.25, cy - r * 0.2)])
+
+
+def draw_ixcrest(s, st, name, label):
+    """The crest a Mark III's mask covers: the called-up IX buckle's own shape, raised on a dark
+    plate in that buckle's colour."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#e03030")
+    s.rect(0, 0, w, h, 8, s.vgrad(dark(c, 0.55), dark(c, 0.8)), stroke=dark(c, 0.3), sw=2)
+    s.rect(4, 4, w - 8, h - 8, 6, s.rgrad(light(c, 0.2), dark(c, 0.6), 0.9, 0.0, r=0.6))
+    outline = ix_outline(name, w / 2, h / 2, min(w * 0.3, h * 0.4))
+    s.path(outline, fill=s.vgrad(light(c, 0.55), dark(c, 0.2)), stroke=light(c, 0.8), sw=2)
+    s.ellipse(w / 2, h / 2, h * 0.1, h * 0.1, "#fff6d0", op=0.9)
+
+
+def draw_wingcrest(s, st, name, label):
+    """The small crest on the IX wings' hinge: a fox's head in a chrome ring."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#ffd0f0")
+    r = min(w, h) / 2
+    s.ellipse(w / 2, h / 2, r, r, s.vgrad("#f4f6fa", "#5a606e"), stroke="#30343e", sw=1)
+    s.ellipse(w / 2, h / 2, r * 0.78, r * 0.78, s.vgrad(light(c, 0.2), dark(c, 0.35)))
+    cx, cy, k = w / 2, h / 2, r * 0.6
+    s.path(poly([(cx - k, cy - k), (cx - k * 0.35, cy - k * 0.35), (cx + k * 0.35, cy - k * 0.35), (cx + k, cy - k),
+                 (cx + k * 0.7, cy + k * 0.2), (cx, cy + k), (cx - k * 0.7, cy + k * 0.2)]), fill=dark(c, 0.7))
 
 
 def draw_arm(s, st, name, label):
@@ -1104,14 +1151,42 @@ def draw_slot(s, st, name, label):
         s.rect(22, h * (0.22 + 0.18 * k), w - 44, 6, 3, "#2c3240")
 
 
+def reel_face(label):
+    """Colour and emblem of a reel face: the result buckle's own, as its fever menu tile shows;
+    the golden face a gold star."""
+    cls = art_looks.FEVER_RESULTS.get((label or "golden").capitalize())
+    if cls is None:
+        return rgb("#f0c020"), star
+    look = CLASSES[cls]["look"]
+    return rgb(look.get("fill")), emblem_for(emblem_key(look.get("text"), cls))
+
+
 def draw_reel(s, st, name, label):
+    """The fever slot's reel window: the face stopped behind it, with the faces above and below
+    rolling out of sight under the window's shade."""
     w, h = s.w, s.h
-    c = rgb(st.get("fill"), "#c0a020")
+    c, em = reel_face(label)
     s.rect(0, 0, w, h, 8, s.vgrad("#e8eaf0", "#5a606e"))
     s.rect(4, 4, w - 8, h - 8, 6, s.vgrad("#c0c4cc", "#ffffff", "#ffffff"))
-    s.path(emblem_for("reel" + (label or ""))(w / 2, h / 2, min(w, h) * 0.32), fill=hexc(c), op=0.55)
+    r = min(w, h) * 0.3
+    s.ellipse(w / 2, h / 2, r * 1.35, r * 1.25, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=1.5)
+    s.path(em(w / 2, h / 2, r), fill=ink_on(c, 0.85))
     s.rect(4, 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
     s.rect(4, h * 0.82 - 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
+
+
+def draw_itemwindow(s, st, name, label):
+    """The Powered Builder's item window: empty, dark glass with its reflection; with an item, the
+    item behind the glass as its emblem, the one its menu tile shows."""
+    w, h = s.w, s.h
+    s.rect(0, 0, w, h, 8, s.vgrad("#e0e4ec", "#4a4e58"))
+    s.rect(4, 4, w - 8, h - 8, 6, s.vgrad("#06080c", "#1c2230"))
+    if label not in (None, "none"):
+        c = rgb(st.get("fill"), "#80a0e0")
+        r = min(w, h) * 0.34
+        s.rect(w / 2 - r * 1.4, h / 2 - r * 1.15, r * 2.8, r * 2.3, 6, s.rgrad(light(c, 0.3), dark(c, 0.4)))
+        s.path(emblem_for("GigantItem" + label.capitalize())(w / 2, h / 2, r), fill=ink_on(c, 0.85))
+    s.path(poly([(w * 0.12, 6), (w * 0.34, 6), (w * 0.18, h - 6), (w * 0.06, h - 6)]), fill="#ffffff", op=0.08)
 
 
 def draw_screen(s, st, name, label):
@@ -1409,7 +1484,8 @@ KINDS = {
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
     "scope": draw_scope, "control": draw_control, "title": draw_title, "trigger": draw_trigger,
     "hilt": draw_hilt, "twinblade": draw_twinblade, "visionscreen": draw_vision_screen,
-    "tilecrack": draw_tile_crack,
+    "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
+    "itemwindow": draw_itemwindow,
 }
 
 
