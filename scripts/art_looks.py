@@ -31,16 +31,24 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "laserled", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
-          "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt", "StartStrap": "title", "StartBeltVision": "title",
+          "EmblemBoost9": "ixcrest", "EmblemCross9": "ixcrest", "EmblemDoom9": "ixcrest",
+          "Boost9WingSpecialArt": "wingcrest", "RackGigantItemArea": "itemwindow",
+          "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt",
+          "DuelerSecondBlade": "twinblade", "StartStrap": "title", "StartBeltVision": "title",
           "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title",
           # The laser belt's lever is its track, its knob a part that moves down it frame by frame.
           "LaserLever": "laserlever", "LaserLeverKnob": "laserknob",
           **{"LaserCard" + card: "card" for card in ("Ziin", "Beroba", "Kekera", "Kyuun", "PremiumBeroba",
                                                      "PremiumKekera")}}
-# Weapon controls whose ends carry a mark of what they do, either side of their caption.
+# Weapon controls drawn as the part they are, with no word on them: the mark of each says what
+# it does (ridges on a charging handle, arrows on a mode button, a star on a striking pad, a
+# turning arrow on a loop button, chevrons on the raise button); the switches show where they are
+# set, the cannon's button its charge, the breaker's hold plate its handle.
 CONTROL_MARKS = {"ShooterChargeButton": "grip", "Qb9ChargeButton": "grip", "ShooterModeButton": "swap",
                  "BeatAxeModeButton": "swap", "BeatAxeAttackButton": "strike", "RaisingAttackButton": "strike",
-                 "DuelerAttackButton": "strike", "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise"}
+                 "DuelerAttackButton": "strike", "BeatAxeLoopButton": "loop", "RaisingRaiseButton": "raise",
+                 "Qb9ModeSwitch": "gunblade", "DuelerBladeSwitch": "blades", "RaisingCannonButton": "charge",
+                 "BreakerHoldLook": "handle"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
     "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
@@ -72,9 +80,9 @@ MOTIONS = {
 _FANMADE = {1: "Boost3BuckleFace", 2: "Boost3BuckleFace", 7: "Boost3BuckleFace", 3: "BoostX3BuckleFace",
             4: "BoostX3BuckleFace", 9: "BoostX3BuckleFace", 5: "BoostGold3BuckleFace", 6: "BoostGold3BuckleFace",
             11: "BoostGold3BuckleFace", 8: "Boost9BuckleFace", 10: "BoostX9BuckleFace", 12: "BoostGold9BuckleFace"}
-_FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
-                  "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
-                  "Boost": "BoostBuckleFace", "Golden": None}
+FEVER_RESULTS = {"Magnum": "MagnumBuckle", "Zombie": "ZombieBuckleFace", "Ninja": "NinjaBuckleFace",
+                 "Beat": "BeatBuckleFace", "Monster": "MonsterBuckle", "Fantasy": "FantasyBuckle",
+                 "Boost": "BoostBuckleFace", "Golden": None}
 TILE_FACES = {
     "MenuItemMagnumSP": ("MagnumBuckle", None), "MenuItemZombieSP": ("ZombieBuckleFace", None),
     "MenuItemBoost2": ("BoostTwoBuckleFace", None), "MenuItemLaser": ("LazerBuckle", None),
@@ -84,7 +92,7 @@ TILE_FACES = {
     "MenuItemOujia": ("OujaBuckle", None),
     **{"MenuItemFanmade%d" % n: (cls, None) for n, cls in _FANMADE.items()},
     # A fever item is the slot buckle stopped on a result: the slot's colour, the result's emblem.
-    **{"MenuItemFeverslot" + r: ("FeverslotBuckle", None, emblem) for r, emblem in _FEVER_RESULTS.items()},
+    **{"MenuItemFeverslot" + r: ("FeverslotBuckle", None, emblem) for r, emblem in FEVER_RESULTS.items()},
     **{"GigantItem" + item.capitalize(): ("RackGigantItemArea", item)
        for item in ("sword", "hammer", "blaster", "shooter", "dueler", "breaker")},
     **{"LaserMenuItem" + card: ("LaserCard" + card, None)

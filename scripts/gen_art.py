@@ -504,9 +504,11 @@ def draw_rack(s, st, name, label, art):
     else:
         x, y = home
         px, py = picked
-        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow.
+        # Beside the belt: the empty slot waits, dashed, and the buckle hovers over its shadow. The
+        # shadow spreads evenly round the buckle, so it falls the same on the belt turned upside down.
         s.rect(x + 4, y + 4, bw - 8, bw - 8, 26, "#000000", stroke="#ffe070", sw=4, op=0.9, dash="16 10")
-        s.rect(px + 14, py + 22, bw, bw, 28, "#000000", op=0.45)
+        for grow, op in ((16, 0.14), (10, 0.18), (4, 0.24)):
+            s.rect(px - grow, py - grow, bw + 2 * grow, bw + 2 * grow, 28 + grow, "#000000", op=op)
         ax = (px + bw + x + bw) / 2 if px < x else (x + px) / 2
         d = 1 if px < x else -1
         cy = y + bw / 2
@@ -747,6 +749,51 @@ def draw_wing(s, st, name, label):
     s.ellipse(cx, h / 2, 12, h * 0.4, s.vgrad("#f0f2f6", "#5a606e"))
 
 
+def ix_outline(name, cx, cy, r):
+    """The outline of one IX buckle's crest: the boost IX a flame between swept wings, the X IX
+    a cross of blades, the gold IX a crown."""
+    if name == "EmblemCross9":
+        t = r * 0.28
+        arm = lambda a: [(cx + math.cos(a) * r - math.sin(a) * t, cy + math.sin(a) * r + math.cos(a) * t),
+                         (cx + math.cos(a) * r + math.sin(a) * t, cy + math.sin(a) * r - math.cos(a) * t)]
+        pts = []
+        for k in range(4):
+            a = math.radians(45 + 90 * k)
+            pts += arm(a)
+            mid = math.radians(90 + 90 * k)
+            pts.append((cx + math.cos(mid) * t * 1.3, cy + math.sin(mid) * t * 1.3))
+        return poly(pts)
+    if name == "EmblemDoom9":
+        return poly([(cx - r, cy + r * 0.7), (cx - r, cy - r * 0.5), (cx - r * 0.5, cy), (cx, cy - r),
+                     (cx + r * 0.5, cy), (cx + r, cy - r * 0.5), (cx + r, cy + r * 0.7)])
+    return poly([(cx, cy - r), (cx + r * 0.25, cy - r * 0.2), (cx + r * 1.6, cy - r * 0.7), (cx + r * 0.6, cy + r * 0.4),
+                 (cx, cy + r), (cx - r * 0.6, cy + r * 0.4), (cx - r * 1.6, cy - r * 0.7), (cx - r * 0.25, cy - r * 0.2)])
+
+
+def draw_ixcrest(s, st, name, label):
+    """The crest a Mark III's mask covers: the called-up IX buckle's own shape, raised on a dark
+    plate in that buckle's colour."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#e03030")
+    s.rect(0, 0, w, h, 8, s.vgrad(dark(c, 0.55), dark(c, 0.8)), stroke=dark(c, 0.3), sw=2)
+    s.rect(4, 4, w - 8, h - 8, 6, s.rgrad(light(c, 0.2), dark(c, 0.6), 0.9, 0.0, r=0.6))
+    outline = ix_outline(name, w / 2, h / 2, min(w * 0.3, h * 0.4))
+    s.path(outline, fill=s.vgrad(light(c, 0.55), dark(c, 0.2)), stroke=light(c, 0.8), sw=2)
+    s.ellipse(w / 2, h / 2, h * 0.1, h * 0.1, "#fff6d0", op=0.9)
+
+
+def draw_wingcrest(s, st, name, label):
+    """The small crest on the IX wings' hinge: a fox's head in a chrome ring."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#ffd0f0")
+    r = min(w, h) / 2
+    s.ellipse(w / 2, h / 2, r, r, s.vgrad("#f4f6fa", "#5a606e"), stroke="#30343e", sw=1)
+    s.ellipse(w / 2, h / 2, r * 0.78, r * 0.78, s.vgrad(light(c, 0.2), dark(c, 0.35)))
+    cx, cy, k = w / 2, h / 2, r * 0.6
+    s.path(poly([(cx - k, cy - k), (cx - k * 0.35, cy - k * 0.35), (cx + k * 0.35, cy - k * 0.35), (cx + k, cy - k),
+                 (cx + k * 0.7, cy + k * 0.2), (cx, cy + k), (cx - k * 0.7, cy + k * 0.2)]), fill=dark(c, 0.7))
+
+
 def draw_arm(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#c06020")
@@ -938,19 +985,51 @@ def draw_raising(s, c, t):
     part(s, (14, 238, 80, 10, 5), c)
 
 
+# The dueler's blade, on the weapon's grid: `d` -1 for the one on the left of the spine, 1 for the
+# one on the right; `inner` and `foot` where its inner edge and its foot stand.
+# `at` is the origin of the box it is drawn in, on that grid.
+def dueler_blade(d, inner=40, foot=172, at=(0, 0)):
+    x = lambda v: 87 + d * v - at[0]
+    y = lambda v: v - at[1]
+    return "M%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(x(inner)), f(y(foot)), f(x(78)), f(y(foot)), f(x(82)), f(y(30)), f(x(80)), f(y(8)), f(x(62)), f(y(0)),
+        f(x(44)), f(y(20)), f(x(inner)), f(y(40)))
+
+
+DUELER_DOCK = (134, 40, 14, 114)  # where the second blade locks on, right of the spine
+
+
 def draw_dueler(s, c, t):
-    # Two blades either side of a spine that carries the blade switch and the rotate dial, joined
-    # by a cross-bar over the grip with the attack.
-    for d in (-1, 1):
-        x = lambda v: 87 + d * v
-        s.path("M%s 172 L%s 172 L%s 30 Q%s 8 %s 0 Q%s 20 %s 40 Z" % (
-            f(x(40)), f(x(78)), f(x(82)), f(x(80)), f(x(62)), f(x(44)), f(x(40))),
-            fill=steel(s), stroke=INK, sw=2)
-        s.path("M%s 164 L%s 20" % (f(x(66)), f(x(70))), stroke="#ffffff", sw=2, op=0.6)
+    # One blade on the left of a spine that carries the blade switch and the rotate dial, a
+    # cross-bar over the grip with the attack; right of the spine the empty dock where the second
+    # blade locks on in the twin form (the blade switch draws that blade, twinblade below).
+    s.path(dueler_blade(-1), fill=steel(s), stroke=INK, sw=2)
+    s.path("M%s 164 L%s 20" % (f(87 - 66), f(87 - 70)), stroke="#ffffff", sw=2, op=0.6)
+    x, y, w, h = DUELER_DOCK
+    part(s, (x, y, w, h, 5), t)
+    s.rect(x + 4, y + 6, w - 8, h - 12, 3, s.vgrad("#050608", "#22242c"))
+    for py in (y + 18, y + h - 18):
+        s.ellipse(x + w / 2, py, 3, 3, light(c, 0.3), stroke=INK, sw=1)
     part(s, (42, 6, 90, 160, 16), t)
     part(s, (44, 178, 86, 70, 12), t)
     part(s, (2, 158, 170, 26, 10), c)
     sheen(s, 10, 161, 154, 5)
+
+
+def draw_twinblade(s, st, name, label):
+    """The dueler's second blade, docked right of the spine in the twin form, drawn on the
+    weapon's grid shifted to its own box."""
+    weapon = CLASSES["DuelerWeapon"]
+    switch = next(ch for ch in weapon["children"] if ch["name"] == "changeModeButton")
+    mine = next(ch for ch in CLASSES[switch["class"]]["children"] if ch["class"] == name)
+    ox, oy = switch["rect"][0] + mine["rect"][0], switch["rect"][1] + mine["rect"][1]
+    s.path(dueler_blade(1, inner=45, foot=160, at=(ox, oy)), fill=steel(s), stroke=INK, sw=2)
+    s.path("M%s %s L%s %s" % (f(87 + 66 - ox), f(152 - oy), f(87 + 70 - ox), f(20 - oy)), stroke="#ffffff", sw=2,
+           op=0.6)
+    # The lock that holds it on the dock, in the weapon's colour.
+    x, y, w, h = DUELER_DOCK
+    fill = CLASSES["DuelerWeapon"]["look"].get("fill")
+    s.rect(x - 1 - ox, y + 12 - oy, w + 2, 12, 3, moulded(s, rgb(fill)), stroke=INK, sw=1.5)
 
 
 def draw_bujin(s, c, t):
@@ -983,12 +1062,12 @@ WEAPON_OUTLINES = {
 
 def control_sockets(s, name, c):
     """A recess in the body round each control that shows at rest, so the controls sit in it; not
-    round shaped parts (a blade) nor a part with parts of its own (the raising sword's cannon,
-    which comes and goes)."""
+    round shaped parts (a blade) nor a part of its own size (the raising sword's cannon, which
+    comes and goes)."""
     for ch in CLASSES[name].get("children", []):
         cls = CLASSES.get(ch["class"], {})
         base = {k: v for k, v in cls.get("look", {}).items() if k != "labels"}
-        if ("rect" not in ch or not art_looks.drawn(base) or cls.get("children") or
+        if ("rect" not in ch or not art_looks.drawn(base) or cls.get("size") or
                 art_looks.kind_of(ch["class"], cls) == "blade"):
             continue
         x, y, cw, chh = ch["rect"]
@@ -1079,14 +1158,42 @@ def draw_slot(s, st, name, label):
         s.rect(22, h * (0.22 + 0.18 * k), w - 44, 6, 3, "#2c3240")
 
 
+def reel_face(label):
+    """Colour and emblem of a reel face: the result buckle's own, as its fever menu tile shows;
+    the golden face a gold star."""
+    cls = art_looks.FEVER_RESULTS.get((label or "golden").capitalize())
+    if cls is None:
+        return rgb("#f0c020"), star
+    look = CLASSES[cls]["look"]
+    return rgb(look.get("fill")), emblem_for(emblem_key(look.get("text"), cls))
+
+
 def draw_reel(s, st, name, label):
+    """The fever slot's reel window: the face stopped behind it, with the faces above and below
+    rolling out of sight under the window's shade."""
     w, h = s.w, s.h
-    c = rgb(st.get("fill"), "#c0a020")
+    c, em = reel_face(label)
     s.rect(0, 0, w, h, 8, s.vgrad("#e8eaf0", "#5a606e"))
     s.rect(4, 4, w - 8, h - 8, 6, s.vgrad("#c0c4cc", "#ffffff", "#ffffff"))
-    s.path(emblem_for("reel" + (label or ""))(w / 2, h / 2, min(w, h) * 0.32), fill=hexc(c), op=0.55)
+    r = min(w, h) * 0.3
+    s.ellipse(w / 2, h / 2, r * 1.35, r * 1.25, s.vgrad(light(c, 0.25), dark(c, 0.35)), stroke=dark(c, 0.5), sw=1.5)
+    s.path(em(w / 2, h / 2, r), fill=ink_on(c, 0.85))
     s.rect(4, 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
     s.rect(4, h * 0.82 - 4, w - 8, h * 0.18, 4, "#000000", op=0.25)
+
+
+def draw_itemwindow(s, st, name, label):
+    """The Powered Builder's item window: empty, dark glass with its reflection; with an item, the
+    item behind the glass as its emblem, the one its menu tile shows."""
+    w, h = s.w, s.h
+    s.rect(0, 0, w, h, 8, s.vgrad("#e0e4ec", "#4a4e58"))
+    s.rect(4, 4, w - 8, h - 8, 6, s.vgrad("#06080c", "#1c2230"))
+    if label not in (None, "none"):
+        c = rgb(st.get("fill"), "#80a0e0")
+        r = min(w, h) * 0.34
+        s.rect(w / 2 - r * 1.4, h / 2 - r * 1.15, r * 2.8, r * 2.3, 6, s.rgrad(light(c, 0.3), dark(c, 0.4)))
+        s.path(emblem_for("GigantItem" + label.capitalize())(w / 2, h / 2, r), fill=ink_on(c, 0.85))
+    s.path(poly([(w * 0.12, 6), (w * 0.34, 6), (w * 0.18, h - 6), (w * 0.06, h - 6)]), fill="#ffffff", op=0.08)
 
 
 def draw_screen(s, st, name, label):
@@ -1360,52 +1467,141 @@ def draw_trigger(s, st, name, label):
 
 
 def draw_hilt(s, st, name, label):
-    """A wrapped sword grip: cord crossing over the core in diamonds above and below a plain band
-    where the caption sits."""
+    """A wrapped sword grip: cord crossing over the core in diamonds all along it, and in its
+    middle the round catch a thumb presses to put the blade away."""
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#5a3a7a")
     body(s, "round", 0, 0, w, h, st.get("fill"), st.get("stroke"), gloss=False)
-    for top, bottom in ((h * 0.08, h * 0.3), (h * 0.66, h * 0.86)):
+    for top, bottom in ((h * 0.08, h * 0.3), (h * 0.3, h * 0.52), (h * 0.52, h * 0.74), (h * 0.74, h * 0.9)):
         n = 3
         for k in range(n):
             x0, x1 = w * (0.12 + 0.76 * k / n), w * (0.12 + 0.76 * (k + 1) / n)
             s.path(poly([((x0 + x1) / 2, top), (x1, (top + bottom) / 2), ((x0 + x1) / 2, bottom),
                          (x0, (top + bottom) / 2)]), fill=light(c, 0.35), stroke=dark(c, 0.5), sw=1)
+    r = min(w, h) * 0.17
+    s.ellipse(w / 2, h * 0.5, r + 2, r + 2, dark(c, 0.7))
+    s.ellipse(w / 2, h * 0.5, r, r, s.vgrad("#fff0b0", "#a07820"), stroke=INK, sw=1.5)
+    s.ellipse(w / 2, h * 0.5 - r * 0.35, r * 0.5, r * 0.25, "#ffffff", op=0.5)
+
+
+def gun_icon(s, cx, cy, r, ink, op=1.0):
+    """A pistol in profile, muzzle to the right."""
+    s.path(poly([(cx - r, cy - r * 0.55), (cx + r, cy - r * 0.55), (cx + r, cy - r * 0.05), (cx - r * 0.2, cy - r * 0.05),
+                 (cx - r * 0.35, cy + r * 0.75), (cx - r * 0.9, cy + r * 0.75), (cx - r * 0.65, cy - r * 0.05),
+                 (cx - r, cy - r * 0.05)]), fill=ink, op=op)
+
+
+def blade_icon(s, cx, cy, r, ink, op=1.0, lean=0.0):
+    """A blade point up with its guard, leaning by `lean` of its height."""
+    tip = (cx + lean * r, cy - r)
+    s.path(poly([tip, (cx + r * 0.22, cy + r * 0.45), (cx - r * 0.22, cy + r * 0.45)]), fill=ink, op=op)
+    s.rect(cx - r * 0.45, cy + r * 0.45, r * 0.9, r * 0.2, r * 0.08, ink, op=op)
+    s.rect(cx - r * 0.1, cy + r * 0.65, r * 0.2, r * 0.35, r * 0.08, ink, op=op)
+
+
+def slide_switch(s, st, label, left, right):
+    """A two-way slide switch: a track with the mark of each setting at its end, dim, and the
+    knob standing on the setting in force ("none" the left one, "active" the right), carrying
+    that setting's mark lit."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"))
+    body(s, st.get("shape", "round"), 0, 0, w, h, st.get("fill"), st.get("stroke"), gloss=False)
+    ink = dark(c, 0.6)
+    pad = max(3.0, h * 0.12)
+    s.rect(pad, h * 0.2, w - 2 * pad, h * 0.56, h * 0.2, s.vgrad("#050608", "#2a2c34"))
+    r = min(h * 0.3, w * 0.16)
+    ends = (pad + (w - 2 * pad) * 0.22, w - pad - (w - 2 * pad) * 0.22)
+    cy = h * 0.47
+    for x, mark in zip(ends, (left, right)):
+        mark(s, x, cy, r, light(c, 0.2), 0.45)
+    on = 1 if label == "active" else 0
+    kx, kw = ends[on], (w - 2 * pad) * 0.46
+    s.rect(kx - kw / 2, h * 0.12, kw, h * 0.7, h * 0.18, s.vgrad(light(c, 0.55), dark(c, 0.2)), stroke=INK, sw=1.5)
+    s.rect(kx - kw / 2 + 2, h * 0.15, kw - 4, h * 0.16, h * 0.08, "#ffffff", op=0.35)
+    (left, right)[on](s, kx, cy, r, ink)
+
+
+def one_blade(s, cx, cy, r, ink, op=1.0):
+    blade_icon(s, cx, cy, r, ink, op)
+
+
+def two_blades(s, cx, cy, r, ink, op=1.0):
+    for d in (-1, 1):
+        blade_icon(s, cx + d * r * 0.55, cy, r, ink, op, lean=d * 0.25)
 
 
 def draw_control(s, st, name, label):
-    """A weapon's moulded control with a mark at each end, clear of the caption between: grips
-    on a charging slide, arrows on a mode switch, chevrons on a striking pad, turning arrows on a
-    loop button, raised arrows on the raise button."""
+    """A weapon's moulded control drawn as the part it is, no word on it: ridges across a
+    charging handle, two arrows on a mode button, an impact star on a striking pad, a turning
+    arrow on a loop button, chevrons on the raise button; the switches are slides (see
+    slide_switch), the cannon's button a charge gauge that fills, the breaker's hold plate a
+    handle that lights while it is held."""
     w, h = s.w, s.h
-    body(s, st.get("shape", "round"), 0, 0, w, h, st.get("fill"), st.get("stroke"))
-    ink = dark(rgb(st.get("fill")), 0.55)
     mark = art_looks.CONTROL_MARKS[name]
-    r = min(h * 0.2, w * 0.06)
-    # A narrow control keeps its whole width for its caption: marks only where they clear it.
-    caption = len(st.get("text", "")) * st.get("textSize", 14) * CAPTION_ADVANCE
-    if w - caption < 2 * (r * 3.2) + 8:
+    c = rgb(st.get("fill"))
+    if mark == "gunblade":
+        slide_switch(s, st, label, gun_icon, blade_icon)
         return
-    for side in (-1, 1):
-        cx, cy = w / 2 + side * (w / 2 - r * 2.1), h * 0.46
-        if mark == "grip":
-            for k in (-1, 0, 1):
-                s.rect(cx + k * r * 0.7 - r * 0.15, cy - r * 1.2, r * 0.3, r * 2.4, r * 0.15, ink, op=0.8)
-        elif mark == "swap":
-            s.path(poly([(cx + side * r, cy), (cx - side * r * 0.6, cy - r), (cx - side * r * 0.6, cy + r)]), fill=ink,
-                   op=0.8)
-        elif mark == "strike":
-            for k in (0, 1):
-                x = cx + side * (k - 0.5) * r * 0.9
-                s.path("M%s %s L%s %s L%s %s" % (f(x - side * r * 0.5), f(cy - r), f(x + side * r * 0.4), f(cy),
-                                                 f(x - side * r * 0.5), f(cy + r)), stroke=ink, sw=r * 0.45, op=0.8)
-        elif mark == "loop":
-            s.path("M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r), f(cy), f(r), f(r), f(cx), f(cy - r)), stroke=ink,
-                   sw=r * 0.4, op=0.8)
-            s.path(poly([(cx - r * 0.5, cy - r * 1.5), (cx + r * 0.5, cy - r), (cx - r * 0.5, cy - r * 0.5)]),
-                   fill=ink, op=0.8)
-        else:
-            s.path(poly([(cx, cy - r * 1.1), (cx + r, cy + r * 0.5), (cx - r, cy + r * 0.5)]), fill=ink, op=0.8)
+    if mark == "blades":
+        slide_switch(s, st, label, one_blade, two_blades)
+        return
+    body(s, st.get("shape", "round"), 0, 0, w, h, st.get("fill"), st.get("stroke"))
+    ink = dark(c, 0.6)
+    cx, cy = w / 2, h * 0.46
+    r = min(w, h) * 0.3
+    if mark == "grip":
+        # Ridges across the handle's long side, as a thumb would pull it.
+        across = w >= h
+        n = 6
+        span = (w if across else h) * 0.62
+        for k in range(n):
+            o = -span / 2 + span * k / (n - 1)
+            if across:
+                s.rect(cx + o - 1.5, h * 0.18, 3, h * 0.56, 1.5, ink, op=0.85)
+            else:
+                s.rect(w * 0.18, cy + o - 1.5, w * 0.64, 3, 1.5, ink, op=0.85)
+    elif mark == "swap":
+        for d, y in ((1, cy - r * 0.45), (-1, cy + r * 0.45)):
+            s.path("M%s %s L%s %s" % (f(cx - d * r * 1.1), f(y), f(cx + d * r * 0.5), f(y)), stroke=ink, sw=r * 0.3)
+            s.path(poly([(cx + d * r * 1.2, y), (cx + d * r * 0.45, y - r * 0.4), (cx + d * r * 0.45, y + r * 0.4)]),
+                   fill=ink)
+    elif mark == "strike":
+        s.path(star(cx, cy, r * 1.1, n=8, inner=0.45), fill=ink, op=0.9)
+        s.ellipse(cx, cy, r * 0.3, r * 0.3, light(c, 0.5))
+    elif mark == "loop":
+        s.path("M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r * 0.8), f(cy), f(r * 0.8), f(r * 0.8), f(cx), f(cy - r * 0.8)),
+               stroke=ink, sw=r * 0.28)
+        s.path(poly([(cx - r * 0.4, cy - r * 1.25), (cx + r * 0.35, cy - r * 0.8), (cx - r * 0.4, cy - r * 0.35)]),
+               fill=ink)
+    elif mark == "raise":
+        for k in (0, 1):
+            y = cy + r * 0.55 - k * r * 0.8
+            s.path("M%s %s L%s %s L%s %s" % (f(cx - r), f(y), f(cx), f(y - r * 0.7), f(cx + r), f(y)), stroke=ink,
+                   sw=r * 0.3)
+    elif mark == "charge":
+        # The gauge: three cells, dark at rest, lit from the bottom when fully charged.
+        lit = label == "active"
+        gw, gh = w * 0.5, h * 0.58
+        gx, gy = cx - gw / 2, h * 0.16
+        s.rect(gx, gy, gw, gh, 4, s.vgrad("#050608", "#22242c"), stroke=INK, sw=1.5)
+        for k in range(3):
+            y = gy + gh - (k + 1) * gh / 3 + 2
+            s.rect(gx + 3, y, gw - 6, gh / 3 - 4, 2,
+                   s.vgrad("#fff0a0", "#ff5020") if lit else dark(c, 0.5), op=1.0 if lit else 0.8)
+        if lit:
+            s.rect(gx - 3, gy - 3, gw + 6, gh + 6, 6, s.rgrad("#ffe080", "#ff6020", 0.6, 0.0, r=0.7))
+    else:  # the hold plate's handle
+        held = label == "active"
+        hx, hw, hy, hh = w * 0.14, w * 0.72, h * 0.26, h * 0.4
+        for x in (hx + 3, hx + hw - 11):
+            s.rect(x, h * 0.16, 8, h * 0.6, 3, dark(c, 0.45), stroke=INK, sw=1)
+        s.rect(hx, hy, hw, hh, hh / 2, s.vgrad(light(c, 0.5), dark(c, 0.35)) if not held else
+               s.vgrad("#f4ffd0", "#70d030"), stroke=INK, sw=1.5)
+        for k in range(1, 5):
+            x = hx + hw * k / 5
+            s.path("M%s %s L%s %s" % (f(x), f(hy + 3), f(x), f(hy + hh - 3)), stroke=dark(c, 0.5), sw=2, op=0.7)
+        if held:
+            s.rect(hx - 3, hy - 3, hw + 6, hh + 6, hh / 2 + 3, "none", stroke="#70ff30", sw=2.5, op=0.9)
 
 
 KINDS = {
@@ -1416,7 +1612,9 @@ KINDS = {
     "play": draw_play, "slot": draw_slot, "reel": draw_reel, "screen": draw_screen, "ripple": draw_ripple,
     "cardslot": draw_cardslot, "blade": draw_blade, "glow": draw_glow,
     "scope": draw_scope, "control": draw_control, "title": draw_title, "trigger": draw_trigger,
-    "hilt": draw_hilt, "visionscreen": draw_vision_screen, "tilecrack": draw_tile_crack,
+    "hilt": draw_hilt, "twinblade": draw_twinblade, "visionscreen": draw_vision_screen,
+    "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
+    "itemwindow": draw_itemwindow,
 }
 KINDS.update({"card": draw_card, "laserled": draw_laser_led, "laserlever": draw_laser_lever,
               "laserknob": draw_laser_knob})

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/library/desire_belt.json: the Desire belt, its entry form, its LEDs and the
 entry form panel the belt drives. The weapon button and the weapon area are in weapons.json."""
+from gen_racks import RIGHT_RACK_X  # its tables only; it writes nothing on import
 from libgen import ONE, child, hex_colour, out_dir, tap_target, write_library
 
 # The ID cores in the order of the core list's pages.
@@ -72,8 +73,8 @@ def belt():
             # The nameplate sits below the buckles so it never hides behind them.
             child("beltName", "BeltNameplate", ONE, (300, 444, 300, 30)),
             child("buckleListLeft", "buckleLeft", ONE, (0, 30, 420, 420)),
-            child("buckleListRight", "buckleRight", ONE, (480, 30, 420, 420)),
-            child("buckleListRightOver", "BuckleListRightOver", ONE, (480, 30, 420, 420)),
+            child("buckleListRight", "buckleRight", ONE, (RIGHT_RACK_X, 30, 420, 420)),
+            child("buckleListRightOver", "BuckleListRightOver", ONE, (RIGHT_RACK_X, 30, 420, 420)),
             child("ledLeft", "DesireLedLeft", ONE, (405, 20, 40, 135)),
             child("ledRight", "DesireLedRight", ONE, (455, 20, 40, 60)),
             child("idCoreAll", "IdCorePicture", ONE, (405, 170, 90, 140)),

@@ -59,6 +59,8 @@ RIGHT_PAGES = (
 # keeps its own middle strip (x 405 to 495 of the belt) for its lights and ID core.
 BODY = 240
 PAGE_RECT = {"left": [40, 90, BODY, BODY], "right": [140, 90, BODY, BODY]}
+# Where the belt puts the right rack, from the left rack's origin.
+RIGHT_RACK_X = 480
 INDRIVER_RECT = {"left": [160, 90, BODY, BODY], "right": [20, 90, BODY, BODY]}
 
 # ---------------------------------------------------------------------------------------------
@@ -167,10 +169,11 @@ ZOMBIE_CLOSE = look_class("ZombieClosedLook", "CLOSED", "#708060")
 ZOMBIE_HAND_OPEN = look_class("ZombieHandOpenLook", "HAND OPEN", "#a0e080")
 ZOMBIE_HAND_CLOSE = look_class("ZombieHandClosedLook", "HAND SHUT", "#708060")
 
+# The crest of the IX buckle a Mark III calls up, under its mask: drawn, not named.
 EMBLEMS = {
-    "boost9": look_class("EmblemBoost9", "IX", "#ff6060"),
-    "cross9": look_class("EmblemCross9", "X IX", "#6090ff"),
-    "doom9": look_class("EmblemDoom9", "GOLD IX", "#f0c030"),
+    "boost9": add({"class": "EmblemBoost9", "look": {"shape": "rect", "fill": "#e03030"}}),
+    "cross9": add({"class": "EmblemCross9", "look": {"shape": "rect", "fill": "#3070e0"}}),
+    "doom9": add({"class": "EmblemDoom9", "look": {"shape": "rect", "fill": "#f0c030"}}),
 }
 
 WINDOW_RESULTS = ["golden", "beat", "monster", "ninja", "zombie", "magnum", "fantasy", "boost"]
@@ -178,8 +181,8 @@ FEVER_WINDOW = add({
     "class": "FeverslotWindow",
     "frames": 8,
     "labels": {r: i + 1 for i, r in enumerate(WINDOW_RESULTS)},
-    "look": {"shape": "rect", "fill": "#fff8e0", "stroke": "#202020", "text": "GOLDEN", "textColor": "#101010",
-             "textSize": 13, "labels": {r: {"text": r.upper()} for r in WINDOW_RESULTS}},
+    # Each face of the reel is the result's emblem in its colours (drawn by the art); no words.
+    "look": {"shape": "rect", "fill": "#fff8e0", "stroke": "#202020"},
 })
 FEVER_LEVER = add({
     "class": "FeverslotLeverLook",
@@ -188,15 +191,17 @@ FEVER_LEVER = add({
     "look": {"shape": "round", "fill": "#c0c0c0", "stroke": "#202020", "text": "LEVER", "textColor": "#101010",
              "textSize": 14, "labels": {"held": {"fill": "#ffffff", "text": "HOLD"}}},
 })
-GIGANT_ITEMS = ["sword", "hammer", "blaster", "shooter", "dueler", "breaker"]
+# Each item in a colour of its own, which its menu tile shares.
+GIGANT_ITEM_COLOURS = {"sword": "#e05050", "hammer": "#e0a030", "blaster": "#40b0e0", "shooter": "#5070e0",
+                       "dueler": "#40b080", "breaker": "#90c040"}
+GIGANT_ITEMS = list(GIGANT_ITEM_COLOURS)
 GIGANT_AREA = add({
     "class": "RackGigantItemArea",
     "frames": 1 + len(GIGANT_ITEMS),
     "labels": dict({"none": 1}, **{item: i + 2 for i, item in enumerate(GIGANT_ITEMS)}),
-    "look": {"shape": "rect", "fill": "#303848", "stroke": "#a0a8c0", "text": "NO ITEM", "textColor": "#c0c8e0",
-             "textSize": 12,
-             "labels": {item: {"fill": "#80a0e0", "text": item.upper(), "textColor": "#101010"}
-                        for item in GIGANT_ITEMS}},
+    # Empty, the window shows its dark glass; with an item, that item's emblem (as on its menu tile).
+    "look": {"shape": "rect", "fill": "#303848", "stroke": "#a0a8c0",
+             "labels": {item: {"fill": colour} for item, colour in GIGANT_ITEM_COLOURS.items()}},
 })
 ROTATE_PART = two_state_class("PoweredBuilderRotate", "GEAR", "SPIN", "#9ac8e8", "#e0f4ff", shape="circle")
 
@@ -211,7 +216,6 @@ BOTTOM = [70, 164, 100, 58]
 BOTTOM_LEFT = [14, 164, 96, 58]
 BOTTOM_RIGHT = [130, 164, 96, 58]
 CORNER_LAMP = [196, 100, 36, 36]
-SIDE_LEFT = [8, 96, 44, 44]
 
 
 def body_class(name, caption, fill, children, frames=1, labels=None, text_size=24, size=(BODY, BODY)):
@@ -341,8 +345,10 @@ IX_BUTTON = add({
 def wing_class(name, with_special):
     kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
     if with_special:
-        kids.insert(0, child("boostActiveSpecial", look_class("Boost9WingSpecialArt", "SP", "#ffd0f0"), ONE,
-                             [180, 4, 34, 30]))
+        # A crest on the hinge, clear of the body's corner screws. It prints no word: the plain
+        # and the special IX show on one face, which cannot tell them apart.
+        crest = add({"class": "Boost9WingSpecialArt", "look": {"shape": "rect", "fill": "#ffd0f0"}})
+        kids.insert(0, child("boostActiveSpecial", crest, ONE, [96, 2, 32, 28]))
     return add({
         "class": name,
         "frames": 4,
@@ -378,27 +384,33 @@ PLOSION_HALF_RIGHT = body_class("PlosionRageRightBuckle", "RAGE", FAMILY_COLOURS
 
 
 def super_half(name, caption):
-    return add({"class": name, "size": [150, 220],
+    return add({"class": name, "size": [BODY, BODY],
                 "look": {"shape": "round", "fill": FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
-                         "text": caption, "textColor": "#ffffff", "textSize": 18},
-                "children": [child("activeButton", PUSH, ONE, [25, 150, 100, 56])]})
+                         "text": caption, "textColor": "#ffffff", "textSize": 20},
+                "children": [child("activeButton", PUSH, ONE, BOTTOM)]})
 
 
 SUPER_LEFT = super_half("PlosionRageSuperLeftHalf", "PLOSION")
 SUPER_RIGHT = super_half("PlosionRageSuperRightHalf", "RAGE")
-SUPER_W, SUPER_H = 350, 300
+# Pushed in, the joined buckle spans both slots, centred on the belt: each half over its slot,
+# the bridge between them behind the belt's lights and ID core, which stay on top. The face
+# reaches past its slots' lit rims so none of them shows round it.
+SUPER_W, SUPER_H = 620, 300
+SUPER_HALF_X = (20, 360)
+SUPER_HALF_Y = 40
 add({
     "class": "PlosionRageSuperFace",
     "size": [SUPER_W, SUPER_H],
     "look": {"shape": "round", "fill": "#402810", "stroke": "#f0c080", "text": "", "textColor": "#ffffff"},
     "children": [
-        child("buckleLeft", SUPER_LEFT, ONE, [20, 60, 150, 220]),
-        child("buckleRight", SUPER_RIGHT, ONE, [180, 60, 150, 220]),
-        child("armLeft", ARM, ONE, [20, 10, 90, 44]),
-        child("armRight", ARM, ONE, [240, 10, 90, 44]),
-        child("buffaSymbol", SYMBOL, ONE, [135, 6, 80, 52]),
-        child("buttonLeftOver", TAP_TARGET, ONE, [45, 210, 100, 56]),
-        child("buttonRightOver", TAP_TARGET, ONE, [205, 210, 100, 56]),
+        child("buckleLeft", SUPER_LEFT, ONE, [SUPER_HALF_X[0], SUPER_HALF_Y, BODY, BODY]),
+        child("buckleRight", SUPER_RIGHT, ONE, [SUPER_HALF_X[1], SUPER_HALF_Y, BODY, BODY]),
+        child("armLeft", ARM, ONE, [30, 4, 110, 32]),
+        child("armRight", ARM, ONE, [480, 4, 110, 32]),
+        # Below the ID core, in the bridge's middle.
+        child("buffaSymbol", SYMBOL, ONE, [270, 234, 80, 56]),
+        *[child(name, TAP_TARGET, ONE, [x + BOTTOM[0], SUPER_HALF_Y + BOTTOM[1], BOTTOM[2], BOTTOM[3]])
+          for name, x in (("buttonLeftOver", SUPER_HALF_X[0]), ("buttonRightOver", SUPER_HALF_X[1]))],
     ],
 })
 
@@ -423,12 +435,13 @@ def powered_builder_lever():
 
 BUCKLE_CLASS["poweredBuilder"] = body_class(
     "PoweredBuilderBuckle", caption_of("poweredBuilder"), FAMILY_COLOURS["poweredBuilder"], [
-        child("areaGigantItem", GIGANT_AREA, ONE, TOP_LEFT),
+        child("areaGigantItem", GIGANT_AREA, ONE, [26, 18, 80, 56]),
         child("rotateAnimation", ROTATE_PART, ONE, [150, 18, 56, 56]),
         child("gigantSelectItem1", ITEM, ONE, [10, 164, 70, 58]),
         child("gigantSelectItem2", ITEM, ONE, [85, 164, 70, 58]),
         child("gigantSelectItem3", ITEM, ONE, [160, 164, 70, 58]),
-        child("leverButton", powered_builder_lever(), ONE, SIDE_LEFT),
+        # Upright between the item window and the gear, clear of the name printed across the middle.
+        child("leverButton", powered_builder_lever(), ONE, [108, 16, 40, 60]),
     ], text_size=17)
 BUCKLE_CLASS["jet"] = body_class("JetBuckle", "JET", FAMILY_COLOURS["jet"],
                                  [child("activeButton", PUSH, ONE, BOTTOM)])
@@ -462,9 +475,10 @@ def rack_class(class_name, side, pages):
                                   [x0, pr[1], HALF_W, BODY]))
             children.append(child("plosionrageRightRB", PLOSION_HALF_RIGHT, (frame, frame),
                                   [x0 + HALF_W + 10, pr[1], HALF_W, BODY]))
-            sx = 50 if side == "left" else 20
+            # The joined face's left half over the left slot, whichever rack shows it.
+            sx = INDRIVER_RECT["left"][0] - SUPER_HALF_X[0] - (0 if side == "left" else RIGHT_RACK_X)
             children.append(child("plosionrageSuperRB", "PlosionRageSuperFace", (frame + 1, frame + 1),
-                                  [sx, 60, SUPER_W, SUPER_H]))
+                                  [sx, ir[1] - SUPER_HALF_Y, SUPER_W, SUPER_H]))
             continue
         children.append(spanned(clip_name(label), BUCKLE_CLASS[label],
                                 span((frame, frame), pr), span((frame + 1, frame + 1), ir)))

@@ -34,34 +34,32 @@ CLASSES = Classes()
 add = CLASSES.add
 
 
-def button(name, caption, fill, lit, text_size=14, shape="round"):
+# The controls print no words: each is drawn as the part it is (a charging handle, a mode
+# switch, a striking pad; gen_art.py), as the toy's own parts carry no names.
+def button(name, fill, lit, shape="round"):
     """A control that flashes from "active" and comes back to rest."""
     return add({
         "class": name, "frames": 6, "labels": {"none": 1, "active": 2}, "stops": [1],
-        "look": {"shape": shape, "fill": fill, "stroke": "#101010", "text": caption, "textColor": "#101010",
-                 "textSize": text_size, "labels": {"active": {"fill": lit}}},
+        "look": {"shape": shape, "fill": fill, "stroke": "#101010", "labels": {"active": {"fill": lit}}},
     })
 
 
-def latch(name, rest, held, fill, lit, text_size=13, shape="round"):
+def latch(name, fill, lit, shape="round", children=()):
     """A part played from "active" that stays lit until it is sent or played back to "none"."""
     return add({
         "class": name, "frames": 4, "labels": {"none": 1, "active": 2}, "stops": [1, 4],
-        "look": {"shape": shape, "fill": fill, "stroke": "#101010", "text": rest, "textColor": "#101010",
-                 "textSize": text_size, "labels": {"active": {"fill": lit, "text": held}}},
+        "look": {"shape": shape, "fill": fill, "stroke": "#101010", "labels": {"active": {"fill": lit}}},
+        **({"children": list(children)} if children else {}),
     })
 
 
-def effect(name, caption, fill, stays=False):
+def effect(name, fill, stays=False):
     """An effect seen only while it plays from "active"; invisible and not hit at rest. A burst
     grows to BURST_GROWTH times its box about its middle: burst_rect places one so that it stays
-    inside the area. Its caption has the box's whole width (not a circle's chord), so it reads
-    whole across the middle of the flash."""
+    inside the area."""
     return add({
         "class": name, "frames": 6, "labels": {"none": 1, "active": 2}, "stops": [1, 6] if stays else [1],
-        "look": {"shape": "none", "labels": {"active": {
-            "shape": "round", "fill": fill, "stroke": "#ffffff", "text": caption, "textColor": "#101010",
-            "textSize": 12}}},
+        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": fill, "stroke": "#ffffff"}}},
     })
 
 
@@ -98,8 +96,8 @@ def weapon(cls, caption, fill, trim, children, name_lines=1):
 
 TAP_TARGET = add(tap_target("WeaponTapTarget"))
 # A trigger drawn as one, in its guard: the part says what it is.
-TRIGGER = button("WeaponTriggerButton", "TRIGGER", "#30323a", "#f0c040")
-MUZZLE = effect("WeaponMuzzleEffect", "BANG", "#ffa020")
+TRIGGER = button("WeaponTriggerButton", "#30323a", "#f0c040")
+MUZZLE = effect("WeaponMuzzleEffect", "#ffa020")
 
 
 # The trigger pair: the animation under its tap target.
@@ -114,38 +112,37 @@ SHOOTER = weapon("ShooterWeapon", "MAGNUM SHOOTER 40X", "#c03848", "#2c2a32", [
                    "shape": "round", "fill": "#80ff80", "stroke": "#103010", "text": "RIFLE SIGHT",
                    "textColor": "#103010", "textSize": 13}}}}),
           ONE, (34, 0, 92, 36)),
-    child("pullButton", button("ShooterChargeButton", "CHARGE", "#60b0e0", "#d0f0ff"), ONE, (12, 48, 94, 46)),
+    child("pullButton", button("ShooterChargeButton", "#60b0e0", "#d0f0ff"), ONE, (12, 48, 94, 46)),
     child("effectGun", MUZZLE, ONE, burst_rect(146, 69, 44)),
     *trigger_pair((82, 108, 40, 50)),
-    child("changeModeButton", button("ShooterModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (16, 170, 60, 44)),
+    child("changeModeButton", button("ShooterModeButton", "#a0a0b0", "#ffffff"), ONE, (16, 170, 60, 44)),
 ], name_lines=2)
 
 QB9 = weapon("Qb9Weapon", "QB9", "#d0a838", "#2a2c36", [
-    child("viewfinder", latch("Qb9ModeSwitch", "GUN MODE", "BLADE MODE", "#c0c8e0", "#ff9060", 13), ONE,
+    child("viewfinder", latch("Qb9ModeSwitch", "#c0c8e0", "#ff9060"), ONE,
           (14, 40, 96, 42)),
     child("effectGun", MUZZLE, ONE, burst_rect(146, 65, 44)),
     *trigger_pair((50, 112, 40, 48)),
-    child("pullButton", button("Qb9ChargeButton", "CHARGE", "#60b0e0", "#d0f0ff", 12), ONE, (100, 112, 52, 66)),
+    child("pullButton", button("Qb9ChargeButton", "#60b0e0", "#d0f0ff"), ONE, (100, 112, 52, 66)),
 ])
 
 BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#8a9a3a", "#4a2a5a", [
-    child("animationBlade", effect("BreakerBladeGlow", "POISON BLADE", "#a0ff60", stays=True), ONE,
+    child("animationBlade", effect("BreakerBladeGlow", "#a0ff60", stays=True), ONE,
           (12, 2, 150, 150)),
     child("activeButton", add({
         "class": "BreakerHoldLook", "frames": 2, "labels": {"none": 1, "active": 2},
-        "look": {"shape": "round", "fill": "#b0c0a0", "stroke": "#101010", "text": "HOLD BLADE",
-                 "textColor": "#101010", "textSize": 14,
-                 "labels": {"active": {"fill": "#e0ff80", "text": "HOLDING"}}}}), ONE, (32, 92, 110, 46)),
+        "look": {"shape": "round", "fill": "#b0c0a0", "stroke": "#101010",
+                 "labels": {"active": {"fill": "#e0ff80"}}}}), ONE, (32, 92, 110, 46)),
     child("activeButtonOver", TAP_TARGET, ONE, (32, 92, 110, 46)),
-    child("pushButton", latch("BreakerPushButton", "PUSH", "CHARGING", "#c080e0", "#f0c0ff", 14), ONE,
+    child("pushButton", latch("BreakerPushButton", "#c080e0", "#f0c0ff"), ONE,
           (58, 170, 58, 58)),
 ])
 
 BEATAXE = weapon("BeatAxeWeapon", "BEAT AXE", "#3a8ad0", "#2a2c38", [
-    child("changeModeButton", button("BeatAxeModeButton", "MODE", "#a0a0b0", "#ffffff"), ONE, (30, 34, 72, 46)),
-    child("loopButton", button("BeatAxeLoopButton", "LOOP", "#60d0c0", "#d0fff8", 13), ONE, (36, 130, 60, 46)),
+    child("changeModeButton", button("BeatAxeModeButton", "#a0a0b0", "#ffffff"), ONE, (30, 34, 72, 46)),
+    child("loopButton", button("BeatAxeLoopButton", "#60d0c0", "#d0fff8"), ONE, (36, 130, 60, 46)),
     child("loopButtonOver", TAP_TARGET, ONE, (36, 130, 60, 46)),
-    child("activeButton", button("BeatAxeAttackButton", "ATTACK", "#e07050", "#ffd0c0", 13), ONE,
+    child("activeButton", button("BeatAxeAttackButton", "#e07050", "#ffd0c0"), ONE,
           (36, 190, 60, 48)),
 ])
 
@@ -155,7 +152,7 @@ LIGHT = add({
              "textSize": 10, "labels": {"ready": {"fill": "#40ff60", "text": "READY", "textColor": "#101010"},
                                         "active": {"fill": "#ffe060", "textColor": "#101010"}}},
 })
-CANNON_BUTTON = latch("RaisingCannonButton", "CANNON", "FULL CHARGE", "#c0c0c0", "#ff6040", 12)
+CANNON_BUTTON = latch("RaisingCannonButton", "#c0c0c0", "#ff6040")
 CANNON_RECT = (100, 14, 70, 118)
 add({
     "class": "RaisingCannon", "size": list(CANNON_RECT[2:]),
@@ -165,18 +162,27 @@ add({
 RAISING = weapon("RaisingWeapon", "RAISING SWORD", "#e07838", "#34343e", [
     child("cannon", "RaisingCannon", ONE, CANNON_RECT),
     child("light", LIGHT, ONE, (36, 148, 36, 36)),
-    *trigger_pair((26, 70, 56, 64), anim=button("RaisingAttackButton", "ATTACK", "#e05a40", "#ffd0c0", 13)),
-    child("raiseButton", button("RaisingRaiseButton", "RAISE", "#80a0ff", "#d8e4ff", 13), ONE, (24, 192, 60, 48)),
+    *trigger_pair((26, 70, 56, 64), anim=button("RaisingAttackButton", "#e05a40", "#ffd0c0")),
+    child("raiseButton", button("RaisingRaiseButton", "#80a0ff", "#d8e4ff"), ONE, (24, 192, 60, 48)),
 ])
 
+# The dueler holds one blade on the left of its spine and an empty dock on the right; the blade
+# switch is the only part its weapon sends anywhere, so the second blade, docked in the twin form,
+# is the switch's own: drawn on its "active" frames beside it, where the dock is. It takes no
+# finger (shape "none"), so the switch's hit area stays its own box.
+SWITCH_RECT = (50, 12, 74, 50)
+SECOND_BLADE_RECT = (130, 0, 42, 162)  # on the weapon's grid
+SECOND_BLADE = add({"class": "DuelerSecondBlade", "look": {"shape": "none"}})
 DUELER = weapon("DuelerWeapon", "NINJA DUELER", "#48a060", "#24303a", [
-    child("changeModeButton", latch("DuelerBladeSwitch", "SINGLE BLADE", "TWIN BLADES", "#a0c8e0", "#60e0ff", 13),
-          ONE, (50, 12, 74, 50)),
-    child("arrowAnimation", effect("DuelerArrowEffect", "ARROW", "#a0e0ff"), ONE, burst_rect(144, 30, 48)),
-    child("rotateButton", button("DuelerRotateButton", "ROTATE", "#e0e060", "#ffffc0", shape="circle"), ONE,
+    child("changeModeButton", latch("DuelerBladeSwitch", "#a0c8e0", "#60e0ff", children=[
+        child("secondBlade", SECOND_BLADE, (2, 4),
+              (SECOND_BLADE_RECT[0] - SWITCH_RECT[0], SECOND_BLADE_RECT[1] - SWITCH_RECT[1], *SECOND_BLADE_RECT[2:]))]),
+          ONE, SWITCH_RECT),
+    child("arrowAnimation", effect("DuelerArrowEffect", "#a0e0ff"), ONE, burst_rect(144, 30, 48)),
+    child("rotateButton", button("DuelerRotateButton", "#e0e060", "#ffffc0", shape="circle"), ONE,
           (51, 78, 72, 72)),
     *trigger_pair((56, 196, 62, 46), over="buttonOver",
-                  anim=button("DuelerAttackButton", "ATTACK", "#e07050", "#ffd0c0", 13)),
+                  anim=button("DuelerAttackButton", "#e07050", "#ffd0c0")),
 ])
 
 BUJIN = weapon("BujinSword", "BUJIN SWORD", "#8a50c0", "#202028", [
@@ -185,9 +191,9 @@ BUJIN = weapon("BujinSword", "BUJIN SWORD", "#8a50c0", "#202028", [
                         "textColor": "#101010", "textSize": 16,
                         "labels": {"active": {"fill": "#ff4040", "text": "ARMED"}}}}),
           ONE, (62, 2, 50, 172)),
-    child("hold", add({"class": "BujinGrip", "look": {
-        "shape": "round", "fill": "#5a3a7a", "stroke": "#101010", "text": "HOLD", "textColor": "#f0e0ff",
-        "textSize": 14}}), ONE, (58, 190, 58, 54)),
+    # The grip is tapped, not held, to put the blade away: a wrapped hilt with its release catch.
+    child("hold", add({"class": "BujinGrip", "look": {"shape": "round", "fill": "#5a3a7a", "stroke": "#101010"}}),
+          ONE, (58, 190, 58, 54)),
 ])
 
 # The weapon button: "WEAPON" opens the weapon page; "REMOVE" takes the shown weapon away. Both

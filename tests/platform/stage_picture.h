@@ -59,7 +59,8 @@ inline double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL
     return static_cast<double>(changed) / (box.w * box.h);
 }
 
-// A clip's rectangle on the stage (for clips that are never turned, such as the weapons).
+// A clip's rectangle on the stage; on the turned belt too, where its corners swap (turns are
+// whole half-turns, so the box stays upright).
 inline SDL_Rect stageRect(Harness& app, const std::string& path)
 {
     const Clip& c = app.runner.find(path);
@@ -68,7 +69,8 @@ inline SDL_Rect stageRect(Harness& app, const std::string& path)
         a = toParent(k->box(), k->rotation(), a);
         b = toParent(k->box(), k->rotation(), b);
     }
-    return {int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
+    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
 }
 
 // The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.

@@ -1,6 +1,7 @@
 // What a user sees of the seven summoned weapons, in pictures of the stage: each name reads whole
-// and at full size on its plate, every flash and effect keeps inside the weapon area, and each
-// control shows that it was used.
+// and at full size on its plate, every flash and effect keeps inside the weapon area, each
+// control shows that it was used, a word printed on a control keeps inside it, and the ninja
+// dueler shows the blades its switch is set to.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include "harness.h"
 #include "platform/clip.h"
+#include "platform/clip_library.h"
 #include "stage_picture.h"
 
 namespace bs {
@@ -237,6 +239,118 @@ TEST(WeaponLooks, EachControlShowsItWasUsed)
         else
             EXPECT_LT(changedShare(*rest, *after, part, kPartChange), 0.02) << "back at rest";
     }
+}
+
+// A control's printed word, taken off its look for as long as this lives: the picture without
+// it, against the picture with it, is the word's own ink. The look belongs to this harness's own
+// library, so no other test sees the change.
+class CaptionOff {
+public:
+    explicit CaptionOff(const Clip& clip) : m_look(const_cast<ClipClassDef&>(clip.def()).look), m_saved(m_look)
+    {
+        m_look.base.text.reset();
+        for (auto& [label, style] : m_look.byLabel)
+            style.text.reset();
+    }
+    ~CaptionOff() { m_look = m_saved; }
+    CaptionOff(const CaptionOff&) = delete;
+    CaptionOff& operator=(const CaptionOff&) = delete;
+
+private:
+    Look& m_look;
+    Look m_saved;
+};
+
+// A word on a control keeps this far inside the control's box: off its rim, never over its edge.
+constexpr int kCaptionMargin = 4;
+
+// No word printed on a weapon's control, in any look the weapon sends it to, runs over the
+// control's edge or onto its rim: every pixel of its letters keeps inside the box, a margin in.
+TEST(WeaponLooks, NoPrintedWordRunsOverItsControl)
+{
+    const std::string jet = "fill left jet\npush left\nsettle";
+    const std::string ready = "tap activeButtonOver\ntap activeButtonOver\ntap activeButtonOver\nsettle\n";
+    const struct {
+        Weapon weapon;
+        std::string part;   // the control, from the weapon
+        std::string steps;  // steps that send it to the look shown
+        std::string belt = "";
+    } cases[] = {
+        {kShooter, "pullButton", ""},
+        {kShooter, "changeModeButton", ""},
+        {kShooter, "activeButton", ""},
+        {kQb9, "viewfinder", ""},
+        {kQb9, "viewfinder", "tap viewfinder"},
+        {kQb9, "pullButton", ""},
+        {kBreaker, "activeButton", ""},
+        {kBreaker, "activeButton", "press activeButtonOver"},
+        {kBreaker, "pushButton", "tap pushButton"},
+        {kBeatAxe, "changeModeButton", ""},
+        {kBeatAxe, "loopButton", ""},
+        {kBeatAxe, "activeButton", ""},
+        {kRaising, "activeButton", ""},
+        {kRaising, "raiseButton", ""},
+        {kRaising, "cannon.activeButton", "", jet},
+        {kRaising, "cannon.activeButton", ready + "tap cannon.activeButton", jet},
+        {kDueler, "changeModeButton", ""},
+        {kDueler, "changeModeButton", "tap changeModeButton"},
+        {kDueler, "activeButton", ""},
+        {kBujin, "hold", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.weapon.clip) + "." + c.part + (c.steps.empty() ? "" : " after " + c.steps));
+        test::Harness app;
+        app.steps(summon(c.weapon, c.belt) + "settle\n" + on(c.weapon, c.steps) + "settle\nwait 500");
+        hideTapMarks(app);
+        const std::string path = std::string("areaWeapon.") + c.weapon.clip + "." + c.part;
+        const SDL_Rect box = stageRect(app, path);
+        SurfacePtr with = pictureOf(app), without;
+        {
+            CaptionOff off(app.runner.find(path));
+            without = pictureOf(app);
+        }
+        ASSERT_TRUE(with && without);
+        // Over the box and a band round it, where a word too wide would spill.
+        int over = 0;
+        const SDL_Rect around{box.x - 12, box.y - 12, box.w + 24, box.h + 24};
+        test::forEachPixel(around, [&](int x, int y) {
+            const bool inside = x >= box.x + kCaptionMargin && x < box.x + box.w - kCaptionMargin &&
+                                y >= box.y + kCaptionMargin && y < box.y + box.h - kCaptionMargin;
+            over += !inside && differs(at(*with, x, y), at(*without, x, y), 16);
+        });
+        EXPECT_EQ(over, 0) << "pixels of the word at or over the control's edge";
+    }
+}
+
+// The ninja dueler's blade switch shows on the weapon: one blade in the single form, a second one
+// docked on the other side of the spine in the twin form, and back to one when it is switched
+// back; the first blade stays as it is through both, and the second takes no tap of its own.
+TEST(WeaponLooks, TheDuelersBladesFollowItsSwitch)
+{
+    test::Harness app;
+    app.steps(summon(kDueler) + "settle\nwait 500");
+    const std::string weapon = std::string("areaWeapon.") + kDueler.clip;
+    const SDL_Rect area = stageRect(app, weapon), spine = stageRect(app, weapon + ".changeModeButton"),
+                   dial = stageRect(app, weapon + ".rotateButton");
+    // Either side of the spine that carries the switch, down to the dial's foot.
+    const SDL_Rect left{area.x, area.y, spine.x - 4 - area.x, dial.y + dial.h - area.y};
+    const SDL_Rect right{spine.x + spine.w + 4, area.y, area.x + area.w - spine.x - spine.w - 4, left.h};
+    SurfacePtr single = pictureOf(app);
+    app.run("tap " + weapon + ".changeModeButton\nsettle\nwait 1000");
+    hideTapMarks(app);
+    SurfacePtr twin = pictureOf(app);
+    // The docked blade is drawn by the switch but takes no finger: a tap on it switches nothing.
+    app.clearTrace();
+    app.run("click " + std::to_string(right.x + right.w / 2) + " " + std::to_string(right.y + right.h / 2) +
+            "\nsettle");
+    EXPECT_FALSE(app.trace().has("sound duelerSingleBladeSound")) << "a tap on the second blade";
+    app.run("tap " + weapon + ".changeModeButton\nsettle\nwait 1000");
+    hideTapMarks(app);
+    SurfacePtr back = pictureOf(app);
+    ASSERT_TRUE(single && twin && back);
+    EXPECT_GT(changedShare(*single, *twin, right, kPartChange), 0.3) << "a second blade in the twin form";
+    EXPECT_LT(changedShare(*single, *twin, left, kPartChange), 0.02) << "the first blade stays";
+    EXPECT_LT(changedShare(*single, *back, right, kPartChange), 0.02) << "one blade again in the single form";
 }
 
 }  // namespace
