@@ -192,14 +192,10 @@ TEST(Screenshot, TheLaserCardsAndLedLabelsLookUnlikeEachOther)
     }
     for (std::size_t i = 0; i < in.size(); ++i)
         for (std::size_t j = i + 1; j < in.size(); ++j) {
-            int both = 0, either = 0;
-            for (std::size_t k = 0; k < emblems[i].size(); ++k) {
-                both += emblems[i][k] && emblems[j][k];
-                either += emblems[i][k] || emblems[j][k];
-            }
+            int either = 0;
+            const double unlike = test::unlikeShare(emblems[i], emblems[j], &either);
             EXPECT_GT(either, 500) << items[i] << " and " << items[j] << ": the emblems show";
-            EXPECT_GT(1.0 - double(both) / std::max(either, 1), 0.25) << items[i] << " and " << items[j]
-                                                                    << ": the emblems differ";
+            EXPECT_GT(unlike, 0.25) << items[i] << " and " << items[j] << ": the emblems differ";
             if (j < 4) {  // the four plain cards light the LED's four labels
                 EXPECT_GT(test::changedShare(*in[i], *in[j], kLed), 0.3) << items[i] << " and " << items[j]
                                                                            << ": the LED";

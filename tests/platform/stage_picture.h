@@ -121,4 +121,18 @@ inline double standOut(const SDL_Surface& s, std::initializer_list<SDL_Rect> box
     return std::max(ratio(ground, l[l.size() / 50]), ratio(ground, l[l.size() * 49 / 50]));
 }
 
+// How unlike two masks of one rectangle are: the share of what either covers that only one
+// covers (0: the same shape, 1: nothing in common). `covered` is what either covers.
+inline double unlikeShare(const std::vector<bool>& a, const std::vector<bool>& b, int* covered = nullptr)
+{
+    int both = 0, either = 0;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        both += a[k] && b[k];
+        either += a[k] || b[k];
+    }
+    if (covered)
+        *covered = either;
+    return 1.0 - double(both) / std::max(either, 1);
+}
+
 }  // namespace bs::test

@@ -94,15 +94,9 @@ TEST(Screenshot, EachWeaponShowsItsOwnOutlineWithItsControlsClearOfItsName)
     }
     // Any two outlines differ in at least a quarter of what either covers.
     for (std::size_t i = 0; i < outlines.size(); ++i)
-        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            int both = 0, either = 0;
-            for (std::size_t k = 0; k < outlines[i].size(); ++k) {
-                both += outlines[i][k] && outlines[j][k];
-                either += outlines[i][k] || outlines[j][k];
-            }
-            EXPECT_GT(1.0 - double(both) / std::max(either, 1), 0.25)
+        for (std::size_t j = i + 1; j < outlines.size(); ++j)
+            EXPECT_GT(test::unlikeShare(outlines[i], outlines[j]), 0.25)
                 << weapons[i].clip << " and " << weapons[j].clip << " look alike";
-        }
 }
 
 // The magnum shooter's sight shows, lit and whole, for as long as the weapon is in rifle mode,
