@@ -16,8 +16,7 @@ LAMPS = {"RackLamp", "RackLedFlash", "RaisingLight", "BeltScanLight"}
 PUSH = {"RackPushButton", "Bujin2ActiveButton", "Boost9ActiveButton", "BreakerPushButton", "LaserMainButton",
         "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "Boost9ActiveSpecial"}
 DIALS = {"RackRotateButton", "DuelerRotateButton", "PoweredBuilderRotate"}
-LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuilderLever", "VisionBuilderLever",
-          "LaserLever"}
+LEVERS = {"RackLeverButton", "BoostTwoLever", "FeverslotLeverLook", "PoweredBuilderLever", "VisionBuilderLever"}
 ICONS = {"RackSpecialButton": "star", "RackSummonButton": "plus", "RackLockButton": "lock",
          "RackGigantItemButton": "box"}
 # Flashes that fade as they grow. Not the magnum shooter's sight, nor the zombie breaker's blade
@@ -30,13 +29,17 @@ WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "Rais
 SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "BoostGold9Wing": "wing",
           "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack", "CoreTileCrackBadge": "tilecrack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
-          "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "screen", "SymClick": "ripple",
+          "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "laserled", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
           "EmblemBoost9": "ixcrest", "EmblemCross9": "ixcrest", "EmblemDoom9": "ixcrest",
           "Boost9WingSpecialArt": "wingcrest", "RackGigantItemArea": "itemwindow",
           "ShooterSight": "scope", "WeaponTriggerButton": "trigger", "BujinGrip": "hilt",
           "DuelerSecondBlade": "twinblade", "StartStrap": "title", "StartBeltVision": "title",
-          "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title"}
+          "StartBeltDesire": "title", "StartBeltZillion": "title", "StartBeltLaser": "title",
+          # The laser belt's lever is its track, its knob a part that moves down it frame by frame.
+          "LaserLever": "laserlever", "LaserLeverKnob": "laserknob",
+          **{"LaserCard" + card: "card" for card in ("Ziin", "Beroba", "Kekera", "Kyuun", "PremiumBeroba",
+                                                     "PremiumKekera")}}
 # Weapon controls drawn as the part they are, with no word on them: the mark of each says what
 # it does (ridges on a charging handle, arrows on a mode button, a star on a striking pad, a
 # turning arrow on a loop button, chevrons on the raise button); the switches show where they are
@@ -68,6 +71,7 @@ MOTIONS = {
     "arm": [("active", "grow")],
     "play": [("intro", "pulse")],
     "screen": [("active", "pulse")],
+    "card": [("active", "press")],
 }
 # What a menu tile shows in miniature: the clip whose look gives its face's colour and, unless a
 # second clip is named, its emblem, with the label of that look (None: the clip's own look). A

@@ -198,7 +198,14 @@ EMBLEMS = [star, gear, bolt, diamond, hexagon, chevron, shield, ring, cross, cre
            lambda cx, cy, r: star(cx, cy, r, 8, 0.6), lambda cx, cy, r: star(cx, cy, r, 4, 0.35, -45)]
 
 
+# Names whose hashed emblem would repeat a sibling's: the laser cards kekera and beroba hash
+# alike, and each card carries an emblem of its own.
+EMBLEM_CHOICE = {"kekera": ring}
+
+
 def emblem_for(name):
+    if name in EMBLEM_CHOICE:
+        return EMBLEM_CHOICE[name]
     return EMBLEMS[int(hashlib.sha256(name.encode()).hexdigest(), 16) % len(EMBLEMS)]
 
 
@@ -1265,11 +1272,133 @@ def draw_ripple(s, st, name, label):
 
 
 def draw_cardslot(s, st, name, label):
+    """The laser belt's card reader: a chrome bezel round a dark seat the size of a card, with
+    the rails a card runs down and the mouth it goes in by."""
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#3a3020")
     s.rect(0, 0, w, h, 18, s.vgrad(light(c, 0.3), dark(c, 0.4)), stroke=hexc(rgb(st.get("stroke"))), sw=2)
-    s.rect(14, 14, w - 28, h - 28, 12, s.vgrad("#050608", "#1c2028"))
-    s.rect(w * 0.2, h * 0.12, w * 0.6, 6, 3, "#e0c070", op=0.8)
+    s.rect(12, 12, w - 24, h - 24, 14, s.vgrad("#f4f6fa", "#4a4e58", "#b4b8c4"))
+    s.rect(17, 17, w - 34, h - 34, 11, s.vgrad("#2a303c", "#151920"))
+    for x in (24, w - 32):
+        s.rect(x, 30, 8, h - 60, 4, "#2c3240")
+        s.rect(x + 2, 34, 4, h - 68, 2, "#3c4454")
+    s.rect(44, h - 34, w - 88, 8, 4, "#000000", stroke="#3a4050", sw=1.5)
+
+
+def laser_card_emblem(cls):
+    """A card's emblem, from its printed name, as its menu tile and the LED show it."""
+    return emblem_for(emblem_key(CLASSES[cls]["look"].get("text"), cls))
+
+
+def card_face(s, x, y, w, h, c, em, premium, lit):
+    """A card: a printed face in its colour inside a white edge, or a gold foil one with corner
+    ornaments and a sheen for a premium card; its emblem large behind the band its name is
+    printed on, across the middle."""
+    r = min(w, h) * 0.09
+    edge = s.vgrad("#fff6c8", "#a87410", "#f2d060") if premium else s.vgrad("#f2f4f8", "#b8bcc6")
+    s.rect(x, y, w, h, r, edge, stroke="#202430", sw=1)
+    b = w * (0.05 if premium else 0.035)
+    fx, fy, fw, fh = x + b, y + b, w - 2 * b, h - 2 * b
+    s.rect(fx, fy, fw, fh, max(1.0, r - b * 0.6), s.vgrad(light(c, 0.25), dark(c, 0.4)))
+    if lit:
+        s.rect(fx, fy, fw, fh, max(1.0, r - b * 0.6), s.rgrad("#ffffff", light(c, 0.3), 0.4, 0.0, r=0.6))
+    cx, cy = x + w / 2, y + h / 2
+    # Lit, the emblem glows pale, outlined dark so it keeps clear of the glowing face.
+    s.path(em(cx, cy, min(fw * 0.3, fh * 0.44)), fill="#fff6c0" if lit else ink_on(c, 0.8),
+           stroke=dark(c, 0.6) if lit else None, sw=3)
+    if premium:
+        # Foil: a second gold line inside the edge, diamonds in the corners, a sheen across.
+        s.rect(fx + 4, fy + 4, fw - 8, fh - 8, max(1.0, r - b), "none", stroke="#f6d870", sw=1.5)
+        for dx, dy in ((fx + 11, fy + 11), (fx + fw - 11, fy + 11), (fx + 11, fy + fh - 11),
+                       (fx + fw - 11, fy + fh - 11)):
+            s.path(diamond(dx, dy, 7), fill=s.vgrad("#fff6c8", "#c08a18"), stroke="#6a4a08", sw=0.8)
+        s.path(poly([(fx + fw * 0.55, fy), (fx + fw * 0.7, fy), (fx + fw * 0.45, fy + fh), (fx + fw * 0.3, fy + fh)]),
+               fill="#ffffff", op=0.18)
+    else:
+        for dx, dy in ((fx + 9, fy + 9), (fx + fw - 9, fy + 9), (fx + 9, fy + fh - 9), (fx + fw - 9, fy + fh - 9)):
+            s.ellipse(dx, dy, 3, 3, ink_on(c, 0.6))
+    bh = h * 0.24
+    s.rect(fx + 2, cy - bh / 2, fw - 4, bh, bh * 0.25, s.vgrad(dark(c, 0.55), dark(c, 0.8)),
+           stroke="#f2d060" if premium else light(c, 0.35), sw=1.2)
+    s.rect(fx + 3, fy + 3, fw - 6, fh * 0.22, max(1.0, r - b), "#ffffff", op=0.14)
+
+
+def draw_card(s, st, name, label):
+    """A laser card. Ready, it is held up over the empty seat: it casts its shadow into the seat,
+    whose outline shows dashed round it. Active, it sits flush in the seat, the seat lights in
+    the card's colour round it and the clamps close on its edges."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"))
+    em = laser_card_emblem(name)
+    premium = name.startswith("LaserCardPremium")
+    if label == "active":
+        s.rect(0, 0, w, h, 16, s.rgrad(light(c, 0.7), hexc(c), 1.0, 0.9, r=0.75))
+        s.rect(3, 3, w - 6, h - 6, 14, "none", stroke=light(c, 0.8), sw=4)
+        card_face(s, 12, 12, w - 24, h - 24, c, em, premium, True)
+        for cy in (4, h - 16):
+            for cx in (40, w - 70):
+                s.rect(cx, cy, 30, 12, 4, s.vgrad("#f4f6fa", "#5a606e"), stroke="#202430", sw=1)
+                s.rect(cx + 5, cy + 4, 20, 4, 2, light(c, 0.6))
+        return
+    mark = hexc(rgb(st.get("stroke"), "#ffe070"))
+    s.rect(4, 4, w - 8, h - 8, 14, "none", stroke=mark, sw=3, dash="12 8")
+    cw, ch = w * 0.8, h * 0.75
+    x, y = (w - cw) / 2, (h - ch) / 2
+    for k, op in ((16, 0.3), (10, 0.45)):
+        s.rect(x + k, y + k + 4, cw, ch, 12, "#000000", op=op)
+    # Arrows either side point the card into its seat.
+    for side in (-1, 1):
+        ax = w / 2 + side * (w / 2 - 13)
+        s.path(poly([(ax - side * 6, h / 2 - 10), (ax + side * 4, h / 2), (ax - side * 6, h / 2 + 10)]), fill=mark)
+    card_face(s, x, y, cw, ch, c, em, premium, False)
+
+
+def draw_laser_led(s, st, name, label):
+    """The laser belt's LED: a light bar behind glass in a chrome bezel. Dark, the glass is
+    smoked and its lamps unlit; lit, it glows in its colour with the emblem of the card it
+    lights for in the middle and its lamps on either side."""
+    from gen_laser import LED_LOOKS
+    w, h = s.w, s.h
+    lit = label not in (None, "none")
+    c = rgb(st.get("fill"), "#10141c")
+    s.rect(0, 0, w, h, 16, s.vgrad("#e4e8f0", "#3a3e48", "#a8acb6"))
+    s.rect(6, 6, w - 12, h - 12, 11, "#06080c")
+    cx, cy = w / 2, h / 2
+    lamps = [(18 + k * 20, cy) for k in range(4)] + [(w - 18 - k * 20, cy) for k in range(4)]
+    if lit:
+        s.rect(8, 8, w - 16, h - 16, 9, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.7))
+        card = next(card for lbl, _, card in LED_LOOKS if lbl == label)
+        em = laser_card_emblem("LaserCard" + card[0].upper() + card[1:])
+        s.path(em(cx, cy, h * 0.34), fill=dark(c, 0.55))
+        for lx, ly in lamps:
+            s.ellipse(lx, ly, 7, 11, s.rgrad("#ffffff", light(c, 0.3)))
+    else:
+        s.rect(8, 8, w - 16, h - 16, 9, s.vgrad("#1a1e26", "#0a0c10"))
+        for lx, ly in lamps:
+            s.ellipse(lx, ly, 7, 11, "#20242c", stroke="#2e3440", sw=1)
+        s.ellipse(cx, cy, h * 0.34, h * 0.34, "none", stroke="#2a2e38", sw=2)
+    s.rect(12, 9, w - 24, h * 0.22, 6, "#ffffff", op=0.35 if lit else 0.12)
+
+
+def draw_laser_lever(s, st, name, label):
+    """The laser belt's lever housing: the track its knob runs down; pulled, the track lights."""
+    w, h = s.w, s.h
+    s.rect(0, 0, w, h, min(w, h) * 0.25, s.vgrad("#2a2e38", "#0c0e12"), stroke="#5a6070", sw=2)
+    s.rect(w * 0.4, h * 0.08, w * 0.2, h * 0.84, w * 0.1, "#000000", stroke="#3a3e48", sw=1.5)
+    if label == "active":
+        s.rect(w * 0.43, h * 0.1, w * 0.14, h * 0.8, w * 0.07, s.vgrad("#fff8c0", hexc(rgb(st.get("fill")))))
+    # A moulded arrow under the track shows which way it pulls.
+    s.path(poly([(w * 0.4, h * 0.94), (w * 0.6, h * 0.94), (w * 0.5, h * 0.985)]), fill="#4a5060")
+
+
+def draw_laser_knob(s, st, name, label):
+    """The lever's knob: a domed grip on a stem that runs in the track."""
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#8890a0")
+    s.rect(w * 0.44, 0, w * 0.12, h * 0.5, 3, s.vgrad("#e0e4ec", "#6a707e", x2=1, y2=0))
+    s.ellipse(w / 2, h / 2 + 3, w * 0.48, h * 0.46, "#000000", op=0.4)
+    s.ellipse(w / 2, h / 2, w * 0.48, h * 0.46, s.vgrad(light(c, 0.4), dark(c, 0.4)), stroke=dark(c, 0.5), sw=2)
+    s.ellipse(w / 2, h * 0.3, w * 0.26, h * 0.1, "#ffffff", op=0.4)
 
 
 def draw_blade(s, st, name, label):
@@ -1487,6 +1616,8 @@ KINDS = {
     "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
     "itemwindow": draw_itemwindow,
 }
+KINDS.update({"card": draw_card, "laserled": draw_laser_led, "laserlever": draw_laser_lever,
+              "laserknob": draw_laser_knob})
 
 
 # ---- the library -----------------------------------------------------------------------------

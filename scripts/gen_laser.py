@@ -6,13 +6,14 @@ The root places these on its "laser" frame (assets/library/shell.json).
 
 Run from anywhere: python3 scripts/gen_laser.py
 """
-from libgen import ONE, Classes, child, face, flashing, out_dir, pascal, side_display, tap_target, write_library
+from libgen import (ONE, Classes, child, face, flashing, out_dir, pascal, side_display, span, spanned, tap_target,
+                    write_library)
 
 CLASSES = Classes()
 add = CLASSES.add
 
 
-# The cards: key, caption, colour, the LED look it lights, and its menu item.
+# The cards: key, printed name, colour and its menu item.
 CARDS = [
     ("ziin", "ZIIN", "#d0a020", "menuItemZiin"),
     ("beroba", "BEROBA", "#8a40c0", "menuItemBeroba"),
@@ -22,11 +23,12 @@ CARDS = [
     ("premiumKekera", "PREMIUM KEKERA", "#20b0a0", "menuItemKekeraPremium"),
 ]
 
+# The LED's lit looks: the colour it lights in and the card whose emblem shows in its glass.
 LED_LOOKS = [
-    ("active", "#f0c030", "ZIIN"),
-    ("activeBeroba", "#b060f0", "BEROBA"),
-    ("activeKekera", "#40e080", "KEKERA"),
-    ("activeKyuun", "#50a0ff", "KYUUN"),
+    ("active", "#f0c030", "ziin"),
+    ("activeBeroba", "#b060f0", "beroba"),
+    ("activeKekera", "#40e080", "kekera"),
+    ("activeKyuun", "#50a0ff", "kyuun"),
 ]
 LED_BLINK = 6  # frames of each LED label; it stops lit on the last one
 
@@ -36,34 +38,27 @@ CARD_INSERT = 10  # frames of the insert animation from "active"
 TAP = add(tap_target("LaserTapTarget"))
 
 
-def dim(fill, keep=0.55):
-    r, g, b = (int(fill[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02x" % (int(r * keep), int(g * keep), int(b * keep))
-
-
 def card_class(key, caption, fill):
-    # "none" hides the card (and lets a tap through to the slot), "ready" waits beside the slot,
-    # "active" slides it in and stays. The word after the name goes on a line of its own, so the
-    # longest names keep clear of the card's border.
+    # "none" hides the card (and lets a tap through to the slot), "ready" holds it up over the
+    # slot, "active" seats it and stays. The name is printed across the card's middle, small
+    # enough for its band; the art draws the rest.
     cls = "LaserCard" + pascal(key)
     last = 2 + CARD_INSERT
     return add({
         "class": cls, "size": CARD_SIZE, "frames": last, "labels": {"none": 1, "ready": 2, "active": 3},
         "stops": [1, 2, last],
         "look": {"shape": "round", "fill": fill, "stroke": "#ffffff", "text": caption, "textColor": "#ffffff",
-                 "textSize": 20,
+                 "textSize": 16 if len(caption) > 8 else 22,
                  "labels": {"none": {"shape": "none", "text": ""},
-                            "ready": {"fill": dim(fill), "stroke": "#a0a0a0", "text": caption + "\n(TAP SLOT)",
-                                      "textSize": 16},
-                            "active": {"stroke": "#fff4a0", "text": caption + "\nIN"}}},
+                            "ready": {"stroke": "#ffe070"},
+                            "active": {"stroke": "#fff4a0"}}},
     })
 
 
 def card_slot():
     return {
         "class": "LaserCardArea", "size": [260, 190],
-        "look": {"shape": "round", "fill": "#0c0f16", "stroke": "#70809a", "text": "CARD SLOT",
-                 "textColor": "#3a4458", "textSize": 24},
+        "look": {"shape": "round", "fill": "#3a3020", "stroke": "#70809a"},
         "children": [child(key, card_class(key, caption, fill), ONE, [20, 20] + CARD_SIZE)
                      for key, caption, fill, _ in CARDS],
     }
@@ -79,15 +74,42 @@ def led_class():
         stops.append(frame - 1)
     return add({
         "class": "LaserLed", "frames": frame - 1, "labels": labels, "stops": stops,
-        "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080", "text": "LED", "textColor": "#405068",
-                 "textSize": 20,
-                 "labels": {label: {"fill": fill, "text": text, "textColor": "#101010"}
-                            for label, fill, text in LED_LOOKS}},
+        "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080",
+                 "labels": {label: {"fill": fill} for label, fill, _ in LED_LOOKS}},
     })
 
 
 def flash(name, caption, fill, active_fill, shape="round", text_size=22, frames=8):
     return add(flashing(name, caption, fill, active_fill, shape, text_size, frames))
+
+
+def unprinted(cls):
+    """A part the toy prints no word on."""
+    cls["look"].pop("text", None)
+    return cls
+
+
+# Where the lever's knob stands on each frame of its pull, as a share of the way down its track:
+# down over four frames, held, back up over three; at rest (frame 1) it is at the top.
+LEVER_RECT = [660, 60, 180, 330]
+LEVER_TRAVEL = [0, 0.25, 0.5, 0.75, 1, 1, 1, 0.7, 0.4, 0.15]
+KNOB_SIZE = (124, 100)
+KNOB_TOP, KNOB_BOTTOM = 86, 238  # the knob's centre at rest and pulled, in the lever's box
+
+
+def lever():
+    # The knob is a part of its own, placed frame by frame, so a pull moves it down the track and
+    # back; the lever clip beneath takes the finger.
+    w, h = KNOB_SIZE
+    knob = add({"class": "LaserLeverKnob", "size": list(KNOB_SIZE),
+                "look": {"shape": "circle", "fill": "#8890a0", "stroke": "#f0f0f0"}})
+    spans = []
+    for frame, share in enumerate(LEVER_TRAVEL, 1):
+        cy = KNOB_TOP + (KNOB_BOTTOM - KNOB_TOP) * share
+        spans.append(span((frame, frame), [(LEVER_RECT[2] - w) // 2, round(cy - h / 2), w, h]))
+    cls = unprinted(flashing("LaserLever", "", "#8890a0", "#fff4a0", "round", 24, len(LEVER_TRAVEL)))
+    cls["children"] = [spanned("leverKnob", knob, *spans)]
+    return add(cls)
 
 
 def laser_driver():
@@ -101,11 +123,10 @@ def laser_driver():
                                             "textSize": 20}}), ONE, [300, 444, 300, 30]),
             child("areaCard", "LaserCardArea", ONE, [40, 120, 260, 190]),
             child("led", led_class(), ONE, [340, 40, 260, 90]),
-            child("button", flash("LaserMainButton", "PRESS", "#b83a2a", "#ffd0a0", shape="circle", text_size=28),
+            child("button", add(unprinted(flashing("LaserMainButton", "", "#b83a2a", "#ffd0a0", "circle", 28))),
                   ONE, [370, 170, 200, 200]),
             child("butonOver", TAP, ONE, [370, 170, 200, 200]),
-            child("leverButton", flash("LaserLever", "LEVER", "#8890a0", "#fff4a0", text_size=24, frames=10),
-                  ONE, [660, 60, 180, 330]),
+            child("leverButton", lever(), ONE, LEVER_RECT),
         ],
     }
 
@@ -126,21 +147,27 @@ def menu_item(key, caption, fill):
     return flash(cls, caption, fill, "#fff4a0", text_size=18 if len(caption) > 8 else 24)
 
 
+MENU_SIZE = (900, 480)  # the popup's, so the title and its X can sit in the popup's header band
+HEADER_MIDDLE = 43  # the middle of the panel's header band, from the popup's top
+
+
 def card_menu():
+    w, _ = MENU_SIZE
     children = []
     for i, (key, caption, fill, item) in enumerate(CARDS):
         col, row = i % 3, i // 3
         children.append(child(item, menu_item(key, caption, fill), ONE,
-                              [30 + col * (ITEM_W + 20), 70 + row * (ITEM_H + 20), ITEM_W, ITEM_H]))
+                              [135 + col * (ITEM_W + 20), 115 + row * (ITEM_H + 20), ITEM_W, ITEM_H]))
+    # The panel is drawn 4 points narrower than the popup: the title centres on the panel.
     children.append(child("menuTitle", add({"class": "LaserMenuTitle", "size": [400, 40],
                                             "look": {"shape": "none", "text": "CHOOSE A CARD",
                                                      "textColor": "#ffe0a0", "textSize": 24}}), ONE,
-                          [130, 14, 400, 40]))
+                          [(w - 4 - 400) // 2, HEADER_MIDDLE - 20, 400, 40]))
     children.append(child("buttonClose", add({"class": "LaserMenuCloseButton",
                                               "look": {"shape": "circle", "fill": "#c03030", "stroke": "#ffd0d0",
                                                        "text": "X", "textColor": "#ffffff", "textSize": 24}}), ONE,
-                          [630, 10, 46, 46]))
-    return {"class": "LaserCardMenu", "size": [690, 390], "look": {"shape": "none"}, "children": children}
+                          [w - 70, HEADER_MIDDLE - 23, 46, 46]))
+    return {"class": "LaserCardMenu", "size": list(MENU_SIZE), "look": {"shape": "none"}, "children": children}
 
 
 def menu_popup():
@@ -148,7 +175,7 @@ def menu_popup():
     return {"class": "LaserMenuListArea", "size": [900, 480], "frames": 2, "labels": {"none": 1, "active": 2},
             "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#1d2030f0",
                                                             "stroke": "#c0a060"}}},
-            "children": [child("areaCardMenu", "LaserCardMenu", (2, 2), [105, 45, 690, 390])]}
+            "children": [child("areaCardMenu", "LaserCardMenu", (2, 2), [0, 0] + list(MENU_SIZE))]}
 
 
 def main():

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,68 @@ inline SDL_Rect stageRect(Harness& app, const std::string& path)
     }
     const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
     return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
+}
+
+// The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
+inline double shareOf(Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
+{
+    SurfacePtr shot = pictureOf(app);
+    if (!shot)
+        return 0.0;
+    int passed = 0;
+    forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
+    return static_cast<double>(passed) / (box.w * box.h);
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+inline double luminance(const Rgb& c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// The median colour of a rectangle, channel by channel.
+inline Rgb medianOf(const SDL_Surface& s, const SDL_Rect& box)
+{
+    std::vector<int> ch[3];
+    forEachPixel(box, [&](int x, int y) {
+        const Rgb c = at(s, x, y);
+        ch[0].push_back(c.r), ch[1].push_back(c.g), ch[2].push_back(c.b);
+    });
+    for (auto& v : ch)
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return {ch[0][ch[0].size() / 2], ch[1][ch[1].size() / 2], ch[2][ch[2].size() / 2]};
+}
+
+// How well marks of either shade stand out of the most common ground (the median) of some
+// rectangles: the contrast ratio of that ground to the farther of the 2nd and 98th percentile
+// luminance.
+inline double standOut(const SDL_Surface& s, std::initializer_list<SDL_Rect> boxes)
+{
+    std::vector<double> l;
+    for (const SDL_Rect& box : boxes)
+        forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
+    std::sort(l.begin(), l.end());
+    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+    const double ground = l[l.size() / 2];
+    return std::max(ratio(ground, l[l.size() / 50]), ratio(ground, l[l.size() * 49 / 50]));
+}
+
+// How unlike two masks of one rectangle are: the share of what either covers that only one
+// covers (0: the same shape, 1: nothing in common). `covered` is what either covers.
+inline double unlikeShare(const std::vector<bool>& a, const std::vector<bool>& b, int* covered = nullptr)
+{
+    int both = 0, either = 0;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        both += a[k] && b[k];
+        either += a[k] || b[k];
+    }
+    if (covered)
+        *covered = either;
+    return 1.0 - double(both) / std::max(either, 1);
 }
 
 }  // namespace bs::test

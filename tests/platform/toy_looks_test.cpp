@@ -22,30 +22,13 @@ using test::at;
 using test::changedShare;
 using test::differs;
 using test::forEachPixel;
+using test::luminance;
+using test::medianOf;
 using test::pictureOf;
 using test::Rgb;
+using test::shareOf;
 using test::stageRect;
-
-// The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
-double shareOf(test::Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
-{
-    SurfacePtr shot = pictureOf(app);
-    if (!shot)
-        return 0.0;
-    int passed = 0;
-    forEachPixel(box, [&](int x, int y) { passed += test(at(*shot, x, y)); });
-    return static_cast<double>(passed) / (box.w * box.h);
-}
-
-// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double luminance(const Rgb& c)
-{
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
+using test::standOut;
 
 // How well letters stand out of a rectangle that holds a line of them: the contrast ratio of its
 // most common ground (the median) to its darkest ink (the third percentile).
@@ -111,15 +94,9 @@ TEST(Screenshot, EachWeaponShowsItsOwnOutlineWithItsControlsClearOfItsName)
     }
     // Any two outlines differ in at least a quarter of what either covers.
     for (std::size_t i = 0; i < outlines.size(); ++i)
-        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            int both = 0, either = 0;
-            for (std::size_t k = 0; k < outlines[i].size(); ++k) {
-                both += outlines[i][k] && outlines[j][k];
-                either += outlines[i][k] || outlines[j][k];
-            }
-            EXPECT_GT(1.0 - double(both) / std::max(either, 1), 0.25)
+        for (std::size_t j = i + 1; j < outlines.size(); ++j)
+            EXPECT_GT(test::unlikeShare(outlines[i], outlines[j]), 0.25)
                 << weapons[i].clip << " and " << weapons[j].clip << " look alike";
-        }
 }
 
 // The magnum shooter's sight shows, lit and whole, for as long as the weapon is in rifle mode,
@@ -242,33 +219,6 @@ TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
     }
 }
 
-
-// The median colour of a rectangle, channel by channel.
-Rgb medianOf(const SDL_Surface& s, const SDL_Rect& box)
-{
-    std::vector<int> ch[3];
-    forEachPixel(box, [&](int x, int y) {
-        const Rgb c = at(s, x, y);
-        ch[0].push_back(c.r), ch[1].push_back(c.g), ch[2].push_back(c.b);
-    });
-    for (auto& v : ch)
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return {ch[0][ch[0].size() / 2], ch[1][ch[1].size() / 2], ch[2][ch[2].size() / 2]};
-}
-
-// How well marks of either shade stand out of the most common ground (the median) of some
-// rectangles: the contrast ratio of that ground to the farther of the 2nd and 98th percentile
-// luminance.
-double standOut(const SDL_Surface& s, std::initializer_list<SDL_Rect> boxes)
-{
-    std::vector<double> l;
-    for (const SDL_Rect& box : boxes)
-        forEachPixel(box, [&](int x, int y) { l.push_back(luminance(at(s, x, y))); });
-    std::sort(l.begin(), l.end());
-    auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
-    const double ground = l[l.size() / 2];
-    return std::max(ratio(ground, l[l.size() / 50]), ratio(ground, l[l.size() * 49 / 50]));
-}
 
 // The buckle menu's tiles are miniatures of the buckles they pick: a face in the buckle's own
 // colour, so tiles of one family match and different families differ on the same page, with its
