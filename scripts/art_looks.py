@@ -27,7 +27,8 @@ COVERS = {"ZombieOpenLook": "open", "ZombieClosedLook": "shut", "ZombieHandOpenL
 WEAPONS = {"ShooterWeapon", "BreakerWeapon", "BeatAxeWeapon", "Qb9Weapon", "RaisingWeapon", "DuelerWeapon",
            "BujinSword", "RaisingCannon"}
 SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "BoostGold9Wing": "wing",
-          "PlosionRageArm": "arm", "IdCorePicture": "core", "CrackIdCoreOverlay": "crack", "CoreTileCrackBadge": "tilecrack",
+          "PlosionRageArm": "arm", "PlosionRageArmLeft": "arm", "PlosionRageSymbol": "medallion",
+          "IdCorePicture": "core", "CrackIdCoreOverlay": "crack", "CoreTileCrackBadge": "tilecrack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
           "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "laserled", "SymClick": "ripple",
           "LaserCardArea": "cardslot", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
@@ -51,7 +52,8 @@ CONTROL_MARKS = {"ShooterChargeButton": "grip", "Qb9ChargeButton": "grip", "Shoo
                  "BreakerHoldLook": "handle"}
 # Captions a drawing replaces: the part is shown, not named.
 DROP_CAPTION = (LEDS | LAMPS | PUSH | DIALS | LEVERS | set(ICONS) | set(COVERS) | {
-    "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "CrackIdCoreOverlay",
+    "MonsterEye", "MarkIIIMask", "Boost9Wing", "BoostGold9Wing", "PlosionRageArm", "PlosionRageArmLeft",
+    "PlosionRageSymbol", "CrackIdCoreOverlay",
     "BeltBuckleSlot", "BujinBladeLook", "SelectBuckleArrow", "BreakerBladeGlow", "ShooterSight",
     "WeaponTriggerButton"}) - {
     "VisionLoginButton", "ZillionLoginButton", "VisionHenshinButton", "LaserMainButton"}

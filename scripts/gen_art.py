@@ -799,11 +799,30 @@ def draw_arm(s, st, name, label):
     c = rgb(st.get("fill"), "#c06020")
     out = label == "active"
     length = w if out else w * 0.45
+    # Drawn for the right side, growing rightward; a left arm is the same, mirrored.
+    mirrored = name.endswith("Left")
+    if mirrored:
+        s.add('<g transform="matrix(-1 0 0 1 %s 0)">' % f(w))
     s.rect(0, h * 0.2, length, h * 0.6, h * 0.3, s.vgrad(light(c, 0.4), dark(c, 0.4)), stroke=dark(c, 0.6), sw=2)
     s.ellipse(h * 0.35, h / 2, h * 0.28, h * 0.28, s.vgrad("#f0f2f6", "#5a606e"))
     if out:
         s.path(poly([(length - h * 0.5, h * 0.05), (length, h / 2), (length - h * 0.5, h * 0.95)]),
                fill=light(c, 0.5))
+    if mirrored:
+        s.add("</g>")
+
+
+# The joined buckle's symbol: a steel medallion with the emblem of the core it is named for, dark
+# at rest and lit gold once the arms have opened.
+def draw_medallion(s, st, name, label):
+    w, h = s.w, s.h
+    lit = label == "active"
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    s.ellipse(cx, cy, r, r, s.vgrad("#e8eaf0", "#4a4e58"))
+    s.ellipse(cx, cy, r * 0.8, r * 0.8, s.rgrad("#fff4c0", "#d09010", r=0.6) if lit else
+              s.vgrad("#5a5e66", "#202228"))
+    s.path(emblem_for("buffa")(cx, cy, r * 0.5), fill="#201808" if lit else "#9aa0aa", op=0.9)
+    s.ellipse(cx - r * 0.25, cy - r * 0.4, r * 0.3, r * 0.12, "#ffffff", op=0.5 if lit else 0.2)
 
 
 # Where a core picture prints its name, in fractions of its height: the caption's middle.
@@ -1614,7 +1633,7 @@ KINDS = {
     "scope": draw_scope, "control": draw_control, "title": draw_title, "trigger": draw_trigger,
     "hilt": draw_hilt, "twinblade": draw_twinblade, "visionscreen": draw_vision_screen,
     "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
-    "itemwindow": draw_itemwindow,
+    "itemwindow": draw_itemwindow, "medallion": draw_medallion,
 }
 KINDS.update({"card": draw_card, "laserled": draw_laser_led, "laserlever": draw_laser_lever,
               "laserknob": draw_laser_knob})

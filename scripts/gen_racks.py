@@ -141,16 +141,24 @@ EYE = two_state_class("MonsterEye", "EYE", "EYE", "#606060", "#ff3030", shape="c
 MASK = two_state_class("MarkIIIMask", "MASK", "OPEN", "#b0b0b8", "#b0b0b8", shape="rect", text_size=14,
                        active_look={"shape": "none"})
 LEVER_PART = two_state_class("BoostTwoLever", "LEVER", "PULLED", "#c0c0c0", "#ffffff", shape="rect")
-ARM = add({
-    "class": "PlosionRageArm",
-    "frames": 6,
-    "labels": {"none": 1, "active": 2},
-    "stops": [1, 6],
-    "look": {"shape": "rect", "fill": "#505058", "stroke": "#d0d0d0", "text": "ARM", "textColor": "#e0e0e0",
-             "textSize": 12, "labels": {"active": {"fill": "#e04020", "text": "ARM OPEN"}}},
-})
+# An arm swings out from the joined buckle's side: the left one to the left, so it has a class
+# of its own, drawn mirrored.
+def arm_class(cls):
+    return add({
+        "class": cls,
+        "frames": 6,
+        "labels": {"none": 1, "active": 2},
+        "stops": [1, 6],
+        "look": {"shape": "rect", "fill": "#505058", "stroke": "#d0d0d0", "text": "ARM", "textColor": "#e0e0e0",
+                 "textSize": 12, "labels": {"active": {"fill": "#e04020", "text": "ARM OPEN"}}},
+    })
+
+
+ARM = arm_class("PlosionRageArm")
+ARM_LEFT = arm_class("PlosionRageArmLeft")
 SYMBOL = add({
     "class": "PlosionRageSymbol",
+    "size": [80, 56],  # as it sits in the bridge, so its medallion is drawn round
     "frames": 6,
     "labels": {"none": 1, "active": 2},
     "stops": [1, 6],
@@ -405,7 +413,7 @@ add({
     "children": [
         child("buckleLeft", SUPER_LEFT, ONE, [SUPER_HALF_X[0], SUPER_HALF_Y, BODY, BODY]),
         child("buckleRight", SUPER_RIGHT, ONE, [SUPER_HALF_X[1], SUPER_HALF_Y, BODY, BODY]),
-        child("armLeft", ARM, ONE, [30, 4, 110, 32]),
+        child("armLeft", ARM_LEFT, ONE, [30, 4, 110, 32]),
         child("armRight", ARM, ONE, [480, 4, 110, 32]),
         # Below the ID core, in the bridge's middle.
         child("buffaSymbol", SYMBOL, ONE, [270, 234, 80, 56]),

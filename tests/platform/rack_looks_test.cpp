@@ -163,5 +163,32 @@ TEST(RackLooks, AWaitingBucklesShadowFallsAlikeOnTheTurnedBelt)
     EXPECT_NEAR(above, below, 0.35 * std::max(above, below));
 }
 
+// The joined buckle's arms swing out to either side: at rest the left arm is the right one
+// mirrored about the belt's middle (drawn alike, it would stand at its box's far end, pointing
+// the other way). The symbol between them is a medallion that lights when they open.
+TEST(RackLooks, TheJoinedBucklesArmsAreMirroredAndItsMedallionLights)
+{
+    Harness app;
+    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\n"
+                      "tap areaMenuList.menuItemPlosionrage\ntap buckleListLeft.plosionrageLeftRB\nsettle\n");
+    const std::string face = "buckleListLeft.plosionrageSuperRB";
+    const SDL_Rect left = stageRect(app, face + ".armLeft"), right = stageRect(app, face + ".armRight");
+    ASSERT_EQ(left.w, right.w);
+    ASSERT_EQ(left.y, right.y);
+    const SDL_Rect symbol = stageRect(app, face + ".buffaSymbol");
+    SurfacePtr rest = pictureOf(app);
+    ASSERT_TRUE(rest);
+    int unlike = 0;
+    forEachPixel(left, [&](int x, int y) {
+        unlike += differs(at(*rest, x, y), at(*rest, right.x + right.w - 1 - (x - left.x), y));
+    });
+    // The face beneath them is not quite symmetric: about a tenth differs even when they are.
+    EXPECT_LT(static_cast<double>(unlike) / (left.w * left.h), 0.2);
+    app.run("tap " + face + ".buttonLeftOver\nsettle\n");
+    SurfacePtr open = pictureOf(app);
+    ASSERT_TRUE(open);
+    EXPECT_GT(changedShare(*rest, *open, symbol), 0.3) << "the medallion lights";
+}
+
 }  // namespace
 }  // namespace bs::test
