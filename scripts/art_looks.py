@@ -69,6 +69,7 @@ MOTIONS = {
     "trigger": [("active", "press")],
     "burst": [("active", "burst")],
     "lamp": [("active", "blink")],
+    "laserled": [(label, "blink") for label in ("active", "activeBeroba", "activeKekera", "activeKyuun")],
     "wing": [("active", "grow")],
     "arm": [("active", "grow")],
     "play": [("intro", "pulse")],

@@ -166,6 +166,24 @@ TEST(Screenshot, TheLaserBeltsPartsAreDrawnAsAToysParts)
     }
 }
 
+// The LED blinks as it lights and stops lit: frame by frame after the insert its glass dims at
+// least once, and it ends bright.
+TEST(Screenshot, TheLaserLedBlinksAsItLightsAndStaysLit)
+{
+    Harness app;
+    app.run(pick("menuItemBeroba") + "tap laserDriver.areaCard\n");
+    std::vector<double> glass;
+    for (int frame = 0; frame < 8; ++frame) {
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        glass.push_back(luminance(medianOf(*shot, {kLed.x + 85, kLed.y + 30, 10, 30})));
+        app.run("frames 1");
+    }
+    const double last = glass.back();
+    EXPECT_GT(last, 0.25) << "lit at the end";
+    EXPECT_LT(*std::min_element(glass.begin(), glass.end()), 0.6 * last) << "a dim step while it lights";
+}
+
 // The two labels of a card and the four lit labels of the LED each look unlike one another, and
 // each card carries an emblem of its own: the pale shapes lit on the seated cards' faces differ.
 TEST(Screenshot, TheLaserCardsAndLedLabelsLookUnlikeEachOther)

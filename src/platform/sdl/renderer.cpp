@@ -192,7 +192,7 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
 }
 
-double labelProgress(const Clip& clip, int* frameInLabel)
+double labelProgress(const Clip& clip, int* frameInLabel, int* framesLeft)
 {
     const ClipClassDef& def = clip.def();
     int frame = std::clamp(clip.currentFrame(), 1, def.frames);
@@ -204,10 +204,12 @@ double labelProgress(const Clip& clip, int* frameInLabel)
         ++last;
     if (frameInLabel)
         *frameInLabel = frame - first;
+    if (framesLeft)
+        *framesLeft = last - frame;
     return last > first ? static_cast<double>(frame - first) / (last - first) : 0.0;
 }
 
-ArtPose artPose(const std::string& motion, double t, int frameInLabel)
+ArtPose artPose(const std::string& motion, double t, int frameInLabel, int framesLeft)
 {
     ArtPose p;
     if (motion == "press") {
@@ -222,7 +224,8 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel)
         p.scaleX = p.scaleY = 0.5 + 0.7 * t;
         p.alpha = 1.0 - 0.8 * t;
     } else if (motion == "blink") {
-        p.alpha = frameInLabel % 2 == 0 ? 1.0 : 0.35;
+        // Counted back from the label's last frame, so a light that stops there stays lit.
+        p.alpha = framesLeft % 2 == 0 ? 1.0 : 0.35;
     } else if (motion == "grow") {
         p.scaleX = 0.3 + 0.7 * t;
     } else if (motion == "pulse") {
@@ -236,9 +239,9 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel)
 void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m)
 {
     if (style.art && w > 0 && h > 0) {
-        int frameInLabel = 0;
-        double t = labelProgress(clip, &frameInLabel);
-        ArtPose pose = style.motion ? artPose(*style.motion, t, frameInLabel) : ArtPose{};
+        int frameInLabel = 0, framesLeft = 0;
+        double t = labelProgress(clip, &frameInLabel, &framesLeft);
+        ArtPose pose = style.motion ? artPose(*style.motion, t, frameInLabel, framesLeft) : ArtPose{};
         double r = pose.turn * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         // About the box centre: scale, turn, back.
         Affine local{cs * pose.scaleX, sn * pose.scaleX, -sn * pose.scaleY, cs * pose.scaleY, 0, 0};

@@ -142,9 +142,10 @@ struct ArtPose {
     double shade = 1;
     double alpha = 1;
 };
-ArtPose artPose(const std::string& motion, double progress, int frameInLabel);
-// How far (0..1) the clip's frame is through the frames its current label spans.
-double labelProgress(const Clip& clip, int* frameInLabel = nullptr);
+ArtPose artPose(const std::string& motion, double progress, int frameInLabel, int framesLeft);
+// How far (0..1) the clip's frame is through the frames its current label spans; also which of
+// them it is, and how many of them follow.
+double labelProgress(const Clip& clip, int* frameInLabel = nullptr, int* framesLeft = nullptr);
 
 // Writes an RGBA32 picture as a PNG, quickly compressed (a screenshot is written far more often
 // than it is stored). False, with the reason in `error`, when it cannot be written.
