@@ -192,7 +192,7 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
 }
 
-double labelProgress(const Clip& clip, int* frameInLabel, int* framesLeft)
+LabelSpot labelSpot(const Clip& clip)
 {
     const ClipClassDef& def = clip.def();
     int frame = std::clamp(clip.currentFrame(), 1, def.frames);
@@ -202,15 +202,12 @@ double labelProgress(const Clip& clip, int* frameInLabel, int* framesLeft)
     int last = frame;
     while (last < def.frames && def.frameLabel[last].empty())
         ++last;
-    if (frameInLabel)
-        *frameInLabel = frame - first;
-    if (framesLeft)
-        *framesLeft = last - frame;
-    return last > first ? static_cast<double>(frame - first) / (last - first) : 0.0;
+    return {frame - first, last - frame};
 }
 
-ArtPose artPose(const std::string& motion, double t, int frameInLabel, int framesLeft)
+ArtPose artPose(const std::string& motion, const LabelSpot& spot)
 {
+    const double t = spot.progress();
     ArtPose p;
     if (motion == "press") {
         // Pushed in on the label's first frame, let go over the rest.
@@ -225,12 +222,12 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel, int frame
         p.alpha = 1.0 - 0.8 * t;
     } else if (motion == "blink") {
         // Counted back from the label's last frame, so a light that stops there stays lit.
-        p.alpha = framesLeft % 2 == 0 ? 1.0 : 0.35;
+        p.alpha = spot.left % 2 == 0 ? 1.0 : 0.35;
     } else if (motion == "grow") {
         p.scaleX = 0.3 + 0.7 * t;
     } else if (motion == "pulse") {
         // Breathes about once a second at 30 frames a second, however long the label lasts.
-        double beat = std::sin(M_PI * frameInLabel / 15.0);
+        double beat = std::sin(M_PI * spot.in / 15.0);
         p.scaleX = p.scaleY = 1.0 + 0.06 * beat * beat;
     }
     return p;
@@ -239,9 +236,7 @@ ArtPose artPose(const std::string& motion, double t, int frameInLabel, int frame
 void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m)
 {
     if (style.art && w > 0 && h > 0) {
-        int frameInLabel = 0, framesLeft = 0;
-        double t = labelProgress(clip, &frameInLabel, &framesLeft);
-        ArtPose pose = style.motion ? artPose(*style.motion, t, frameInLabel, framesLeft) : ArtPose{};
+        ArtPose pose = style.motion ? artPose(*style.motion, labelSpot(clip)) : ArtPose{};
         double r = pose.turn * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         // About the box centre: scale, turn, back.
         Affine local{cs * pose.scaleX, sn * pose.scaleX, -sn * pose.scaleY, cs * pose.scaleY, 0, 0};

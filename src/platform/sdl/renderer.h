@@ -142,10 +142,14 @@ struct ArtPose {
     double shade = 1;
     double alpha = 1;
 };
-ArtPose artPose(const std::string& motion, double progress, int frameInLabel, int framesLeft);
-// How far (0..1) the clip's frame is through the frames its current label spans; also which of
-// them it is, and how many of them follow.
-double labelProgress(const Clip& clip, int* frameInLabel = nullptr, int* framesLeft = nullptr);
+// Where a clip's frame stands among the frames its current label spans.
+struct LabelSpot {
+    int in = 0;    // frames of the label before it
+    int left = 0;  // frames of the label after it
+    double progress() const { return in + left > 0 ? static_cast<double>(in) / (in + left) : 0.0; }  // 0..1
+};
+LabelSpot labelSpot(const Clip& clip);
+ArtPose artPose(const std::string& motion, const LabelSpot& spot);
 
 // Writes an RGBA32 picture as a PNG, quickly compressed (a screenshot is written far more often
 // than it is stored). False, with the reason in `error`, when it cannot be written.
