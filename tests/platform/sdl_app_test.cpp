@@ -1,3 +1,4 @@
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -520,7 +521,7 @@ TEST(Window, ClicksHeldByTheXServerDuringAStallKeepTheirSpacing)
     Engine engine;
     Owner owner;
     engine.loop.after(4500, owner, [&engine] { engine.stage().tapClip(engine.shell().at("playButton")); });
-    engine.loop.after(5000, owner, [&engine, display] {
+    engine.loop.after(5000, owner, [&engine, &owner, display] {
         SDL_Window* w = nullptr;
         for (Uint32 id = 1; !w && id < 10000; ++id)
             w = SDL_GetWindowFromID(id);
@@ -534,11 +535,19 @@ TEST(Window, ClicksHeldByTheXServerDuringAStallKeepTheirSpacing)
         const int py = y + static_cast<int>(v.offsetY + revolve.y * v.scale);
         const std::string clicks = "DISPLAY=" + display + " xdotool mousemove " + std::to_string(px) + " " +
                                    std::to_string(py) + " click 1 sleep 0.15 click 1";
-        // The clicks come while the loop is held, and wait in the X server.
-        std::thread([clicks] { std::system(clicks.c_str()); }).detach();
-        SDL_Delay(1500);
+        // The clicks come while the loop is held, and wait in the X server. The loop is held until
+        // xdotool has sent both, however long a loaded machine takes to start it.
+        const Uint64 stallStart = SDL_GetTicks64();
+        auto sent = std::make_shared<std::atomic<bool>>(false);
+        std::thread([clicks, sent] {
+            std::system(clicks.c_str());
+            *sent = true;
+        }).detach();
+        for (int waited = 0; !*sent && waited < 20000; waited += 10)
+            SDL_Delay(10);
+        SDL_Delay(100);
+        closeWindowAfter(engine, owner, static_cast<Millis>(SDL_GetTicks64() - stallStart) + 2000);
     });
-    closeWindowAfter(engine, owner, 7000);
     ::testing::internal::CaptureStdout();
     const int rc = runWindow(engine, {.trace = true});
     const std::string out = ::testing::internal::GetCapturedStdout();
