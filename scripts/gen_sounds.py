@@ -242,6 +242,9 @@ def speak(entry, tmp):
         wpm = min(SPEAK_MAX_WPM, max(wpm + 5, -(-wpm * int(length) // room)))
         out = spoken(text, wpm, tmp)
         length = wav_ms(out)
+    if wpm > SPEAK_WPM:
+        # The manifest's slot no longer fits the words (sound_names.py write remakes it).
+        print(f"{entry['name']}: sped up {wpm / SPEAK_WPM:.2f}x to fit its {entry['ms']} ms", file=sys.stderr)
     return out
 
 

@@ -111,11 +111,13 @@ def main():
         print(f"\neffects still ringing in their last 30 ms (over -30 dB of peak): {ringing} of {len(effects)}, "
               f"median {statistics.median(x['tail_db'] for x in effects):.1f} dB; worst:")
         for x in effects[:args.worst]:
-            print(f"  {x['tail_db']:6.1f} dB  {x['entry']['name']}")
+            tail = "silent" if x["tail_db"] < -120 else f"{x['tail_db']:.1f} dB"
+            print(f"  {tail:>9}  {x['entry']['name']}")
 
     dead = sorted((x for x in calls if x["silent_end_ms"] > DEAD_AIR_MS), key=lambda x: -x["silent_end_ms"])
-    print(f"\ndead air: {len(dead)} of {len(calls)} calls end on over {DEAD_AIR_MS} ms of silence"
-          + (f", the longest {dead[0]['silent_end_ms']:.0f} ms:" if dead else ""))
+    print(f"\ndead air: {len(dead)} of {len(calls)} calls end on over {DEAD_AIR_MS} ms of silence "
+          f"(the longest silent end {max((x['silent_end_ms'] for x in calls), default=0):.0f} ms, the median "
+          f"{statistics.median(x['silent_end_ms'] for x in calls) if calls else 0:.0f} ms)" + (":" if dead else ""))
     for x in dead[:args.worst]:
         print(f"  {x['silent_end_ms']:5.0f} ms  {x['entry']['name']} \"{x['entry'].get('text', '')}\"")
 
