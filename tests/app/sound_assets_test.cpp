@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <ranges>
 #include <set>
 #include <sstream>
@@ -324,6 +325,52 @@ TEST(SoundAssets, CallsStandWellAboveTheLoopsAndTheLoopsKeepInStep)
                       " samples, the shortest loop every " + std::to_string(shortest);
     }
     EXPECT_TRUE(faults.empty()) << "loops that drift against the others:" << faults;
+}
+
+// The power of a's samples from `at` (n of them, under a Hann window) at frequency f.
+double goertzel(const std::vector<std::int16_t>& a, std::size_t at, std::size_t n, double f)
+{
+    const double w = 2.0 * std::numbers::pi * f / 22050.0;
+    const double c = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
+        const double s0 = hann * a[at + i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+// The share of a loop's tonal power, A3 to A5 over four quarter-second stretches, that lies on
+// notes outside A major. Each semitone takes the strongest of three points a quarter-tone
+// apart, so a note tuned a little off its tempered pitch still counts as that note.
+double outOfKeyShare(const std::vector<std::int16_t>& a)
+{
+    constexpr std::size_t kSpan = 22050 / 4;
+    constexpr std::array<bool, 12> kInKey = {true, false, true, false, true, true, false, true, false, true, false, true};
+    double in = 0, out = 0;
+    for (std::size_t part = 0; part < 4; ++part) {
+        const std::size_t at = (a.size() - kSpan) * part / 4;
+        for (int semitone = 0; semitone <= 24; ++semitone) {
+            double power = 0;
+            for (double shift : {-0.25, 0.0, 0.25})
+                power = std::max(power, goertzel(a, at, kSpan, 220.0 * std::exp2((semitone + shift) / 12.0)));
+            (kInKey[static_cast<std::size_t>(semitone % 12)] ? in : out) += power;
+        }
+    }
+    return out / std::max(in + out, 1e-9);
+}
+
+// Loops that sound together are in one key: little of any loop's power lies outside A major.
+TEST(SoundAssets, LoopsShareOneKey)
+{
+    std::string faults;
+    for (const auto& g : generated())
+        if (g.voice == "loop" && g.samples.size() > 22050 / 4)
+            if (const double share = outOfKeyShare(g.samples); share > 0.1)
+                faults += "\n  " + g.name + ": " + std::to_string(share * 100) + " % of its notes out of the key";
+    EXPECT_TRUE(faults.empty()) << "loops off the key of the others:" << faults;
 }
 
 // Measured on what sounds, 95 % of the calls lie within 2 dB of each other, so none is heard
