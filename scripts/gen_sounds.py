@@ -171,10 +171,10 @@ def finish(src, dst, ms, voice):
     level(dst, voice)
 
 
-# The announcer: espeak-ng's male variant at a bright pitch, its pitch swinging wide and the
-# name that opens a call stressed, then a chain that makes it a toy's loudspeaker voice: rumble
-# off, chest and presence lifted, a little grit, squeezed hard so every word lands at the same
-# level, and a small bright room behind it.
+# The announcer: espeak-ng's male variant at a bright pitch, the name that opens a call called
+# out high and the rest swinging wide (markup), then a chain that makes it a toy's loudspeaker
+# voice: rumble off, chest and presence lifted, a little grit, squeezed hard so every word lands
+# at the same level, and a small bright room behind it.
 SPEAK_VOICE = ["-v", "en-us+m3", "-p", "40", "-m"]
 # The filters and the grit start from rest, and would make a step of the first sample: they
 # first run through PRIME_S of silence, which is cut off before the compander makes it louder.
@@ -194,13 +194,13 @@ SAY_WORD = re.compile(r"[A-Za-z]+")
 
 
 def markup(text):
-    """The call as espeak-ng's markup: names respelt, the whole call's pitch range widened and
-    its opening phrase (the name, in most calls) stressed."""
+    """The call as espeak-ng's markup, names respelt: its opening phrase (the name, in most
+    calls) called out high and stressed, the rest a little lower with its pitch swinging wide."""
     said = SAY_WORD.sub(lambda m: SAY_AS.get(m.group(0), m.group(0)), text)
     cut = next((i + 1 for i, c in enumerate(said) if c in "!,?."), len(said))
     head, rest = html.escape(said[:cut], quote=False), html.escape(said[cut:], quote=False)
-    return (f'<speak><prosody range="x-high"><emphasis level="strong">{head}</emphasis>{rest}'
-            f'</prosody></speak>')
+    return (f'<speak><prosody pitch="+60%"><emphasis level="strong">{head}</emphasis></prosody>'
+            f'<prosody pitch="-10%" range="x-high">{rest}</prosody></speak>')
 
 
 def spoken(text, wpm, tmp):
