@@ -73,6 +73,10 @@ def span95(values):
     return min(v[i + k - 1] - v[i] for i in range(len(v) - k + 1))
 
 
+def tail_text(tail_db):
+    return "silent" if tail_db < -120 else f"{tail_db:.1f} dB"
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("manifest")
@@ -109,10 +113,9 @@ def main():
     if effects:
         ringing = sum(1 for x in effects if x["tail_db"] > -30)
         print(f"\neffects still ringing in their last 30 ms (over -30 dB of peak): {ringing} of {len(effects)}, "
-              f"median {statistics.median(x['tail_db'] for x in effects):.1f} dB; worst:")
+              f"median {tail_text(statistics.median(x['tail_db'] for x in effects))}; worst:")
         for x in effects[:args.worst]:
-            tail = "silent" if x["tail_db"] < -120 else f"{x['tail_db']:.1f} dB"
-            print(f"  {tail:>9}  {x['entry']['name']}")
+            print(f"  {tail_text(x['tail_db']):>9}  {x['entry']['name']}")
 
     dead = sorted((x for x in calls if x["silent_end_ms"] > DEAD_AIR_MS), key=lambda x: -x["silent_end_ms"])
     print(f"\ndead air: {len(dead)} of {len(calls)} calls end on over {DEAD_AIR_MS} ms of silence "
