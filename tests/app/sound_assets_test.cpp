@@ -389,11 +389,12 @@ TEST(SoundAssets, CallsSitWithinTwoDecibelsOfEachOther)
 }
 
 // A call opens on its words, not on a thump: over its first 20 ms (two periods of the voice)
-// the samples average out near zero; a step of direct current does not.
+// the samples average out near zero (a plosive's voice bar leaves about 0.02 of full scale); a
+// step of direct current does not (the filters starting from rest left 0.07 to 0.13).
 TEST(SoundAssets, CallsOpenWithoutAThump)
 {
     constexpr std::size_t kStart = 441;
-    constexpr double kMaxStep = 0.03 * 32768;
+    constexpr double kMaxStep = 0.04 * 32768;
     std::string faults;
     for (const auto& g : generated()) {
         if (g.voice != "speak")
