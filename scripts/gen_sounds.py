@@ -8,19 +8,23 @@ exactly the entry's `ms` long.
 "tone" are the electronic effects and "loop" the standby music, both synthesised here: zaps,
 bells, clicks and noise bursts; a pad, bass, kick and arpeggio that repeat without a seam.
 Every file starts sounding at its first samples (a tap should be heard at once), and each
-kind is levelled to its own RMS, calls a little above the effects, with the peak kept under
-full scale. Everything is deterministic (sox -R, pitches and noise seeded from the name), so
-two builds give the same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
+kind is levelled to its own gated level (what sounds, not the silence after it): calls on top,
+effects a little under them and the standby loops well below, with the peak kept under full
+scale. Effects fade to nothing before their slot ends; the loops share one key and tempo.
+Everything is deterministic (sox -R, pitches and noise seeded from the name), so two builds
+give the same bytes. An entry is rebuilt only when its key (the entry, this script and the tool
 versions) differs from the key stored beside its WAV; OUT/sounds.stamp is touched at the end.
 """
 import argparse
 import array
 import hashlib
+import html
 import json
 import math
 import multiprocessing
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -30,14 +34,23 @@ import wave
 
 RATE = 22050
 SPEAK_WPM = 175
-SPEAK_MAX_WPM = 400
+# A call that outruns its slot is sped up, but no further than this: beyond it words blur.
+SPEAK_MAX_WPM = SPEAK_WPM * 5 // 4
 # Speech leaves this much room at the end so the last word is not cut.
 SPEAK_TAIL_MS = 40
+# A slot ends at most this much (and the 50 ms step) after its words, so a chain moves on.
+SLOT_REST_MS = 100
 # Pauses espeak-ng makes at punctuation are shortened to this, so a call stays brisk.
 SPEAK_PAUSE_S = 0.12
-# Whole-file RMS each kind is levelled to; calls sit on top.
-LEVEL_DBFS = {"speak": -18.5, "tone": -20.0, "chime": -20.0, "loop": -20.0}
+# The gated level each kind is levelled to. Calls sit on top, effects a little under them, and
+# the standby loops well below, since calls and taps play over them.
+LEVEL_DBFS = {"speak": -17.0, "tone": -19.5, "chime": -19.5, "loop": -29.0}
 PEAK_DBFS = -1.0
+# Effects end this long before their slot does, faded out over EFFECT_FADE of their length
+# (EFFECT_MIN_FADE_MS at least), so they ring out instead of being cut.
+EFFECT_QUIET_MS = 35
+EFFECT_FADE = 0.3
+EFFECT_MIN_FADE_MS = 80
 FORMAT = ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer"]
 
 
@@ -84,16 +97,68 @@ def dbfs(x):
     return 20 * math.log10(max(x, 1e-9) / 32768)
 
 
+# Windows of 20 ms below this are silence to the gated level; below the level of those that
+# pass, less 10 dB, they are the fading ends of sounds (as integrated loudness gates them).
+GATE_DBFS = -50.0
+GATE_RELATIVE_DB = 10.0
+
+
+def gated_db(a, window=RATE // 50):
+    """The level of what sounds in a: the mean power (dBFS) of its 20 ms windows that pass an
+    absolute gate and then a gate relative to the level of those, so a call's pauses and the
+    silence after it do not count."""
+    powers = [sum(x * x for x in a[i:i + window]) / window / 32768 ** 2
+              for i in range(0, len(a) - window + 1, window)]
+    loud = [p for p in powers if p >= 10 ** (GATE_DBFS / 10)]
+    if not loud:
+        return -120.0
+    floor = sum(loud) / len(loud) * 10 ** (-GATE_RELATIVE_DB / 10)
+    kept = [p for p in loud if p >= floor]
+    return 10 * math.log10(sum(kept) / len(kept))
+
+
+def fade_out(a):
+    """Fades an effect to nothing EFFECT_QUIET_MS before its end, along a cosine."""
+    n = len(a)
+    quiet = samples_for(EFFECT_QUIET_MS)
+    fade = max(samples_for(EFFECT_MIN_FADE_MS), int(n * EFFECT_FADE))
+    start = max(0, n - quiet - fade)
+    out = list(a)
+    for i in range(start, n):
+        t = min(1.0, (i - start) / fade)
+        out[i] = a[i] * 0.5 * (1 + math.cos(math.pi * t))
+    return out
+
+
+def soft_limit(x, ceiling):
+    """Passes x below 70 % of ceiling and bends what is above smoothly towards it, so a loud
+    syllable is held under full scale without turning the whole call down."""
+    knee = 0.7 * ceiling
+    m = abs(x)
+    if m <= knee:
+        return x
+    return math.copysign(knee + (ceiling - knee) * math.tanh((m - knee) / (ceiling - knee)), x)
+
+
 def level(path, voice):
-    """Scales the file to its kind's RMS, or less where the peak would pass PEAK_DBFS."""
+    """Scales the file to its kind's gated level. A call's peaks are bent under PEAK_DBFS;
+    other kinds are turned down instead where their peak would pass it."""
     a = read_samples(path)
-    rms = math.sqrt(sum(x * x for x in a) / max(len(a), 1))
+    if voice in ("chime", "tone"):
+        a = fade_out(a)
     peak = max((abs(x) for x in a), default=0)
     if peak == 0:
         return
-    gain_db = min(LEVEL_DBFS[voice] - dbfs(rms), PEAK_DBFS - dbfs(peak))
+    ceiling = 32768 * 10 ** (PEAK_DBFS / 20)
+    gain_db = LEVEL_DBFS[voice] - gated_db(a)
+    if voice != "speak":
+        gain_db = min(gain_db, PEAK_DBFS - dbfs(peak))
     g = 10 ** (gain_db / 20)
-    write_samples(path, [max(-32767, min(32767, round(x * g))) for x in a])
+    if voice == "speak":
+        a = [soft_limit(x * g, ceiling) for x in a]
+    else:
+        a = [x * g for x in a]
+    write_samples(path, [max(-32767, min(32767, round(x))) for x in a])
 
 
 def finish(src, dst, ms, voice):
@@ -106,16 +171,36 @@ def finish(src, dst, ms, voice):
     level(dst, voice)
 
 
-# The announcer: espeak-ng's deeper male variant pitched down, then a chain that makes it a
-# toy's loudspeaker voice: rumble off, chest and presence lifted, a little grit, squeezed hard
-# so every word lands at the same level, and a small bright room behind it.
-SPEAK_VOICE = ["-v", "en-us+m3", "-p", "25"]
+# The announcer: espeak-ng's male variant at a bright pitch, the name that opens a call called
+# out high and the rest swinging wide (markup), then a chain that makes it a toy's loudspeaker
+# voice: rumble off, chest and presence lifted, a little grit, squeezed hard so every word lands
+# at the same level, and a small bright room behind it.
+SPEAK_VOICE = ["-v", "en-us+m3", "-p", "40", "-m"]
+# The filters and the grit start from rest, and would make a step of the first sample: they
+# first run through PRIME_S of silence, which is cut off before the compander makes it louder.
+PRIME_S = 0.1
+SPEAK_FILTERS = ["gain", "-8", "highpass", "70", "bass", "+6", "130", "equalizer", "2800", "1.2q", "+2",
+                 "overdrive", "3", "20", "lowpass", "6500"]
 # The compander starts from a speaking level, so the first syllable is not pushed up while it
 # settles.
-SPEAK_CHAIN = ["gain", "-8", "highpass", "70", "bass", "+6", "130", "equalizer", "2800", "1.2q", "+2",
-               "overdrive", "3", "20", "lowpass", "6500",
-               "compand", "0.001,0.04", "6:-70,-70,-50,-24,-30,-14,-10,-7,0,-6", "-4", "-20", "0",
+SPEAK_CHAIN = ["compand", "0.001,0.04", "6:-70,-70,-50,-24,-30,-14,-10,-7,0,-6", "-4", "-20", "0",
                "pad", "0", "0.2", "reverb", "22", "60", "15", "100", "0", "-4", "gain", "-n", "-3"]
+# Names the voice's English reading rules say wrongly, spelt as they sound; the manifest and
+# the captions keep the names' own spelling.
+SAY_AS = {"Agito": "Ahgheetoh", "Bujin": "Boojeen", "Hibiki": "Heebeekee", "Jyamato": "Jahmahto",
+          "Kabuto": "Kahbootoh", "Kyuun": "Kewn", "Shinobi": "Sheenohbee", "Ziin": "Zeen",
+          "Gigant": "Gheegant", "Gaim": "Gah-eem"}
+SAY_WORD = re.compile(r"[A-Za-z]+")
+
+
+def markup(text):
+    """The call as espeak-ng's markup, names respelt: its opening phrase (the name, in most
+    calls) called out high and stressed, the rest a little lower with its pitch swinging wide."""
+    said = SAY_WORD.sub(lambda m: SAY_AS.get(m.group(0), m.group(0)), text)
+    cut = next((i + 1 for i, c in enumerate(said) if c in "!,?."), len(said))
+    head, rest = html.escape(said[:cut], quote=False), html.escape(said[cut:], quote=False)
+    return (f'<speak><prosody pitch="+60%"><emphasis level="strong">{head}</emphasis></prosody>'
+            f'<prosody pitch="-10%" range="x-high">{rest}</prosody></speak>')
 
 
 def spoken(text, wpm, tmp):
@@ -123,10 +208,26 @@ def spoken(text, wpm, tmp):
     its first sound, with its inner pauses shortened; its length includes the room's tail."""
     raw = os.path.join(tmp, "raw.wav")
     out = os.path.join(tmp, "speech.wav")
-    run(["espeak-ng"] + SPEAK_VOICE + ["-s", str(wpm), "-w", raw, text])
-    run(["sox", "-R", raw, out, "silence", "-l", "1", "0.01", "0.5%", "-1", f"{SPEAK_PAUSE_S}", "0.5%"]
+    run(["espeak-ng"] + SPEAK_VOICE + ["-s", str(wpm), "-w", raw, markup(text)])
+    run(["sox", "-R", raw, out, "silence", "-l", "1", "0.01", "0.5%", "-1", f"{SPEAK_PAUSE_S}", "0.5%",
+         "pad", f"{PRIME_S}", "0"] + SPEAK_FILTERS + ["trim", f"{PRIME_S}"]
         + SPEAK_CHAIN + ["reverse", "silence", "1", "0.01", "0.5%", "reverse"])
     return out
+
+
+def heard(text):
+    """The call's sounds as espeak-ng spells them in phonemes, without stress and pauses: two
+    calls alike here sound alike, however they are written."""
+    said = run(["espeak-ng", "-q", "-x"] + SPEAK_VOICE + [markup(text)])
+    return re.sub(r"[^A-Za-z@:]", "", said).lower()
+
+
+def slot_ms(text):
+    """The slot a call needs: its words at the natural pace, the room's tail and a short rest,
+    in steps of 50 ms; sound_names.py writes it into the manifest."""
+    with tempfile.TemporaryDirectory(prefix="beltsim-slot-") as tmp:
+        length = wav_ms(spoken(text, SPEAK_WPM, tmp))
+    return max(300, -(-(math.ceil(length) + SPEAK_TAIL_MS + SLOT_REST_MS) // 50) * 50)
 
 
 def speak(entry, tmp):
@@ -141,6 +242,9 @@ def speak(entry, tmp):
         wpm = min(SPEAK_MAX_WPM, max(wpm + 5, -(-wpm * int(length) // room)))
         out = spoken(text, wpm, tmp)
         length = wav_ms(out)
+    if wpm > SPEAK_WPM:
+        # The manifest's slot no longer fits the words (sound_names.py write remakes it).
+        print(f"{entry['name']}: sped up {wpm / SPEAK_WPM:.2f}x to fit its {entry['ms']} ms", file=sys.stderr)
     return out
 
 
@@ -204,8 +308,9 @@ def effect_file(buf, tmp, name):
     return path
 
 
-# A pentatonic set the effects' pitches come from, so that they sit with the music under them.
-EFFECT_NOTES = [392.0, 440.0, 523.25, 587.33, 659.25, 783.99, 880.0, 1046.5]
+# The pentatonic scale of the loops' key the effects' pitches come from, so that they sit with
+# the music under them.
+EFFECT_NOTES = [440.0, 495.0, 550.0, 660.0, 733.33, 880.0, 990.0, 1100.0]
 BELL = ((1, 1.0), (2, 0.35), (2.76, 0.25), (5.4, 0.08))
 BUZZ = ((1, 1.0), (3, 0.33), (5, 0.2), (7, 0.14))
 RING = ((1, 1.0), (2, 0.5), (3, 0.3), (4, 0.15))
@@ -231,7 +336,7 @@ def chime(entry, tmp):
         climb = d * 0.6
         add_voice(buf, 0, base / 4, base * 2, climb, 0.5, climb, 0.04, BUZZ)
         add_voice(buf, 0, base / 4 * 1.015, base * 2 * 1.015, climb, 0.35, climb, 0.04, RING)
-        add_voice(buf, int(climb * RATE), base * 2, base * 2, 0, 0.8, 0.002, ring, BELL)
+        add_voice(buf, int(climb * RATE), base * 2, base * 2, 0, 0.8, 0.002, d * 0.1, BELL)
         add_noise(buf, 0, 0.3, 0.01, h, smooth=0.3)
         add_echo(buf, 0.06, 0.25)
         return effect_file(saturate(buf, 1.6), tmp, "chime")
@@ -240,7 +345,7 @@ def chime(entry, tmp):
         at = int((zap * 0.7 + j * gap) * RATE)
         last = j == count - 1
         add_voice(buf, at, base * steps[j], base * steps[j], 0, 0.8 if last else 0.6, 0.003,
-                  ring * (1.6 if last else 0.7), BELL)
+                  ring * (1.0 if last else 0.7), BELL)
     add_noise(buf, 0, 0.25, 0.012, h, smooth=0.3)
     add_echo(buf, 0.07 + 0.02 * ((h >> 13) % 3), 0.3)
     return effect_file(saturate(buf, 1.6), tmp, "chime")
@@ -277,9 +382,12 @@ def tone(entry, tmp):
     return effect_file(saturate(buf, 2.0), tmp, "tone")
 
 
-LOOP_ROOTS = [196.0, 220.0, 246.94, 261.63, 293.66]
-# Chords as ratios to the root: major, minor, suspended, major with the added sixth.
-LOOP_CHORDS = [(1.0, 1.25, 1.5), (1.0, 1.2, 1.5), (1.0, 1.333, 1.5), (1.0, 1.25, 1.667)]
+# Every loop is in one key (A major) at one tempo, so two that sound together agree. Chords are
+# (root, ratios to the root): the tonic major, suspended and with the added sixth, the
+# subdominant and the relative minor.
+LOOP_BEAT_MS = 500
+LOOP_CHORDS = [(220.0, (1.0, 1.25, 1.5)), (220.0, (1.0, 1.333, 1.5)), (220.0, (1.0, 1.25, 1.667)),
+               (293.33, (1.0, 1.25, 1.5)), (183.33, (1.0, 1.2, 1.5))]
 # Orders the arpeggio walks the chord in, as indices into chord-plus-octave (3 is the octave).
 LOOP_PATTERNS = [(0, 1, 2, 3), (0, 2, 1, 3), (0, 2, 3, 1), (3, 2, 1, 2)]
 
@@ -293,9 +401,8 @@ def loop(entry, tmp):
     h = stable_hash(entry["name"])
     n = samples_for(entry["ms"])
     d = n / RATE
-    beats = 4 if entry["ms"] < 1500 else 8
-    root = LOOP_ROOTS[h % len(LOOP_ROOTS)]
-    chord = LOOP_CHORDS[(h >> 3) % len(LOOP_CHORDS)]
+    beats = max(1, round(entry["ms"] / LOOP_BEAT_MS))
+    root, chord = LOOP_CHORDS[h % len(LOOP_CHORDS)]
     pattern = LOOP_PATTERNS[(h >> 5) % len(LOOP_PATTERNS)]
     tones = [root * r for r in chord] + [root * 2]
 

@@ -7,21 +7,25 @@ voice and, for a call, the words it says.
   sound_names.py check  MANIFEST DOC...    names quoted in DOC that the manifest lacks
   sound_names.py write  MANIFEST [DOC...]  (re)writes the manifest, voicing each of its names
                                            and every new name quoted in DOC
-  sound_names.py texts  MANIFEST           rewrites only the spoken texts of the manifest,
-                                           keeping every name, voice and duration
+  sound_names.py texts  MANIFEST           rewrites only the spoken texts of the manifest
+                                           and the calls' durations, keeping every name and
+                                           voice
 
 write and texts take --out DIR to write DIR/manifest.json instead (scripts/regenerate.py --check).
 The manifest is the committed list of names: the build reads only the manifest, and the
 SoundAssets tests check that it holds every name on the app's sound lists (the buckle
 catalogue's among them). A new name goes in by quoting it in a DOC (any text file) given to
-write.
+write. A call lasts as long as the announcer takes to say its text (gen_sounds.slot_ms, which
+runs espeak-ng and sox), so a chain moves on when the words end.
 """
 import argparse
 import json
+import multiprocessing
 import pathlib
 import re
 import sys
 
+import gen_sounds
 import libgen
 
 MARKER = libgen.marker(__file__, "scripts/sound_names.py write " + str(libgen.MANIFEST.relative_to(libgen.ROOT)))
@@ -202,7 +206,7 @@ CALLS = {
     "lazerNoneItemSetSound": "Lazer! Ready, set!",
     "laserSound": "Laser belt!",
     "laserRaiserChangeSound": "Laser! Change!",
-    "laserRaiserFinishModeSound": "Laser! Finish mode!",
+    "laserRaiserFinishModeSound": "Laser belt! Finish mode!",
     "laserRaiserVictorySound": "Laser! Victory!",
     "suportModeSound": "Support mode!",
     "ziinInitializeSound": "Laser belt! Ready!",
@@ -314,20 +318,6 @@ def voice_of(name):
     return "speak"
 
 
-def syllables(word):
-    if word.isdigit():
-        return len(word)
-    if word.isupper():
-        return len(word)  # spelt out: "SP", "X"
-    return max(1, len(re.findall(r"[aeiouy]+", word.lower())))
-
-
-def speech_ms(ws):
-    """Room for the words at an ordinary speaking pace, in steps of 50 ms."""
-    ms = max(300, 350 * len(ws) + 200, 200 * sum(syllables(w) for w in ws) + 250)
-    return -(-ms // 50) * 50
-
-
 def stable_hash(name):
     h = 2166136261
     for c in name.encode():
@@ -339,10 +329,11 @@ def entry(name):
     voice = voice_of(name)
     e = {"name": name, "voice": voice}
     if voice == "speak":
-        e["ms"] = speech_ms(words(name))
         e["text"] = announce(name)
+        e["ms"] = 0  # timed() fills it in
     elif voice == "loop":
-        e["ms"] = 1000 + 200 * (stable_hash(name) % 6)
+        # Four or eight beats of the loops' one tempo.
+        e["ms"] = gen_sounds.LOOP_BEAT_MS * (4 << stable_hash(name) % 2)
     elif voice == "chime":
         e["ms"] = 500 + 100 * (stable_hash(name) % 4)
     else:
@@ -355,8 +346,26 @@ def write_entries(path, entries):
     libgen.write_text(path, '{"generated": %s,\n "sounds": [\n%s\n]}\n' % (json.dumps(MARKER), lines))
 
 
+def timed(entries):
+    """Gives each call the slot its text takes to say, rendering them side by side. Two calls
+    that would sound the same are refused: a listener must tell them apart."""
+    calls = [e for e in entries if e.get("voice") == "speak"]
+    texts = [e["text"] for e in calls]
+    with multiprocessing.Pool() as pool:
+        slots = pool.map(gen_sounds.slot_ms, texts)
+        sounds = pool.map(gen_sounds.heard, texts)
+    by_sound = {}
+    for e, ms, heard in zip(calls, slots, sounds):
+        e["ms"] = ms
+        if heard in by_sound:
+            sys.exit(f"{e['name']} \"{e['text']}\" sounds the same as {by_sound[heard]['name']} "
+                     f"\"{by_sound[heard]['text']}\"; give one of them other words")
+        by_sound[heard] = e
+    return entries
+
+
 def write_manifest(path, names):
-    write_entries(path, [entry(n) for n in sorted(names)])
+    write_entries(path, timed([entry(n) for n in sorted(names)]))
 
 
 def rewrite_texts(manifest, out):
@@ -364,7 +373,7 @@ def rewrite_texts(manifest, out):
     for e in entries:
         if e.get("voice") == "speak":
             e["text"] = announce(e["name"])
-    write_entries(out, entries)
+    write_entries(out, timed(entries))
 
 
 def main(argv):

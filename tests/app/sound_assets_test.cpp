@@ -1,6 +1,7 @@
 // The packaged sounds: every name on the code's sound lists has a manifest entry, the manifest is
-// sound, and the build generated a WAV of the right length for each entry, heard at once, at
-// levels that sit together, looping without a click.
+// sound, and the build generated a WAV of the right length for each entry, heard at once,
+// looping without a click, at levels that put calls on top of the loops, opening without a
+// thump and ending without a cut-off ring or dead air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <ranges>
 #include <set>
 #include <sstream>
@@ -208,7 +210,6 @@ constexpr std::size_t kMinTailSamples = 22050 * 20 / 1000;
 
 TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
 {
-    std::map<std::string, std::vector<double>> rmsByKind;
     std::string faults;
     for (const auto& s : bs::readSoundManifest(kManifest)) {
         const auto a = readSamples(fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav"));
@@ -216,7 +217,6 @@ TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
             faults += "\n  " + s.name + ": no samples";
             continue;
         }
-        rmsByKind[s.voice].push_back(dbfs(rmsOf(a, 0, a.size())));
         const auto loudest = std::ranges::max(a, {}, [](std::int16_t x) { return std::abs(int{x}); });
         if (std::abs(int{loudest}) >= 32767)
             faults += "\n  " + s.name + ": reaches full scale";
@@ -242,18 +242,208 @@ TEST(SoundAssets, GeneratedFilesSoundAtOnceUncutUnclippedAndLoopSmoothly)
             faults += "\n  " + s.name + ": switches hard (level jumps by " + std::to_string(edge) + " of its RMS)";
     }
     EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
 
-    // Each kind's median level, calls on top and every kind within 2 dB of the others.
-    ASSERT_EQ(rmsByKind.size(), 4u);
-    std::map<std::string, double> levels;
-    for (const auto& [kind, v] : rmsByKind)
-        levels[kind] = median(v);
-    std::string table;
-    for (const auto& [kind, db] : levels)
-        table += "\n  " + kind + " " + std::to_string(db) + " dBFS";
-    const auto [low, high] = std::ranges::minmax(levels | std::views::values);
-    EXPECT_LE(high - low, 2.0) << "median RMS per kind:" << table;
-    EXPECT_EQ(high, levels["speak"]) << "calls are not the loudest kind:" << table;
+// The level of what sounds in a file (dBFS): the mean power of its 20 ms windows that pass an
+// absolute gate at -50 dBFS and then one 10 dB under the level of those, as integrated
+// loudness gates, so a call's pauses and the silence after it do not count.
+double gatedDb(const std::vector<std::int16_t>& a)
+{
+    constexpr std::size_t kWindow = 441;
+    std::vector<double> powers;
+    for (std::size_t at = 0; at + kWindow <= a.size(); at += kWindow) {
+        const double r = rmsOf(a, at, kWindow) / 32768.0;
+        if (r * r >= 1e-5)
+            powers.push_back(r * r);
+    }
+    if (powers.empty())
+        return -120.0;
+    const auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double p : v)
+            sum += p;
+        return sum / static_cast<double>(v.size());
+    };
+    const double floor = mean(powers) / 10.0;
+    std::erase_if(powers, [&](double p) { return p < floor; });
+    return 10.0 * std::log10(mean(powers));
+}
+
+struct Generated {
+    std::string name, voice;
+    std::vector<std::int16_t> samples;
+};
+
+// Every generated file with its manifest entry; files that cannot be read are left to the
+// tests above.
+const std::vector<Generated>& generated()
+{
+    static const std::vector<Generated> all = [] {
+        std::vector<Generated> out;
+        for (const auto& s : bs::readSoundManifest(kManifest)) {
+            auto a = readSamples(fs::path(BELTSIM_SOUND_DIR) / (s.name + ".wav"));
+            if (a.size() >= 2 * 441)
+                out.push_back({s.name, s.voice, std::move(a)});
+        }
+        return out;
+    }();
+    return all;
+}
+
+std::vector<double> gatedLevels(const std::string& voice)
+{
+    std::vector<double> out;
+    for (const auto& g : generated())
+        if (g.voice == voice)
+            out.push_back(gatedDb(g.samples));
+    return out;
+}
+
+// A call plays over the standby loop of a waiting buckle, and two loops may play together, so
+// the loops sit well under the calls and repeat in step with each other: a loop's length is
+// the shortest loop's times a power of two (loops are bars of the one tempo).
+TEST(SoundAssets, CallsStandWellAboveTheLoopsAndTheLoopsKeepInStep)
+{
+    const double calls = median(gatedLevels("speak"));
+    const double loops = median(gatedLevels("loop"));
+    EXPECT_GE(calls - loops, 8.0) << "median call " << calls << " dBFS, median loop " << loops << " dBFS";
+    for (const char* effect : {"chime", "tone"})
+        EXPECT_GE(calls, median(gatedLevels(effect))) << "calls are not louder than the " << effect << "s";
+
+    std::size_t shortest = 0;
+    for (const auto& g : generated())
+        if (g.voice == "loop" && (shortest == 0 || g.samples.size() < shortest))
+            shortest = g.samples.size();
+    ASSERT_GT(shortest, 0u);
+    std::string faults;
+    for (const auto& g : generated()) {
+        if (g.voice != "loop")
+            continue;
+        const std::size_t ratio = g.samples.size() / shortest;
+        if (g.samples.size() % shortest != 0 || (ratio & (ratio - 1)) != 0)
+            faults += "\n  " + g.name + " repeats every " + std::to_string(g.samples.size()) +
+                      " samples, the shortest loop every " + std::to_string(shortest);
+    }
+    EXPECT_TRUE(faults.empty()) << "loops that drift against the others:" << faults;
+}
+
+// The power of a's samples from `at` (n of them, under a Hann window) at frequency f.
+double goertzel(const std::vector<std::int16_t>& a, std::size_t at, std::size_t n, double f)
+{
+    const double w = 2.0 * std::numbers::pi * f / 22050.0;
+    const double c = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
+        const double s0 = hann * a[at + i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+// The share of a loop's tonal power, A3 to A5 over four quarter-second stretches, that lies on
+// notes outside A major. Each semitone takes the strongest of three points a quarter-tone
+// apart, so a note tuned a little off its tempered pitch still counts as that note.
+double outOfKeyShare(const std::vector<std::int16_t>& a)
+{
+    constexpr std::size_t kSpan = 22050 / 4;
+    constexpr std::array<bool, 12> kInKey = {true, false, true, false, true, true, false, true, false, true, false, true};
+    double in = 0, out = 0;
+    for (std::size_t part = 0; part < 4; ++part) {
+        const std::size_t at = (a.size() - kSpan) * part / 4;
+        for (int semitone = 0; semitone <= 24; ++semitone) {
+            double power = 0;
+            for (double shift : {-0.25, 0.0, 0.25})
+                power = std::max(power, goertzel(a, at, kSpan, 220.0 * std::exp2((semitone + shift) / 12.0)));
+            (kInKey[static_cast<std::size_t>(semitone % 12)] ? in : out) += power;
+        }
+    }
+    return out / std::max(in + out, 1e-9);
+}
+
+// Loops that sound together are in one key: little of any loop's power lies outside A major.
+TEST(SoundAssets, LoopsShareOneKey)
+{
+    std::string faults;
+    for (const auto& g : generated())
+        if (g.voice == "loop" && g.samples.size() > 22050 / 4)
+            if (const double share = outOfKeyShare(g.samples); share > 0.1)
+                faults += "\n  " + g.name + ": " + std::to_string(share * 100) + " % of its notes out of the key";
+    EXPECT_TRUE(faults.empty()) << "loops off the key of the others:" << faults;
+}
+
+// Measured on what sounds, 95 % of the calls lie within 2 dB of each other, so none is heard
+// as quieter or louder than the one before it.
+TEST(SoundAssets, CallsSitWithinTwoDecibelsOfEachOther)
+{
+    auto levels = gatedLevels("speak");
+    ASSERT_GT(levels.size(), 100u);
+    std::ranges::sort(levels);
+    const std::size_t k = (levels.size() * 95 + 99) / 100;
+    double span = 1e9;
+    for (std::size_t i = 0; i + k <= levels.size(); ++i)
+        span = std::min(span, levels[i + k - 1] - levels[i]);
+    EXPECT_LE(span, 2.0) << "95 % of calls span " << span << " dB (" << levels.front() << " to " << levels.back()
+                         << " dBFS in all)";
+}
+
+// A call opens on its words, not on a thump: over its first 20 ms (two periods of the voice)
+// the samples average out near zero (a plosive's voice bar leaves about 0.02 of full scale); a
+// step of direct current does not (the filters starting from rest left 0.07 to 0.13).
+TEST(SoundAssets, CallsOpenWithoutAThump)
+{
+    constexpr std::size_t kStart = 441;
+    constexpr double kMaxStep = 0.04 * 32768;
+    std::string faults;
+    for (const auto& g : generated()) {
+        if (g.voice != "speak")
+            continue;
+        double sum = 0;
+        for (std::size_t i = 0; i < kStart; ++i)
+            sum += g.samples[i];
+        if (std::abs(sum / kStart) > kMaxStep)
+            faults += "\n  " + g.name + " opens on a step of " + std::to_string(sum / kStart / 32768) + " of full scale";
+    }
+    EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
+
+// Chimes and effects ring out inside their slot: their last 30 ms are 30 dB under their peak,
+// not cut off by the end fade while they still sound.
+TEST(SoundAssets, EffectsDecayToSilenceInsideTheirSlot)
+{
+    constexpr std::size_t kTail = 22050 * 30 / 1000;
+    std::string faults;
+    for (const auto& g : generated()) {
+        if (g.voice != "chime" && g.voice != "tone")
+            continue;
+        const auto magnitude = [](std::int16_t x) { return std::abs(int{x}); };
+        const int peak = std::ranges::max(g.samples | std::views::transform(magnitude));
+        const int tail = std::ranges::max(g.samples | std::views::drop(g.samples.size() - kTail) |
+                                          std::views::transform(magnitude));
+        if (peak > 0 && tail > 0 && dbfs(tail) - dbfs(peak) > -30.0)
+            faults += "\n  " + g.name + " still at " + std::to_string(dbfs(tail) - dbfs(peak)) +
+                      " dB of its peak in its last 30 ms";
+    }
+    EXPECT_TRUE(faults.empty()) << "generated sounds in " << BELTSIM_SOUND_DIR << ":" << faults;
+}
+
+// A chain starts its next step when a call ends, so a call ends soon after its words: at most
+// 300 ms of silence (under -40 dBFS) at its end.
+TEST(SoundAssets, CallsEndSoonAfterTheirWords)
+{
+    constexpr std::ptrdiff_t kMaxRest = 22050 * 300 / 1000;
+    std::string faults;
+    for (const auto& g : generated()) {
+        if (g.voice != "speak")
+            continue;
+        const auto last = std::find_if(g.samples.rbegin(), g.samples.rend(),
+                                       [](std::int16_t x) { return std::abs(int{x}) >= kAudible; });
+        if (last - g.samples.rbegin() > kMaxRest)
+            faults += "\n  " + g.name + " ends on " + std::to_string((last - g.samples.rbegin()) * 1000 / 22050) +
+                      " ms of silence";
+    }
+    EXPECT_TRUE(faults.empty()) << "dead air after calls in " << BELTSIM_SOUND_DIR << ":" << faults;
 }
 
 // Effects and loops are made from their names, so two of them coming out alike means the name

@@ -260,7 +260,7 @@ TEST(FanmadeIX, TheStopOperationStopsTheListAndEmptiesIt)
     FanmadeApp app;
     app.ready(false, "fanmade12", "boostGold9");
     app.steps("tap buckleListRight.boostGold9RB.activeButton\nsettle\ntap buckleListRight.boostGold9RB.activeButton\n"
-              "wait 50\ntap buckleListRight.boostGold9RB.activeButton\nwait 2500");
+              "wait 50\ntap buckleListRight.boostGold9RB.activeButton\nuntil loop doomtorvisBoostTimeLoopSound");
     const FanmadeIxEngine& e = app.engine(false, "boostGold9");
     // The second active call, the Boost Time call and its loop, which alone still plays.
     ASSERT_EQ(e.channels.size(), 3u) << app.trace().str();
