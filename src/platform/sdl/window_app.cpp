@@ -463,6 +463,9 @@ private:
 void openVideo(std::optional<Subsystem>& video)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A tap that also gives the window focus is still a tap: on a panel with no window manager
+    // the first touch after the pointer comes in would otherwise be dropped.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     QuietStderr quiet;
     video.emplace(SDL_INIT_VIDEO);
 }
