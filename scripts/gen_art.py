@@ -92,11 +92,17 @@ class Svg:
         self.body.append(s)
 
     def rect(self, x, y, w, h, rx, fill, stroke=None, sw=0, op=1.0, dash=None):
+        if dash:
+            # SDL2_image's SVG reader reads memory it never set when it dashes a round rectangle,
+            # so a dashed outline draws differently from run to run: its dashes are drawn here.
+            if fill != "none":
+                self.rect(x, y, w, h, rx, fill, op=op)
+            on, off = (float(v) for v in dash.split())
+            self.path(dashes(round_rect_outline(x, y, w, h, rx), on, off), stroke=stroke, sw=sw, op=op, cap="butt")
+            return
         a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (f(x), f(y), f(w), f(h), f(rx), fill)
         if stroke:
             a += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
-        if dash:
-            a += ' stroke-dasharray="%s"' % dash
         if op < 1:
             a += ' opacity="%s"' % f(op)
         self.add(a + "/>")
@@ -125,6 +131,44 @@ class Svg:
 
 def poly(points):
     return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points) + " Z"
+
+
+def round_rect_outline(x, y, w, h, rx, steps=8):
+    """The outline of a round-cornered rectangle as a closed list of points, clockwise from the
+    top left corner's end; each corner is `steps` straight pieces."""
+    rx = max(0.0, min(rx, w / 2, h / 2))
+    pts = []
+    for (cx, cy), start in (((x + w - rx, y + rx), -90), ((x + w - rx, y + h - rx), 0),
+                            ((x + rx, y + h - rx), 90), ((x + rx, y + rx), 180)):
+        for k in range(steps + 1):
+            a = math.radians(start + 90.0 * k / steps)
+            pts.append((cx + rx * math.cos(a), cy + rx * math.sin(a)))
+    return pts + pts[:1]
+
+
+def dashes(points, on, off):
+    """Path data of dashes `on` long with gaps `off` long along a line through `points`."""
+    d, pen, left, drawing = [], None, on, True
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        at = 0.0
+        while length - at > 1e-9:
+            step = min(left, length - at)
+            t0, t1 = at / length, (at + step) / length
+            a = (x0 + (x1 - x0) * t0, y0 + (y1 - y0) * t0)
+            b = (x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1)
+            if drawing:
+                if pen is None:
+                    d.append("M%s %s" % (f(a[0]), f(a[1])))
+                d.append("L%s %s" % (f(b[0]), f(b[1])))
+                pen = b
+            at += step
+            left -= step
+            if left <= 1e-9:
+                drawing = not drawing
+                left = on if drawing else off
+                pen = None
+    return " ".join(d)
 
 
 # ---- emblems: closed outlines in a box centred on (cx, cy) of radius r -------------------------
@@ -1365,10 +1409,10 @@ def draw_card(s, st, name, label):
     x, y = (w - cw) / 2, (h - ch) / 2
     for k, op in ((16, 0.3), (10, 0.45)):
         s.rect(x + k, y + k + 4, cw, ch, 12, "#000000", op=op)
-    # Arrows either side point the card into its seat.
+    # Arrows either side point in, the card into its seat.
     for side in (-1, 1):
         ax = w / 2 + side * (w / 2 - 13)
-        s.path(poly([(ax - side * 6, h / 2 - 10), (ax + side * 4, h / 2), (ax - side * 6, h / 2 + 10)]), fill=mark)
+        s.path(poly([(ax + side * 6, h / 2 - 10), (ax - side * 4, h / 2), (ax + side * 6, h / 2 + 10)]), fill=mark)
     card_face(s, x, y, cw, ch, c, em, premium, False)
 
 

@@ -32,7 +32,8 @@ TABS = [
 ]
 
 # Items of each page in their order: (instance name, caption). The menu key each instance
-# carries lives with the pick handler (src/desire/buckle_menu.cpp).
+# carries lives with the pick handler (src/desire/buckle_menu.cpp). A tile is named as the buckle
+# it picks prints its name (scripts/gen_racks.py, caption_of).
 ITEMS = {
     "main": [
         ("menuItemMagnum", "Magnum"),
@@ -70,11 +71,11 @@ ITEMS = {
     ],
     "super": [
         ("menuItemBoost3", "Boost Mark III"),
-        ("menuItemXTorvis", "Boost Mark III X"),
+        ("menuItemXTorvis", "Boost X Mark III"),
         ("menuItemOneness", "Oneness"),
         ("menuItemBoost2", "Boost Mark II"),
         ("menuItemLaser", "Lazer"),
-        ("menuItemDoomTorvis", "Boost Mark III Gold"),
+        ("menuItemDoomTorvis", "Boost Gold Mark III"),
         ("menuItemPlosionrage", "Plosion Rage"),
         ("menuItemJet", "Jet"),
         ("menuItemBujin2", "Bujin Pair"),
@@ -82,10 +83,10 @@ ITEMS = {
     ],
     "special": [
         ("menuItemShinobi", "Shinobi"),
-        ("menuItemGigantShooter", "Gigant Shooter"),
+        ("menuItemGigantShooter", "Gigant Magnum"),
         ("menuItemGigantDueler", "Gigant Dueler"),
         ("menuItemGigantBreaker", "Gigant Breaker"),
-        ("menuItemGigantBeataxe", "Gigant Beat Axe"),
+        ("menuItemGigantBeataxe", "Gigant Beataxe"),
         ("menuItemBoost3SP", "Boost Mark III SP"),
         ("menuItemDemon", "Demon"),
         ("menuItemLibera", "Libera"),

@@ -85,8 +85,9 @@ def button_class(name, caption, fill, active_fill, shape="round", text_size=15, 
     })
 
 
-def effect_class(name, caption, fill, frames=6, stops=None):
-    """An animation shown only while it plays from "active"; invisible and not hit at rest."""
+def effect_class(name, fill, frames=6, stops=None):
+    """An animation shown only while it plays from "active"; invisible and not hit at rest. A
+    flash prints no word: its burst is what shows."""
     return add({
         "class": name,
         "frames": frames,
@@ -94,8 +95,7 @@ def effect_class(name, caption, fill, frames=6, stops=None):
         "stops": stops if stops is not None else [1],
         "look": {
             "shape": "none",
-            "labels": {"active": {"shape": "circle", "fill": fill, "stroke": "#ffffff", "text": caption,
-                                  "textColor": "#101010", "textSize": 11}},
+            "labels": {"active": {"shape": "circle", "fill": fill, "stroke": "#ffffff"}},
         },
     })
 
@@ -122,8 +122,8 @@ SUMMON = button_class("RackSummonButton", "SUMMON", "#60c0a0", "#c8fff0", text_s
 LEVER_BUTTON = button_class("RackLeverButton", "LEVER", "#c0c0c0", "#ffffff", text_size=14)
 LOCK = button_class("RackLockButton", "LOCK", "#e07040", "#ffd0b8", text_size=14)
 ITEM = button_class("RackGigantItemButton", "ITEM", "#80a0e0", "#d8e4ff", text_size=12)
-FIRE = effect_class("RackFireAnimation", "FIRE", "#ff8020")
-PRESS_ANIM = effect_class("RackPressAnimation", "PRESS", "#ffe080")
+FIRE = effect_class("RackFireAnimation", "#ff8020")
+PRESS_ANIM = effect_class("RackPressAnimation", "#ffe080")
 LAMP = add({
     "class": "RackLamp",
     "frames": 3,
@@ -223,7 +223,9 @@ TOP_RIGHT = [130, 18, 96, 56]
 BOTTOM = [70, 164, 100, 58]
 BOTTOM_LEFT = [14, 164, 96, 58]
 BOTTOM_RIGHT = [130, 164, 96, 58]
-CORNER_LAMP = [196, 100, 36, 36]
+# A lamp sits in the top right corner, between the top band and the corner screw: off the name
+# printed across the middle, which a long name fills to its ends.
+CORNER_LAMP = [176, 24, 36, 36]
 
 
 def body_class(name, caption, fill, children, frames=1, labels=None, text_size=24, size=(BODY, BODY)):
@@ -253,8 +255,10 @@ FAMILY_COLOURS = {
 
 
 def caption_of(label):
-    words = {"boost2": "BOOST MARK II", "boost3": "BOOST MARK III", "boostX3": "X MARK III", "boostGold3": "GOLD MARK III",
-             "boost9": "BOOST IX", "boostX9": "X IX", "boostGold9": "GOLD IX",
+    # A buckle's name reads as its key does, the way its menu tile names it.
+    words = {"boost2": "BOOST MARK II", "boost3": "BOOST MARK III", "boostX3": "BOOST X MARK III",
+             "boostGold3": "BOOST GOLD MARK III", "boost9": "BOOST IX", "boostX9": "BOOST X IX",
+             "boostGold9": "BOOST GOLD IX",
              "poweredBuilder": "POWERED BUILDER", "feverslot": "FEVER SLOT", "chainArray": "CHAIN ARRAY",
              "gigantMagnum": "GIGANT MAGNUM", "gigantBreaker": "GIGANT BREAKER",
              "gigantDueler": "GIGANT DUELER", "gigantBeataxe": "GIGANT BEATAXE", "zeroone": "ZERO ONE",
