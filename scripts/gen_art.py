@@ -352,17 +352,27 @@ def draw_tile(s, st, name, label):
     rim = max(2.0, b * 0.45)
     s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
            s.vgrad(light(c, 0.05), dark(c, 0.45)))
-    cx, cy = w / 2, fy + fh / 2
-    er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
+    # A tile whose name is a caption of its own has its band where that caption stands and its
+    # emblem above it; otherwise the band runs across the middle, over the emblem.
+    name_box = next((c["rect"] for c in CLASSES.get(name, {}).get("children", []) if c["name"] == "caption"), None)
+    if name_box:
+        by, bh = name_box[1] + 2, name_box[3] - 4
+        top = fy + rim
+        cx, cy = w / 2, (top + by) / 2
+        er = min(fw * 0.3, (by - top) * 0.46)
+    else:
+        bh = h * 0.25
+        by = (h - bh) / 2
+        cx, cy = w / 2, fy + fh / 2
+        er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
     if lit:
         s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
                s.rgrad("#fff2a0", light(c, 0.2), 0.85, 0.0, r=0.65))
     s.path(em(cx, cy, er), fill="#fff6c0" if lit else ink_on(c, 0.86))
     # The name band: the letters' ground, whatever the face's colour.
-    bh = h * 0.25
     light_letters = luma(rgb(st.get("textColor"), "#ffffff")) > 0.4
     band = s.vgrad(dark(c, 0.55), dark(c, 0.78)) if light_letters else s.vgrad("#fffbe8", "#e8d69a")
-    s.rect(fx + rim * 0.5, (h - bh) / 2, fw - rim, bh, bh * 0.25, band)
+    s.rect(fx + rim * 0.5, by, fw - rim, bh, min(bh * 0.25, 8), band)
     s.rect(fx + rim * 1.5, fy + rim * 1.3, fw - 3 * rim, fh * 0.2, max(1.0, fr - rim * 1.5), "#ffffff", op=0.12)
 
 

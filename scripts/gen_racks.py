@@ -513,7 +513,7 @@ def over_rack_library():
         return {"class": name, "frames": 2, "labels": {"none": 1, "active": 2},
                 "look": dict(rest, labels={"active": active})}
 
-    caption = {"stroke": "#202020", "textColor": "#101010", "textSize": 13}
+    caption = {"stroke": "#202020", "textColor": "#101010", "textSize": 14}
     button = open_part("Bujin2ActiveButton", dict(caption, shape="round", fill="#e8c020", text="PUSH"),
                        {"fill": "#fff4a0", "text": "OPEN"})
     # The star and the bark show only while the pair is open.
