@@ -354,19 +354,24 @@ IX_BUTTON = add({
 })
 
 
+# The IX wings open across the body's top, inside its rim and between its top corner screws.
+WING_RECT = [32, 14, 176, 74]
+
+
 def wing_class(name, with_special):
-    kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
+    w, h = WING_RECT[2:]
+    kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [4 + i * 28, h - 34, 30, 30]) for i in range(6)]
     if with_special:
         # A crest on the hinge, clear of the body's corner screws. It prints no word: the plain
         # and the special IX show on one face, which cannot tell them apart.
         crest = add({"class": "Boost9WingSpecialArt", "look": {"shape": "rect", "fill": "#ffd0f0"}})
-        kids.insert(0, child("boostActiveSpecial", crest, ONE, [96, 2, 32, 28]))
+        kids.insert(0, child("boostActiveSpecial", crest, ONE, [w // 2 - 16, 2, 32, 28]))
     return add({
         "class": name,
         "frames": 4,
         "labels": {"none": 1, "active": 2, "open": 4},
         "stops": [],
-        "size": [224, 80],
+        "size": [w, h],
         "look": {"shape": "rect", "fill": "#702020", "stroke": "#f0a0a0", "text": "WINGS", "textColor": "#ffe0e0",
                  "textSize": 13, "labels": {"active": {"fill": "#b03030"},
                                             "open": {"fill": "#e04040", "text": "WINGS OPEN"}}},
@@ -378,7 +383,7 @@ BOOST9_WING = wing_class("Boost9Wing", True)
 GOLD9_WING = wing_class("BoostGold9Wing", False)
 for label, wing in (("boost9", BOOST9_WING), ("boostX9", BOOST9_WING), ("boostGold9", GOLD9_WING)):
     BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
-        child("wing", wing, ONE, [8, 8, 224, 80]),
+        child("wing", wing, ONE, WING_RECT),
         child("activeButton", IX_BUTTON, ONE, [50, 160, 140, 62]),
     ], text_size=20)
 

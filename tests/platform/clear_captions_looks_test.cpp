@@ -108,6 +108,32 @@ TEST(ClearCaptions, NamesStayOnTheirBandsAndNoPartCoversThem)
     }
 }
 
+// The IX wings, opened by a turn of the belt, stay inside the body's rim and off its corner
+// screws (and so off the clamps that hold the body in the belt, outside its rim).
+TEST(ClearCaptions, OpenIxWingsStayInsideTheBodyAndOffItsScrews)
+{
+    Harness app;
+    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBoost3\n"
+                      "tap buckleListLeft.boost3RB\nsettle\ntap buckleListLeft.summon\nsettle\n"
+                      "tap buckleListRight.boost9RB\nsettle\ntap revolveOn\nwait 2000\nsettle\n");
+    SurfacePtr shown = pictureOf(app);
+    ASSERT_TRUE(shown);
+    const SDL_Rect body = stageRect(app, "buckleListRight.boost9RB");
+    const SDL_Rect rim{body.x + 6, body.y + 6, body.w - 12, body.h - 12};
+    const auto wing = pixelsOf(app, shown, "buckleListRight.boost9RB.wing");
+    ASSERT_GT(wing.size(), 500u) << "the wings are drawn";
+    const int screw = 22;  // a screw head's square, 8 in from the body's corner
+    int out = 0, onScrews = 0;
+    for (const SDL_Point& p : wing) {
+        out += !inside(p, rim);
+        for (int cx : {body.x + 8, body.x + body.w - 8 - screw})
+            for (int cy : {body.y + 8, body.y + body.h - 8 - screw})
+                onScrews += inside(p, SDL_Rect{cx, cy, screw, screw});
+    }
+    EXPECT_EQ(out, 0) << "wing pixels outside the body's rim";
+    EXPECT_EQ(onScrews, 0) << "wing pixels on the corner screws";
+}
+
 // A tile's name is a caption of its own on the band below the emblem: its letters stay on that
 // band, and the face above it, where the emblem stands, shows no letter.
 TEST(ClearCaptions, MenuTileNamesStayBelowTheirEmblems)
