@@ -572,7 +572,30 @@ def draw_rack(s, st, name, label, art):
                                              f(cy + 24)), stroke="#ffe070", sw=9, op=0.95 - 0.35 * (1 - k))
 
 
+def draw_joined_face(s, st):
+    """The joined Plosion Rage face: a plate under each half and a bridge between them that
+    starts below the belt's lamp panel, so the panel stands in a notch of the face."""
+    from gen_racks import SUPER_NOTCH
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#402810")
+    left, right, depth = SUPER_NOTCH
+    parts = [(0, 0, left, h), (right, 0, w - right, h), (left - 30, depth, right - left + 60, h - depth)]
+    r = 30
+    for x, y, pw, ph in parts:
+        s.rect(x + 6, y + 12, pw - 12, ph - 12, r, "#000000", op=0.45)
+    for x, y, pw, ph in parts:
+        s.rect(x, y, pw, ph - 6, r, s.vgrad("#f2f4f8", "#7a808e", "#c4c8d2"), stroke="#30343e", sw=2)
+    for x, y, pw, ph in parts:
+        s.rect(x + 9, y + 9, pw - 18, ph - 24, r - 7, s.vgrad(light(c, 0.35), dark(c, 0.4)))
+    for x, y, pw, ph in parts:
+        s.rect(x + 15, y + 15, pw - 30, ph - 36, r - 10, s.vgrad(light(c, 0.1), dark(c, 0.15)))
+    for x, y, pw, ph in parts[:2]:
+        bolts(s, x + 6, y + 6, pw - 12, ph - 18, 6)
+
+
 def draw_buckle(s, st, name, label):
+    if name == "PlosionRageSuperFace":
+        return draw_joined_face(s, st)
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#607080")
     r = min(34, min(w, h) * 0.15)

@@ -415,6 +415,13 @@ SUPER_RIGHT = super_half("PlosionRageSuperRightHalf", "RAGE")
 SUPER_W, SUPER_H = 620, 300
 SUPER_HALF_X = (20, 360)
 SUPER_HALF_Y = 40
+# The belt's lamp panel stands over the face's middle (the lamps at x 405 to 495 of the belt, down
+# to y 155; scripts/gen_desire_belt_library.py), and the face sits at (140, 80) of the belt. The
+# face leaves a notch there, (left, right, depth) in the face's box, so the panel stands beside
+# it rather than on it; the notch is no wider than the panel, whose edges hide the slot's lit
+# rim beneath.
+SUPER_AT = (INDRIVER_RECT["left"][0] - SUPER_HALF_X[0], 30 + INDRIVER_RECT["left"][1] - SUPER_HALF_Y)
+SUPER_NOTCH = (405 - SUPER_AT[0], 495 - SUPER_AT[0], 155 - SUPER_AT[1] + 2)
 add({
     "class": "PlosionRageSuperFace",
     "size": [SUPER_W, SUPER_H],

@@ -134,6 +134,37 @@ TEST(ClearCaptions, OpenIxWingsStayInsideTheBodyAndOffItsScrews)
     EXPECT_EQ(onScrews, 0) << "wing pixels on the corner screws";
 }
 
+// The joined Plosion Rage face leaves a notch for the belt's lamp panel: the panel stands beside
+// the face, not on it (at most its rim's edge touches the face's).
+TEST(ClearCaptions, TheBeltsLampPanelStandsBesideTheJoinedFace)
+{
+    Harness app;
+    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\n"
+                      "tap areaMenuList.menuItemPlosionrage\ntap buckleListLeft.plosionrageLeftRB\nsettle\n");
+    SurfacePtr shown = pictureOf(app);
+    // The face as it is drawn where the panel does not hide it.
+    for (const char* lamps : {"ledLeft", "ledRight"})
+        app.runner.find(std::string("areaDesireDriver.") + lamps).setVisible(false);
+    SurfacePtr bare = pictureOf(app);
+    ASSERT_TRUE(shown && bare);
+    const auto face = pixelsOf(app, bare, "areaDesireDriver.buckleListLeft.plosionrageSuperRB");
+    for (const char* lamps : {"ledLeft", "ledRight"})
+        app.runner.find(std::string("areaDesireDriver.") + lamps).setVisible(true);
+    ASSERT_GT(face.size(), 10000u) << "the face is drawn";
+    std::vector<bool> onFace(std::size_t(shown->w) * shown->h);
+    for (const SDL_Point& p : face)
+        onFace[std::size_t(p.y) * shown->w + p.x] = true;
+    for (const char* lamps : {"ledLeft", "ledRight"}) {
+        SCOPED_TRACE(lamps);
+        const auto panel = pixelsOf(app, shown, std::string("areaDesireDriver.") + lamps);
+        ASSERT_GT(panel.size(), 500u) << "the panel is drawn";
+        int over = 0;
+        for (const SDL_Point& p : panel)
+            over += onFace[std::size_t(p.y) * shown->w + p.x];
+        EXPECT_LT(over, int(panel.size()) / 20) << "of " << panel.size() << " panel pixels, on the face";
+    }
+}
+
 // A tile's name is a caption of its own on the band below the emblem: its letters stay on that
 // band, and the face above it, where the emblem stands, shows no letter.
 TEST(ClearCaptions, MenuTileNamesStayBelowTheirEmblems)
