@@ -1310,6 +1310,7 @@ VISION_SCREENS = {"login": ("glare", 0.375, False), "gazerLogin": ("gazer", 0.37
                   "glareHenshin": ("glare", 1.0, True), "gazerHenshin": ("gazer", 1.0, True)}
 
 
+
 def vision_glyph(rider):
     if rider == "glare":
         return lambda cx, cy, r: star(cx, cy, r, 4, 0.3, -90)
@@ -1323,11 +1324,19 @@ def draw_vision_screen(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#10141c")
     s.rect(0, 0, w, h, 14, s.vgrad("#d8dce4", "#4a4e58"))
-    if label not in VISION_SCREENS:
+    if name.startswith("VisionHenshinFlash"):
+        # The flash the henshin lights the screen with, which burns out by itself: the screen
+        # beneath stays lit in its henshin colour without the flare.
+        rider, run, flare = ("glare" if name.endswith("Glare") else "gazer"), 1.0, True
+    elif label in VISION_SCREENS:
+        rider, run, flare = VISION_SCREENS[label]
+        flare = False
+    else:
+        rider = None
+    if rider is None:
         s.rect(6, 6, w - 12, h - 12, 10, s.vgrad("#0a0c10", "#1a1e26"))
         s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
         return
-    rider, run, flare = VISION_SCREENS[label]
     s.rect(6, 6, w - 12, h - 12, 10, s.vgrad(dark(c, 0.55), dark(c, 0.8)))
     gx, gy, gr = 6 + (h - 12) / 2 + 4, h / 2, (h - 12) * 0.38
     glyph = vision_glyph(rider)

@@ -126,12 +126,30 @@ LED_LOOKS = {
     "glareHenshin": "#80d0ff",
     "gazerHenshin": "#e0a0ff",
 }
+# The henshin lights the screen with a flash that burns out by itself after two seconds, so the
+# delete and shutdown calls and the hack that come after it show the screen lit without it.
+FLASH_FRAMES = 60
+
+
+def henshin_flash(rider, label):
+    return add({
+        "class": "VisionHenshinFlash" + rider, "frames": FLASH_FRAMES, "labels": {"active": 1, "none": FLASH_FRAMES},
+        "stops": [FLASH_FRAMES], "autoplay": True,
+        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": LED_LOOKS[label]}}},
+    })
+
+
+LED_LABELS = dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)})
 VISION_LED = add({
     "class": "VisionLed",
     "frames": 1 + len(LED_LOOKS),
-    "labels": dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)}),
+    "labels": LED_LABELS,
     "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080",
              "labels": {label: {"fill": fill} for label, fill in LED_LOOKS.items()}},
+    # Over the whole screen, on its henshin frames.
+    "children": [child("henshinFlash" + rider, henshin_flash(rider, label), (LED_LABELS[label],) * 2,
+                       [0, 0, 290, 100])
+                 for rider, label in (("Glare", "glareHenshin"), ("Gazer", "gazerHenshin"))],
 })
 
 

@@ -165,6 +165,36 @@ TEST(ClearCaptions, TheBeltsLampPanelStandsBesideTheJoinedFace)
     }
 }
 
+// The Vision belt's screen flashes at the henshin, and the flash is out by the delete, the
+// shutdown and the hack that follow it: each of those looks unlike the henshin on the screen.
+TEST(ClearCaptions, TheVisionHenshinFlashIsOutAfterDeleteShutdownAndHack)
+{
+    const std::string henshin = kVision + "tap areaVisionDriver.loginButtonOver\nwait 6000\n"
+                                          "tap areaVisionDriver.henshinButton\nwait 300\n";
+    Harness atHenshin;
+    atHenshin.run(henshin);
+    SurfacePtr flash = pictureOf(atHenshin);
+    ASSERT_TRUE(flash);
+    const SDL_Rect screen = stageRect(atHenshin, "areaVisionDriver.ledVision");
+    const struct {
+        const char* what;
+        std::string steps;
+    } cases[] = {
+        {"delete", "wait 6000\ntap areaVisionDriver.henshinButton\nwait 300\n"},
+        {"shutdown", "wait 6000\ntap areaVisionDriver.henshinButton\nwait 3000\ntap areaVisionDriver.henshinButton\n"
+                     "wait 300\n"},
+        {"hack", "wait 6000\ntap areaVisionDriver.loginButtonOver\nwait 300\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness app;
+        app.run(henshin + c.steps);
+        SurfacePtr after = pictureOf(app);
+        ASSERT_TRUE(after);
+        EXPECT_GE(changedShare(*flash, *after, screen), 0.05);
+    }
+}
+
 // A tile's name is a caption of its own on the band below the emblem: its letters stay on that
 // band, and the face above it, where the emblem stands, shows no letter.
 TEST(ClearCaptions, MenuTileNamesStayBelowTheirEmblems)
