@@ -385,12 +385,9 @@ def draw_panel(s, st, name, label):
     s.rect(8, 8, w - 20, h - 24, max(0, r - 6), hexc(c))
     s.rect(8, 8, w - 20, min(70, h * 0.16), max(0, r - 6), s.vgrad(light(c, 0.22), hexc(c)))
     if name == "EntryFormBase":
-        # A registration card: ruled for the entry, a seal stamped at each end and punched holes
-        # along its top.
+        # A registration card: its title across the middle, a seal stamped at each end and
+        # punched holes along its top.
         ink = rgb(st.get("stroke"), "#b09040")
-        for i in range(3):
-            y = h * (0.62 + 0.12 * i)
-            s.path("M%s %s L%s %s" % (f(w * 0.22), f(y), f(w * 0.78), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
         for sx in (w * 0.11, w * 0.87):
             s.ellipse(sx, h * 0.5, h * 0.2, h * 0.2, "none", stroke=hexc(ink), sw=2.5, op=0.8)
             s.path(star(sx, h * 0.5, h * 0.12), fill=hexc(ink), op=0.8)
