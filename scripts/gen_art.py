@@ -92,11 +92,17 @@ class Svg:
         self.body.append(s)
 
     def rect(self, x, y, w, h, rx, fill, stroke=None, sw=0, op=1.0, dash=None):
+        if dash:
+            # SDL2_image's SVG reader reads memory it never set when it dashes a round rectangle,
+            # so a dashed outline draws differently from run to run: its dashes are drawn here.
+            if fill != "none":
+                self.rect(x, y, w, h, rx, fill, op=op)
+            on, off = (float(v) for v in dash.split())
+            self.path(dashes(round_rect_outline(x, y, w, h, rx), on, off), stroke=stroke, sw=sw, op=op, cap="butt")
+            return
         a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (f(x), f(y), f(w), f(h), f(rx), fill)
         if stroke:
             a += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
-        if dash:
-            a += ' stroke-dasharray="%s"' % dash
         if op < 1:
             a += ' opacity="%s"' % f(op)
         self.add(a + "/>")
@@ -125,6 +131,44 @@ class Svg:
 
 def poly(points):
     return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points) + " Z"
+
+
+def round_rect_outline(x, y, w, h, rx, steps=8):
+    """The outline of a round-cornered rectangle as a closed list of points, clockwise from the
+    top left corner's end; each corner is `steps` straight pieces."""
+    rx = max(0.0, min(rx, w / 2, h / 2))
+    pts = []
+    for (cx, cy), start in (((x + w - rx, y + rx), -90), ((x + w - rx, y + h - rx), 0),
+                            ((x + rx, y + h - rx), 90), ((x + rx, y + rx), 180)):
+        for k in range(steps + 1):
+            a = math.radians(start + 90.0 * k / steps)
+            pts.append((cx + rx * math.cos(a), cy + rx * math.sin(a)))
+    return pts + pts[:1]
+
+
+def dashes(points, on, off):
+    """Path data of dashes `on` long with gaps `off` long along a line through `points`."""
+    d, pen, left, drawing = [], None, on, True
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        at = 0.0
+        while length - at > 1e-9:
+            step = min(left, length - at)
+            t0, t1 = at / length, (at + step) / length
+            a = (x0 + (x1 - x0) * t0, y0 + (y1 - y0) * t0)
+            b = (x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1)
+            if drawing:
+                if pen is None:
+                    d.append("M%s %s" % (f(a[0]), f(a[1])))
+                d.append("L%s %s" % (f(b[0]), f(b[1])))
+                pen = b
+            at += step
+            left -= step
+            if left <= 1e-9:
+                drawing = not drawing
+                left = on if drawing else off
+                pen = None
+    return " ".join(d)
 
 
 # ---- emblems: closed outlines in a box centred on (cx, cy) of radius r -------------------------
@@ -308,17 +352,27 @@ def draw_tile(s, st, name, label):
     rim = max(2.0, b * 0.45)
     s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
            s.vgrad(light(c, 0.05), dark(c, 0.45)))
-    cx, cy = w / 2, fy + fh / 2
-    er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
+    # A tile whose name is a caption of its own has its band where that caption stands and its
+    # emblem above it; otherwise the band runs across the middle, over the emblem.
+    name_box = next((c["rect"] for c in CLASSES.get(name, {}).get("children", []) if c["name"] == "caption"), None)
+    if name_box:
+        by, bh = name_box[1] + 2, name_box[3] - 4
+        top = fy + rim
+        cx, cy = w / 2, (top + by) / 2
+        er = min(fw * 0.3, (by - top) * 0.46)
+    else:
+        bh = h * 0.25
+        by = (h - bh) / 2
+        cx, cy = w / 2, fy + fh / 2
+        er = min(fw * 0.3, (fh - 2 * rim) * 0.48)
     if lit:
         s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
                s.rgrad("#fff2a0", light(c, 0.2), 0.85, 0.0, r=0.65))
     s.path(em(cx, cy, er), fill="#fff6c0" if lit else ink_on(c, 0.86))
     # The name band: the letters' ground, whatever the face's colour.
-    bh = h * 0.25
     light_letters = luma(rgb(st.get("textColor"), "#ffffff")) > 0.4
     band = s.vgrad(dark(c, 0.55), dark(c, 0.78)) if light_letters else s.vgrad("#fffbe8", "#e8d69a")
-    s.rect(fx + rim * 0.5, (h - bh) / 2, fw - rim, bh, bh * 0.25, band)
+    s.rect(fx + rim * 0.5, by, fw - rim, bh, min(bh * 0.25, 8), band)
     s.rect(fx + rim * 1.5, fy + rim * 1.3, fw - 3 * rim, fh * 0.2, max(1.0, fr - rim * 1.5), "#ffffff", op=0.12)
 
 
@@ -331,12 +385,9 @@ def draw_panel(s, st, name, label):
     s.rect(8, 8, w - 20, h - 24, max(0, r - 6), hexc(c))
     s.rect(8, 8, w - 20, min(70, h * 0.16), max(0, r - 6), s.vgrad(light(c, 0.22), hexc(c)))
     if name == "EntryFormBase":
-        # A registration card: ruled for the entry, a seal stamped at each end and punched holes
-        # along its top.
+        # A registration card: its title across the middle, a seal stamped at each end and
+        # punched holes along its top.
         ink = rgb(st.get("stroke"), "#b09040")
-        for i in range(3):
-            y = h * (0.62 + 0.12 * i)
-            s.path("M%s %s L%s %s" % (f(w * 0.22), f(y), f(w * 0.78), f(y)), stroke=dark(c, 0.35), sw=1.5, op=0.5)
         for sx in (w * 0.11, w * 0.87):
             s.ellipse(sx, h * 0.5, h * 0.2, h * 0.2, "none", stroke=hexc(ink), sw=2.5, op=0.8)
             s.path(star(sx, h * 0.5, h * 0.12), fill=hexc(ink), op=0.8)
@@ -518,7 +569,30 @@ def draw_rack(s, st, name, label, art):
                                              f(cy + 24)), stroke="#ffe070", sw=9, op=0.95 - 0.35 * (1 - k))
 
 
+def draw_joined_face(s, st):
+    """The joined Plosion Rage face: a plate under each half and a bridge between them that
+    starts below the belt's lamp panel, so the panel stands in a notch of the face."""
+    from gen_racks import SUPER_NOTCH
+    w, h = s.w, s.h
+    c = rgb(st.get("fill"), "#402810")
+    left, right, depth = SUPER_NOTCH
+    parts = [(0, 0, left, h), (right, 0, w - right, h), (left - 30, depth, right - left + 60, h - depth)]
+    r = 30
+    for x, y, pw, ph in parts:
+        s.rect(x + 6, y + 12, pw - 12, ph - 12, r, "#000000", op=0.45)
+    for x, y, pw, ph in parts:
+        s.rect(x, y, pw, ph - 6, r, s.vgrad("#f2f4f8", "#7a808e", "#c4c8d2"), stroke="#30343e", sw=2)
+    for x, y, pw, ph in parts:
+        s.rect(x + 9, y + 9, pw - 18, ph - 24, r - 7, s.vgrad(light(c, 0.35), dark(c, 0.4)))
+    for x, y, pw, ph in parts:
+        s.rect(x + 15, y + 15, pw - 30, ph - 36, r - 10, s.vgrad(light(c, 0.1), dark(c, 0.15)))
+    for x, y, pw, ph in parts[:2]:
+        bolts(s, x + 6, y + 6, pw - 12, ph - 18, 6)
+
+
 def draw_buckle(s, st, name, label):
+    if name == "PlosionRageSuperFace":
+        return draw_joined_face(s, st)
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#607080")
     r = min(34, min(w, h) * 0.15)
@@ -1233,6 +1307,7 @@ VISION_SCREENS = {"login": ("glare", 0.375, False), "gazerLogin": ("gazer", 0.37
                   "glareHenshin": ("glare", 1.0, True), "gazerHenshin": ("gazer", 1.0, True)}
 
 
+
 def vision_glyph(rider):
     if rider == "glare":
         return lambda cx, cy, r: star(cx, cy, r, 4, 0.3, -90)
@@ -1246,11 +1321,19 @@ def draw_vision_screen(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#10141c")
     s.rect(0, 0, w, h, 14, s.vgrad("#d8dce4", "#4a4e58"))
-    if label not in VISION_SCREENS:
+    if name.startswith("VisionHenshinFlash"):
+        # The flash the henshin lights the screen with, which burns out by itself: the screen
+        # beneath stays lit in its henshin colour without the flare.
+        rider, run, flare = ("glare" if name.endswith("Glare") else "gazer"), 1.0, True
+    elif label in VISION_SCREENS:
+        rider, run, flare = VISION_SCREENS[label]
+        flare = False
+    else:
+        rider = None
+    if rider is None:
         s.rect(6, 6, w - 12, h - 12, 10, s.vgrad("#0a0c10", "#1a1e26"))
         s.rect(10, 8, w - 20, h * 0.2, 6, "#ffffff", op=0.12)
         return
-    rider, run, flare = VISION_SCREENS[label]
     s.rect(6, 6, w - 12, h - 12, 10, s.vgrad(dark(c, 0.55), dark(c, 0.8)))
     gx, gy, gr = 6 + (h - 12) / 2 + 4, h / 2, (h - 12) * 0.38
     glyph = vision_glyph(rider)
@@ -1365,10 +1448,10 @@ def draw_card(s, st, name, label):
     x, y = (w - cw) / 2, (h - ch) / 2
     for k, op in ((16, 0.3), (10, 0.45)):
         s.rect(x + k, y + k + 4, cw, ch, 12, "#000000", op=op)
-    # Arrows either side point the card into its seat.
+    # Arrows either side point in, the card into its seat.
     for side in (-1, 1):
         ax = w / 2 + side * (w / 2 - 13)
-        s.path(poly([(ax - side * 6, h / 2 - 10), (ax + side * 4, h / 2), (ax - side * 6, h / 2 + 10)]), fill=mark)
+        s.path(poly([(ax + side * 6, h / 2 - 10), (ax - side * 4, h / 2), (ax + side * 6, h / 2 + 10)]), fill=mark)
     card_face(s, x, y, cw, ch, c, em, premium, False)
 
 

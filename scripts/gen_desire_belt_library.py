@@ -101,8 +101,8 @@ CLASSES = [
     {"class": "EntryFormBase", "size": [300, 100], "frames": 8, "labels": {"none": 1, "active": 2},
      "stops": [1, 8],
      "look": {"shape": "none", "labels": {"active": {
-         "shape": "round", "fill": "#f2efe4", "stroke": "#b09040", "text": "ENTRY",
-         "textColor": "#403010", "textSize": 18}}}},
+         "shape": "round", "fill": "#f2efe4", "stroke": "#b09040", "text": "ID CORE\nENTRY",
+         "textColor": "#403010", "textSize": 20}}}},
 ]
 
 if __name__ == "__main__":

@@ -32,7 +32,8 @@ TABS = [
 ]
 
 # Items of each page in their order: (instance name, caption). The menu key each instance
-# carries lives with the pick handler (src/desire/buckle_menu.cpp).
+# carries lives with the pick handler (src/desire/buckle_menu.cpp). A tile is named as the buckle
+# it picks prints its name (scripts/gen_racks.py, caption_of).
 ITEMS = {
     "main": [
         ("menuItemMagnum", "Magnum"),
@@ -70,11 +71,11 @@ ITEMS = {
     ],
     "super": [
         ("menuItemBoost3", "Boost Mark III"),
-        ("menuItemXTorvis", "Boost Mark III X"),
+        ("menuItemXTorvis", "Boost X Mark III"),
         ("menuItemOneness", "Oneness"),
         ("menuItemBoost2", "Boost Mark II"),
         ("menuItemLaser", "Lazer"),
-        ("menuItemDoomTorvis", "Boost Mark III Gold"),
+        ("menuItemDoomTorvis", "Boost Gold Mark III"),
         ("menuItemPlosionrage", "Plosion Rage"),
         ("menuItemJet", "Jet"),
         ("menuItemBujin2", "Bujin Pair"),
@@ -82,10 +83,10 @@ ITEMS = {
     ],
     "special": [
         ("menuItemShinobi", "Shinobi"),
-        ("menuItemGigantShooter", "Gigant Shooter"),
+        ("menuItemGigantShooter", "Gigant Magnum"),
         ("menuItemGigantDueler", "Gigant Dueler"),
         ("menuItemGigantBreaker", "Gigant Breaker"),
-        ("menuItemGigantBeataxe", "Gigant Beat Axe"),
+        ("menuItemGigantBeataxe", "Gigant Beataxe"),
         ("menuItemBoost3SP", "Boost Mark III SP"),
         ("menuItemDemon", "Demon"),
         ("menuItemLibera", "Libera"),
@@ -138,17 +139,26 @@ MENU_RECT = [12, 12, 920, 532]
 CLOSE_RECT = [946, 8, 46, 46]
 TAB_W, TAB_H, TAB_GAP, TAB_X0 = 124, 48, 8, 2
 COLS, ITEM_W, ITEM_H, GAP_X, GAP_Y, GRID_X0, GRID_Y0 = 5, 168, 100, 10, 12, 20, 72
+# A tile's name stands on a band across its lower part, below the emblem its art draws: two
+# lines of the name at its size, inside the tile's rim.
+NAME_RECT = [10, 52, ITEM_W - 20, 40]
+NAME_SIZE = 15
 CAPTION_RECT = [180, 470, 560, 48]  # centred in the menu
 PAGE_BUTTON_RECT = [740, 466, 160, 52]
 
-# Each item takes a copy: dressing names its own highlight picture in it.
-ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff", "textColor": "#1a1a1a"}
+# Each item takes a copy: dressing names its own highlight picture in it. The name keeps its
+# light letters on its dark band when the tile lights.
+ITEM_ACTIVE = {"fill": "#f0c850", "stroke": "#ffffff"}
 
 
-def caption_size(text):
-    """The largest size up to 18 at which a name stays on one line of its tile's name band: a
-    name too wide for the tile would break onto two lines, taller than the band."""
-    return max(12, min(18, int(ITEM_W * 0.86 / (0.55 * len(text)))))
+def tile_name(text, longest=16):
+    """A name as its tile prints it: a long one broken at the space nearest its middle, so its two
+    lines are about as long."""
+    if len(text) <= longest or " " not in text:
+        return text
+    spaces = [i for i, ch in enumerate(text) if ch == " "]
+    cut = min(spaces, key=lambda i: abs(i - len(text) / 2))
+    return text[:cut] + "\n" + text[cut + 1:]
 
 
 def item_class(page, instance):
@@ -215,13 +225,20 @@ def main():
             "look": {"shape": "rect", "fill": "#00000000", "text": caption, "textColor": "#8890b0", "textSize": 20},
         })
         for instance, text in ITEMS[page]:
+            cls = item_class(page, instance)
+            # The name is a caption of its own, so it can sit below the emblem: one size for
+            # every tile, a long name on two lines.
+            name = "ItemName" + cls
+            classes.append({"class": name, "look": {"shape": "none", "text": tile_name(text), "textColor": "#ffffff",
+                                                    "textSize": NAME_SIZE}})
             classes.append({
-                "class": item_class(page, instance),
+                "class": cls,
                 "frames": 6,
                 "labels": {"none": 1, "active": 2},
                 "stops": [1, 6],
-                "look": {"shape": "rect", "fill": colour, "stroke": "#c8cce0", "text": text, "textColor": "#ffffff",
-                         "textSize": caption_size(text), "labels": {"active": dict(ITEM_ACTIVE)}},
+                "look": {"shape": "rect", "fill": colour, "stroke": "#c8cce0", "textColor": "#ffffff",
+                         "labels": {"active": dict(ITEM_ACTIVE)}},
+                "children": [child("caption", name, (1, 6), NAME_RECT)],
             })
 
     for cls, text in (("MenuPageButtonNext", "NEXT >"), ("MenuPageButtonPrev", "< BACK")):

@@ -85,8 +85,9 @@ def button_class(name, caption, fill, active_fill, shape="round", text_size=15, 
     })
 
 
-def effect_class(name, caption, fill, frames=6, stops=None):
-    """An animation shown only while it plays from "active"; invisible and not hit at rest."""
+def effect_class(name, fill, frames=6, stops=None):
+    """An animation shown only while it plays from "active"; invisible and not hit at rest. A
+    flash prints no word: its burst is what shows."""
     return add({
         "class": name,
         "frames": frames,
@@ -94,8 +95,7 @@ def effect_class(name, caption, fill, frames=6, stops=None):
         "stops": stops if stops is not None else [1],
         "look": {
             "shape": "none",
-            "labels": {"active": {"shape": "circle", "fill": fill, "stroke": "#ffffff", "text": caption,
-                                  "textColor": "#101010", "textSize": 11}},
+            "labels": {"active": {"shape": "circle", "fill": fill, "stroke": "#ffffff"}},
         },
     })
 
@@ -122,8 +122,8 @@ SUMMON = button_class("RackSummonButton", "SUMMON", "#60c0a0", "#c8fff0", text_s
 LEVER_BUTTON = button_class("RackLeverButton", "LEVER", "#c0c0c0", "#ffffff", text_size=14)
 LOCK = button_class("RackLockButton", "LOCK", "#e07040", "#ffd0b8", text_size=14)
 ITEM = button_class("RackGigantItemButton", "ITEM", "#80a0e0", "#d8e4ff", text_size=12)
-FIRE = effect_class("RackFireAnimation", "FIRE", "#ff8020")
-PRESS_ANIM = effect_class("RackPressAnimation", "PRESS", "#ffe080")
+FIRE = effect_class("RackFireAnimation", "#ff8020")
+PRESS_ANIM = effect_class("RackPressAnimation", "#ffe080")
 LAMP = add({
     "class": "RackLamp",
     "frames": 3,
@@ -223,7 +223,9 @@ TOP_RIGHT = [130, 18, 96, 56]
 BOTTOM = [70, 164, 100, 58]
 BOTTOM_LEFT = [14, 164, 96, 58]
 BOTTOM_RIGHT = [130, 164, 96, 58]
-CORNER_LAMP = [196, 100, 36, 36]
+# A lamp sits in the top right corner, between the top band and the corner screw: off the name
+# printed across the middle, which a long name fills to its ends.
+CORNER_LAMP = [176, 24, 36, 36]
 
 
 def body_class(name, caption, fill, children, frames=1, labels=None, text_size=24, size=(BODY, BODY)):
@@ -253,8 +255,10 @@ FAMILY_COLOURS = {
 
 
 def caption_of(label):
-    words = {"boost2": "BOOST MARK II", "boost3": "BOOST MARK III", "boostX3": "X MARK III", "boostGold3": "GOLD MARK III",
-             "boost9": "BOOST IX", "boostX9": "X IX", "boostGold9": "GOLD IX",
+    # A buckle's name reads as its key does, the way its menu tile names it.
+    words = {"boost2": "BOOST MARK II", "boost3": "BOOST MARK III", "boostX3": "BOOST X MARK III",
+             "boostGold3": "BOOST GOLD MARK III", "boost9": "BOOST IX", "boostX9": "BOOST X IX",
+             "boostGold9": "BOOST GOLD IX",
              "poweredBuilder": "POWERED BUILDER", "feverslot": "FEVER SLOT", "chainArray": "CHAIN ARRAY",
              "gigantMagnum": "GIGANT MAGNUM", "gigantBreaker": "GIGANT BREAKER",
              "gigantDueler": "GIGANT DUELER", "gigantBeataxe": "GIGANT BEATAXE", "zeroone": "ZERO ONE",
@@ -350,19 +354,24 @@ IX_BUTTON = add({
 })
 
 
+# The IX wings open across the body's top, inside its rim and between its top corner screws.
+WING_RECT = [32, 14, 176, 74]
+
+
 def wing_class(name, with_special):
-    kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [6 + i * 36, 44, 30, 30]) for i in range(6)]
+    w, h = WING_RECT[2:]
+    kids = [child("fireAnimation%d" % (i + 1), FIRE, ONE, [4 + i * 28, h - 34, 30, 30]) for i in range(6)]
     if with_special:
         # A crest on the hinge, clear of the body's corner screws. It prints no word: the plain
         # and the special IX show on one face, which cannot tell them apart.
         crest = add({"class": "Boost9WingSpecialArt", "look": {"shape": "rect", "fill": "#ffd0f0"}})
-        kids.insert(0, child("boostActiveSpecial", crest, ONE, [96, 2, 32, 28]))
+        kids.insert(0, child("boostActiveSpecial", crest, ONE, [w // 2 - 16, 2, 32, 28]))
     return add({
         "class": name,
         "frames": 4,
         "labels": {"none": 1, "active": 2, "open": 4},
         "stops": [],
-        "size": [224, 80],
+        "size": [w, h],
         "look": {"shape": "rect", "fill": "#702020", "stroke": "#f0a0a0", "text": "WINGS", "textColor": "#ffe0e0",
                  "textSize": 13, "labels": {"active": {"fill": "#b03030"},
                                             "open": {"fill": "#e04040", "text": "WINGS OPEN"}}},
@@ -374,7 +383,7 @@ BOOST9_WING = wing_class("Boost9Wing", True)
 GOLD9_WING = wing_class("BoostGold9Wing", False)
 for label, wing in (("boost9", BOOST9_WING), ("boostX9", BOOST9_WING), ("boostGold9", GOLD9_WING)):
     BUCKLE_CLASS[label] = body_class(pascal(label) + "BuckleFace", caption_of(label), FAMILY_COLOURS["boost"], [
-        child("wing", wing, ONE, [8, 8, 224, 80]),
+        child("wing", wing, ONE, WING_RECT),
         child("activeButton", IX_BUTTON, ONE, [50, 160, 140, 62]),
     ], text_size=20)
 
@@ -406,6 +415,13 @@ SUPER_RIGHT = super_half("PlosionRageSuperRightHalf", "RAGE")
 SUPER_W, SUPER_H = 620, 300
 SUPER_HALF_X = (20, 360)
 SUPER_HALF_Y = 40
+# The belt's lamp panel stands over the face's middle (the lamps at x 405 to 495 of the belt, down
+# to y 155; scripts/gen_desire_belt_library.py), and the face sits at (140, 80) of the belt. The
+# face leaves a notch there, (left, right, depth) in the face's box, so the panel stands beside
+# it rather than on it; the notch is no wider than the panel, whose edges hide the slot's lit
+# rim beneath.
+SUPER_AT = (INDRIVER_RECT["left"][0] - SUPER_HALF_X[0], 30 + INDRIVER_RECT["left"][1] - SUPER_HALF_Y)
+SUPER_NOTCH = (405 - SUPER_AT[0], 495 - SUPER_AT[0], 155 - SUPER_AT[1] + 2)
 add({
     "class": "PlosionRageSuperFace",
     "size": [SUPER_W, SUPER_H],
@@ -509,7 +525,7 @@ def over_rack_library():
         return {"class": name, "frames": 2, "labels": {"none": 1, "active": 2},
                 "look": dict(rest, labels={"active": active})}
 
-    caption = {"stroke": "#202020", "textColor": "#101010", "textSize": 13}
+    caption = {"stroke": "#202020", "textColor": "#101010", "textSize": 14}
     button = open_part("Bujin2ActiveButton", dict(caption, shape="round", fill="#e8c020", text="PUSH"),
                        {"fill": "#fff4a0", "text": "OPEN"})
     # The star and the bark show only while the pair is open.

@@ -25,12 +25,17 @@ INDRIVER_RECT = [290, 90, BODY, BODY]
 SINGLE_W, SINGLE_H = 240, 290
 
 # One Plosion Rage face for the one slot: the left half with its button, the arm and the symbol.
+# The half is nearly as wide as the face, so its name fits on one line inside the name band its
+# art prints across it.
+HALF_W, HALF_H = 210, 200
+HALF_X = (SINGLE_W - HALF_W) // 2
+HALF_BUTTON = [(HALF_W - 100) // 2, 134, 100, 56]
 SINGLE_HALF = add({
     "class": "PlosionRageSingleHalf",
-    "size": [150, 200],
+    "size": [HALF_W, HALF_H],
     "look": {"shape": "round", "fill": racks.FAMILY_COLOURS["plosionrage"], "stroke": "#f0f0f0",
              "text": "PLOSION RAGE", "textColor": "#ffffff", "textSize": 16},
-    "children": [child("activeButton", racks.PUSH, ONE, [25, 134, 100, 56])],
+    "children": [child("activeButton", racks.PUSH, ONE, HALF_BUTTON)],
 })
 add({
     "class": "PlosionRageSingleFace",
@@ -39,9 +44,10 @@ add({
     "children": [
         child("armLeft", racks.ARM, ONE, [10, 10, 100, 48]),
         child("buffaSymbol", racks.SYMBOL, ONE, [130, 10, 100, 48]),
-        child("buckleLeft", SINGLE_HALF, ONE, [45, 70, 150, 200]),
+        child("buckleLeft", SINGLE_HALF, ONE, [HALF_X, 70, HALF_W, HALF_H]),
         # Over the half's own button: the press control the insert wires.
-        child("buttonLeftOver", racks.TAP_TARGET, ONE, [70, 204, 100, 56]),
+        child("buttonLeftOver", racks.TAP_TARGET, ONE,
+              [HALF_X + HALF_BUTTON[0], 70 + HALF_BUTTON[1]] + HALF_BUTTON[2:]),
     ],
 })
 
@@ -120,12 +126,30 @@ LED_LOOKS = {
     "glareHenshin": "#80d0ff",
     "gazerHenshin": "#e0a0ff",
 }
+# The henshin lights the screen with a flash that burns out by itself after two seconds, so the
+# delete and shutdown calls and the hack that come after it show the screen lit without it.
+FLASH_FRAMES = 60
+
+
+def henshin_flash(rider, label):
+    return add({
+        "class": "VisionHenshinFlash" + rider, "frames": FLASH_FRAMES, "labels": {"active": 1, "none": FLASH_FRAMES},
+        "stops": [FLASH_FRAMES], "autoplay": True,
+        "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": LED_LOOKS[label]}}},
+    })
+
+
+LED_LABELS = dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)})
 VISION_LED = add({
     "class": "VisionLed",
     "frames": 1 + len(LED_LOOKS),
-    "labels": dict({"none": 1}, **{label: i + 2 for i, label in enumerate(LED_LOOKS)}),
+    "labels": LED_LABELS,
     "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080",
              "labels": {label: {"fill": fill} for label, fill in LED_LOOKS.items()}},
+    # Over the whole screen, on its henshin frames.
+    "children": [child("henshinFlash" + rider, henshin_flash(rider, label), (LED_LABELS[label],) * 2,
+                       [0, 0, 290, 100])
+                 for rider, label in (("Glare", "glareHenshin"), ("Gazer", "gazerHenshin"))],
 })
 
 
@@ -186,14 +210,16 @@ RIDERS = [("regad", "REGAD", "#a84020"), ("regadOmega", "REGAD OMEGA", "#c07010"
           ("gazerZero", "GAZER ZERO", "#6a30b0")]
 
 
-def rider_class(name, prefix, shape="circle"):
+def rider_class(name, shape="circle", caption=None):
+    """A side button in the colour of each rider mode, printing the mode's name, or `caption`
+    under every mode."""
     # One word a line: a two-word mode on one line runs into the ring of the small side button.
     def text(words):
-        return (prefix + words).replace(" ", "\n")
+        return caption or words.replace(" ", "\n")
     return add({
         "class": name, "frames": len(RIDERS), "labels": {r: i + 1 for i, (r, _, _) in enumerate(RIDERS)},
         "look": {"shape": shape, "fill": RIDERS[0][2], "stroke": "#f0f0f0", "text": text(RIDERS[0][1]),
-                 "textColor": "#ffffff", "textSize": 15,
+                 "textColor": "#ffffff", "textSize": 16 if caption else 15,
                  "labels": {r: {"fill": fill, "text": text(words)} for r, words, fill in RIDERS}},
     })
 
@@ -211,6 +237,9 @@ MODE_TEXT = add({
                         for r, text, fill in RIDERS}},
 })
 MODE_FRAMES = 45  # one and a half seconds on screen
+# The caption's plate in its display's box: narrower than the box, so it stays clear of the
+# NOTICE button at the box's top left corner, and centred on it, as the box is on the screen.
+MODE_PLATE = [50, 4, 300, 62]
 
 
 def layout():
@@ -221,13 +250,14 @@ def layout():
         side_display("ZillionBuckleDisplay", ("activeButton", BUCKLE_BUTTON), ("removeButton", REMOVE_BUTTON)),
         henshin_display("VisionHenshinDisplay", [child("removeButton", OUT_BUTTON, (2, 2), [0, 0, 110, 110])]),
         henshin_display("ZillionHenshinDisplay", [
-            child("henshinButton", rider_class("ZillionRiderSelector", ""), ONE, [0, 0, 110, 110]),
-            child("removeButton", rider_class("ZillionTransformOutButton", "OUT ", shape="round"), (2, 2),
-                  [0, 0, 110, 110]),
+            child("henshinButton", rider_class("ZillionRiderSelector"), ONE, [0, 0, 110, 110]),
+            # The transform-out button says what the Vision belt's says, in the mode's colour.
+            child("removeButton", rider_class("ZillionTransformOutButton", shape="round", caption="HENSHIN OUT"),
+                  (2, 2), [0, 0, 110, 110]),
         ]),
         {"class": "ModeTextDisplay", "size": [400, 70], "frames": MODE_FRAMES, "labels": {"none": 1, "active": 2},
          "stops": [1], "look": {"shape": "none"},
-         "children": [child("textMode", MODE_TEXT, (2, MODE_FRAMES), [0, 0, 400, 70])]},
+         "children": [child("textMode", MODE_TEXT, (2, MODE_FRAMES), MODE_PLATE)]},
     ]
 
 

@@ -26,8 +26,8 @@ WEAPON_FRAMES = {  # label: frame
 # The name plate under every weapon, its bottom on the area's; the weapon's own parts keep above
 # it. A name too long for one line at its size takes two, on a plate grown upward for them, so it
 # reads at full size rather than squeezed onto one.
-NAME_SIZE = 13
-NAME_LINE, NAME_PAD = 16, 4  # a line of the name font at NAME_SIZE; room above and below the lines
+NAME_SIZE = 14
+NAME_LINE, NAME_PAD = 17, 4  # a line of the name font at NAME_SIZE; room above and below the lines
 NAME_X, NAME_W, NAME_BOTTOM = 16, 142, 272
 
 CLASSES = Classes()

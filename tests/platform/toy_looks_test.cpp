@@ -222,7 +222,7 @@ TEST(Screenshot, TheControlPanelKeepsInsideTheBeltsRim)
 
 // The buckle menu's tiles are miniatures of the buckles they pick: a face in the buckle's own
 // colour, so tiles of one family match and different families differ on the same page, with its
-// emblem standing out of the face and its name reading on the band across it.
+// emblem standing out of the face and its name reading on the band below it.
 TEST(Screenshot, MenuTilesShowTheirBucklesColourAndEmblem)
 {
     test::Harness app;
@@ -238,10 +238,9 @@ TEST(Screenshot, MenuTilesShowTheirBucklesColourAndEmblem)
         const int x = 172 + (i % 5) * 178, y = 144 + (i / 5) * 112;
         // The face's corner, left of the emblem and above the band.
         face[i] = medianOf(*shot, {x + 14, y + 14, 20, 18});
-        // The strips of face above and below the band hold the emblem's ends.
-        EXPECT_GE(standOut(*shot, {{x + 14, y + 14, 140, 22}, {x + 14, y + 64, 140, 22}}), 2.5)
-            << "the emblem stands out of the face";
-        EXPECT_GE(standOut(*shot, {{x + 20, y + 40, 128, 20}}), 4.5) << "the name reads";
+        // The face above the band holds the emblem.
+        EXPECT_GE(standOut(*shot, {{x + 14, y + 14, 140, 34}}), 2.5) << "the emblem stands out of the face";
+        EXPECT_GE(standOut(*shot, {{x + 20, y + 62, 128, 22}}), 4.5) << "the name reads";
     }
     const struct {
         int a, b;
