@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,9 +157,16 @@ TEST(ScriptRunner, SettleStopsOnceNothingPlaysOnceAndNoShortTimerIsDue)
 TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
 {
     const std::string bin = BELTSIM_BINARY;
-    const std::string folder = ::testing::TempDir() + "beltsim_script_folder";
+    // A folder of its own, so that copies of this test running at once never share a file.
+    std::string scratch = (std::filesystem::temp_directory_path() / "beltsim_binary_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() { std::filesystem::remove_all(dir); }
+    } cleanup{scratch};
+    const std::string folder = scratch + "/script_folder";
     std::filesystem::create_directories(folder);
-    const std::string said = ::testing::TempDir() + "beltsim_binary_said.txt";
+    const std::string said = scratch + "/said.txt";
     struct Case {
         std::string command;  // run with standard error to the file `said`
         int code;
