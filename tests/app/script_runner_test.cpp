@@ -100,6 +100,11 @@ const BadScript kBad[] = {
     {"wait 10\ntap play\x01" "Button", "error 2: a control byte in \"tap play\\x01Button\""},
     {"wait 10\rlabel root", "error 1: a control byte in \"wait 10\\x0dlabel root\""},
     {"tap nowhere", "error 1: no clip \"nowhere\" below root"},
+    // Two clips of one name at one depth: the path names neither.
+    {"wait 3000\ntap playButton\ntap selectBuckleLeft\ntap menuItemMagnum\ntap selectBuckleRight\n"
+     "tap menuItemMagnum\ntap magnumRB",
+     "error 7: \"magnumRB\" is ambiguous: areaDesireDriver.buckleListLeft.magnumRB, "
+     "areaDesireDriver.buckleListRight.magnumRB"},
     {"tap", "error 1: tap takes 1 argument"},
     {"get desireMember.nothing", "error 1: no field desireMember.nothing"},
     {"net sideways", "error 1: net takes up, down or slow"},
