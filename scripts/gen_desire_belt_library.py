@@ -72,14 +72,16 @@ def belt():
         "children": [
             # The nameplate sits below the buckles so it never hides behind them.
             child("beltName", "BeltNameplate", ONE, (300, 444, 300, 30)),
+            # The core socket lies under the buckles: the joined face that spans both slots
+            # covers it, its picture and its tap target alike.
+            child("idCoreAll", "IdCorePicture", ONE, (405, 170, 90, 140)),
+            # The entry form's tap target, over the core picture.
+            child("selectIdCore", "EntryFormTapTarget", ONE, (405, 170, 90, 140)),
             child("buckleListLeft", "buckleLeft", ONE, (0, 30, 420, 420)),
             child("buckleListRight", "buckleRight", ONE, (RIGHT_RACK_X, 30, 420, 420)),
             child("buckleListRightOver", "BuckleListRightOver", ONE, (RIGHT_RACK_X, 30, 420, 420)),
             child("ledLeft", "DesireLedLeft", ONE, (405, 20, 40, 135)),
             child("ledRight", "DesireLedRight", ONE, (455, 20, 40, 60)),
-            child("idCoreAll", "IdCorePicture", ONE, (405, 170, 90, 140)),
-            # The entry form's tap target, over the core picture.
-            child("selectIdCore", "EntryFormTapTarget", ONE, (405, 170, 90, 140)),
         ],
     }
 

@@ -45,6 +45,12 @@ Engine::Engine(const AssetPaths& paths)
         for (std::string_view name : list.names)
             need(name);
     registerAllClipClasses(factory);
+    // A buckle on a rack covers what lies beneath it: the joined face that spans both slots
+    // covers the core socket.
+    for (std::string_view rack : {"buckleLeft", "buckleRight", "BuckleListRightOver", "buckleVision"})
+        if (const ClipClassDef* def = library.find(rack))
+            for (const Placement& p : def->children)
+                factory.cover(p.className);
     for (const auto& [name, make] : factory.all())
         if (!library.find(name))
             throw LibraryError("clip class " + name + " has code but no entry in the clip library");

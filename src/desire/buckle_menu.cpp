@@ -324,10 +324,20 @@ void BuckleMenu::selectItem(Clip& itemClip, std::string_view key)
 
     if (onDesire && key == "bujinSpecial") {
         // The pair always stands as left half and right half, whatever the turn or the selector.
+        Clip& rightRack = desireRack(false);
+        const bool rightShownIn = m.buckleRight.indriver && rightRack.currentLabel() != "none";
         bool leftFound = app.findInArray("bujin", true);
         bool rightFound = app.findInArray("bujin2", false);
         if (leftFound && rightFound) {
             desireRack(true).gotoAndStop("bujin");
+            // The pair's right half stands beside the belt on the over-rack, so a buckle the
+            // right rack showed in the belt would stay there, lit, its loop playing and its
+            // buttons answering with the pair's calls: it goes with its loop, as the Plosion
+            // Rage pick empties both racks.
+            if (rightShownIn) {
+                rightRack.gotoAndStop("none");
+                app.stopAllLoopSound();
+            }
             app.at({"areaDesireDriver", "buckleListRightOver"}).gotoAndStop("bujin2");
             m.isHenshin = false;
             app.setArrowForSelectBuckleLeftAndRight();

@@ -105,6 +105,7 @@ public:
     bool handlesTaps() const { return !m_tap.empty(); }
     bool handlesPointer() const { return !m_tap.empty() || !m_press.empty() || !m_release.empty(); }
     bool isPanel() const { return m_panel; }  // see ClipFactory::panel
+    bool keepsHits() const { return m_panel || m_cover; }  // see ClipFactory::cover
     void clearHandlers();
 
     // Runtime children outside the timeline (the tap marker): marks added on top and removed
@@ -152,6 +153,7 @@ private:
     bool m_playing = false;
     bool m_visible = true;
     bool m_panel = false;
+    bool m_cover = false;
     bool m_raised = false;          // in the parent's m_raisedKids
     std::vector<Clip*> m_raisedKids;  // timeline children lying on top, the latest raised last
     double m_rotation = 0;

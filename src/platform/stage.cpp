@@ -45,6 +45,7 @@ std::unique_ptr<Clip> Stage::instantiate(std::string_view className, std::string
     }
     clip->m_rotation = rotation;
     clip->m_panel = m_factory.isPanel(className);
+    clip->m_cover = m_factory.isCover(className);
     std::vector<Clip*>& named = m_named[clip->m_name];
     clip->m_namedSlot = named.size();
     named.push_back(clip.get());
@@ -319,37 +320,46 @@ bool contains(const Clip& c, Point local)
     return true;
 }
 
-// The innermost clip at or below c under the point that handles the pointer. `covered` tells
-// the caller whether anything of c is drawn under the point: a control's captions and icons
-// are part of it, so they count for the control even though they take no hit themselves.
-// Children are tried from the top of the drawing down. Runtime children (the tap marker) are
-// marks on top that no hit ever reaches; a panel under the point hides the clips beneath it.
-Clip* hitIn(Clip& c, Point inParent, bool& covered)
+// What of a clip lies under the point: anything it draws there, itself or a clip inside it (a
+// control's captions and icons are part of it, so they count for the control even though they
+// take no hit themselves), and whether a panel or a cover at or inside it is drawn there, which
+// hides every clip beneath it from the hit, however deep.
+struct Under {
+    bool drawn = false;
+    bool hides = false;
+};
+
+// The innermost clip at or below c under the point that handles the pointer. Children are
+// tried from the top of the drawing down, so hits run in the order the clips are drawn.
+// Runtime children (the tap marker) are marks on top that no hit ever reaches.
+Clip* hitIn(Clip& c, Point inParent, Under& under)
 {
-    covered = false;
+    under = {};
     if (!c.visible() || !c.alive())
         return nullptr;
     Point local = c.parent() ? toLocal(c.box(), c.rotation(), inParent) : inParent;
-    bool under = false;
+    bool drawnInside = false, hidden = false;
     Clip* hit = nullptr;
     c.forEachTimelineChildTopDown([&](Clip& kid) {
-        bool kidCovered = false;
-        hit = hitIn(kid, local, kidCovered);
-        under = under || kidCovered;
-        return hit || (kidCovered && kid.isPanel());
+        Under kidUnder;
+        hit = hitIn(kid, local, kidUnder);
+        drawnInside = drawnInside || kidUnder.drawn;
+        hidden = kidUnder.hides;
+        return hit || hidden;
     });
     if (hit)
         return hit;
-    covered = under || contains(c, local);
-    return covered && c.handlesPointer() ? &c : nullptr;
+    under.drawn = drawnInside || contains(c, local);
+    under.hides = hidden || (under.drawn && c.keepsHits());
+    return under.drawn && c.handlesPointer() ? &c : nullptr;
 }
 
 }  // namespace
 
 Clip* Stage::hitTest(Point p)
 {
-    bool covered = false;
-    return m_root ? hitIn(*m_root, p, covered) : nullptr;
+    Under under;
+    return m_root ? hitIn(*m_root, p, under) : nullptr;
 }
 
 Point Stage::stagePointOf(const Clip& clip) const

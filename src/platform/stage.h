@@ -36,10 +36,16 @@ public:
     void panel(const std::string& className) { m_panels.insert(className); }
     bool isPanel(std::string_view className) const { return m_panels.count(className) > 0; }
     const std::set<std::string, std::less<>>& panels() const { return m_panels; }
+    // A cover (a buckle on its rack) keeps hits from the clips beneath it wherever it is drawn,
+    // as a panel does, but keeps its place among its siblings: what a finger sees on top takes
+    // the tap, and a tap on the face between its buttons reaches nothing under it.
+    void cover(const std::string& className) { m_covers.insert(className); }
+    bool isCover(std::string_view className) const { return m_covers.count(className) > 0; }
 
 private:
     std::map<std::string, Make> m_makers;
     std::set<std::string, std::less<>> m_panels;
+    std::set<std::string, std::less<>> m_covers;
 };
 
 // The display tree with its services: creates clips from the library, advances timelines on
@@ -97,7 +103,8 @@ public:
     void onScreenTap(std::function<void(Point)> fn) { m_screenTap.push_back(std::move(fn)); }
 
     // The innermost visible clip under a stage point that handles the pointer (a tap, press or
-    // release handler), or nullptr; respects rotation. Clips without handlers are transparent.
+    // release handler), or nullptr; respects rotation. Clips without handlers are transparent,
+    // except panels and covers, which hide what lies beneath them.
     Clip* hitTest(Point p);
     Point stagePointOf(const Clip& clip) const;  // centre of a clip in stage coordinates
 

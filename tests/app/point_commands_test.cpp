@@ -64,6 +64,9 @@ const PointCase kCases[] = {
      {"playfrom areaZillionDriver.loginButton active", "sound zillionRegadSound",
       "playfrom areaZillionDriver.scan active", "sound zillionGenerateSound"},
      {"error"}},
+    {"a click at the corner of a round selector's box reaches nothing", kDesire, "click 25 325", {}, {""}, 1},
+    {"a click on the round selector itself opens the buckle menu", kDesire, "click 75 375",
+     {"goto areaMenuList active"}, {}},
     {"a drag from one control to another taps neither", kDesire, "down @revolveOn\nup @selectBuckleLeft\nsettle", {},
      {"rotation", "sound revoleOnBlankSound", "goto areaMenuList active"}, 0},
 };
@@ -89,6 +92,40 @@ TEST(PointCommands, ClicksAndDragsReachTheControlUnderTheFinger)
         if (c.markersAfter >= 0) {
             EXPECT_EQ(markers(app.shell()), c.markersAfter);
         }
+    }
+}
+
+// Every round control on the Desire screen takes a finger on itself and none at the corners of
+// its box, which lie outside the circle drawn.
+TEST(PointCommands, RoundControlsTakeNoFingerAtTheCornersOfTheirBox)
+{
+    Harness app;
+    app.run(kDesire);
+    auto stagePoint = [](const Clip& c, double fx, double fy) {
+        Point p{fx * c.box().w, fy * c.box().h};
+        for (const Clip* k = &c; k->parent(); k = k->parent())
+            p = toParent(k->box(), k->rotation(), p);
+        return p;
+    };
+    auto within = [](const Clip& c, const Clip* hit) { return hit && (hit == &c || c.isAncestorOf(*hit)); };
+    std::vector<const Clip*> round;
+    std::vector<const Clip*> todo{&app.stage().root()};
+    while (!todo.empty()) {
+        const Clip* c = todo.back();
+        todo.pop_back();
+        if (!c->alive() || !c->visible())
+            continue;
+        if (c->handlesPointer() && c->def().look.resolve(c->currentLabel()).shape == "circle")
+            round.push_back(c);
+        for (const auto& k : c->children())
+            todo.push_back(k.get());
+    }
+    ASSERT_FALSE(round.empty());
+    for (const Clip* c : round) {
+        SCOPED_TRACE(c->path());
+        EXPECT_TRUE(within(*c, app.stage().hitTest(stagePoint(*c, 0.5, 0.5))));
+        for (auto [fx, fy] : {std::pair{0.05, 0.05}, {0.95, 0.05}, {0.05, 0.95}, {0.95, 0.95}})
+            EXPECT_FALSE(within(*c, app.stage().hitTest(stagePoint(*c, fx, fy)))) << fx << ", " << fy;
     }
 }
 

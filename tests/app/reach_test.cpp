@@ -80,12 +80,47 @@ void drawnParts(const Clip& c, Box& extent)
         drawnParts(*c.children()[i], extent);
 }
 
+// Whether a clip shows anything itself: an undrawn tap target (a clear box) shows nothing.
+bool showsSomething(const Clip& c)
+{
+    if (!drawn(c))
+        return false;
+    LookStyle style = c.def().look.resolve(c.currentLabel());
+    const std::string fill = style.fill.value_or("");
+    const bool clearFill = fill.empty() || (fill.size() == 9 && fill.compare(7, 2, "00") == 0);
+    return style.art || style.text || style.stroke || !clearFill;
+}
+
+// The boxes of what a clip and the shown clips inside it show.
+void seenParts(const Clip& c, Box& extent)
+{
+    if (!c.visible() || !c.alive())
+        return;
+    if (showsSomething(c))
+        extent.add(stageBox(c));
+    for (std::size_t i = 0; i < c.timelineChildCount(); ++i)
+        seenParts(*c.children()[i], extent);
+}
+
+// What hides the clips beneath it from a finger: an open popup, and a buckle on its rack.
+bool covers(const Clip& c)
+{
+    static const std::string racks[] = {"buckleLeft", "buckleRight", "BuckleListRightOver", "buckleVision"};
+    return c.isPanel() ||
+           (c.parent() && std::find(std::begin(racks), std::end(racks), c.parent()->className()) != std::end(racks));
+}
+
 // One shown control as the sweep met it.
 struct Control {
     std::string view, path;
     Box extent;                    // what it draws, on the stage
     std::vector<Point> aims;       // where a finger lands on it: its middle, then its quarters
     std::vector<std::string> hit;  // what each aim reaches: "" when it is the control or inside it
+};
+
+// The controls, and the covers (panels and buckles, which hide what lies beneath them).
+struct Swept {
+    std::vector<Control> controls, covers;
 };
 
 // The clips shown now, in drawing order.
@@ -107,9 +142,11 @@ std::vector<const Clip*> shownClips(const Clip& root)
 }
 
 // Every control that draws something, except those wholly under a clip drawn above them that
-// keeps a finger itself (an open popup, a buckle on the over-rack): no one sees those.
-void sweep(Stage& stage, const std::string& view, std::vector<Control>& out)
+// keeps a finger itself (an open popup, a buckle on the over-rack, the joined face over the core
+// socket): no one sees those.
+void sweep(Stage& stage, const std::string& view, Swept& swept)
 {
+    std::vector<Control>& out = swept.controls;
     const std::vector<const Clip*> order = shownClips(stage.root());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Clip& c = *order[i];
@@ -122,7 +159,7 @@ void sweep(Stage& stage, const std::string& view, std::vector<Control>& out)
         bool hidden = false;
         for (std::size_t j = i + 1; j < order.size() && !hidden; ++j) {
             const Clip& above = *order[j];
-            hidden = !c.isAncestorOf(above) && (above.isPanel() || above.handlesPointer()) && drawn(above) &&
+            hidden = !c.isAncestorOf(above) && (above.keepsHits() || above.handlesPointer()) && drawn(above) &&
                      stageBox(above).contains(seen.extent);
         }
         if (hidden)
@@ -138,6 +175,33 @@ void sweep(Stage& stage, const std::string& view, std::vector<Control>& out)
             seen.hit.push_back(hit && (hit == &c || c.isAncestorOf(*hit)) ? "" : hit ? hit->path() : "nothing");
         }
         out.push_back(std::move(seen));
+    }
+    // Where a cover is drawn a finger reaches the cover, a clip inside it or one that holds it,
+    // or a clip drawn above it that shows something there: never one that the cover hides.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Clip& c = *order[i];
+        if (!covers(c) || !drawn(c))
+            continue;
+        Control cover{view, c.path(), stageBox(c), {}, {}};
+        const Rect& r = c.box();
+        for (auto [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+            Point p{fx * r.w, fy * r.h};
+            for (const Clip* k = &c; k->parent(); k = k->parent())
+                p = toParent(k->box(), k->rotation(), p);
+            const Clip* hit = stage.hitTest(p);
+            std::string reached;
+            if (hit && hit != &c && !c.isAncestorOf(*hit) && !hit->isAncestorOf(c)) {
+                const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), hit) - order.begin());
+                Box shows;
+                seenParts(*hit, shows);
+                const bool above = at > i && !shows.empty() && shows.contains(Box{p.x, p.y, p.x, p.y});
+                if (!above)
+                    reached = hit->path();
+            }
+            cover.aims.push_back(p);
+            cover.hit.push_back(reached);
+        }
+        swept.covers.push_back(std::move(cover));
     }
 }
 
@@ -209,7 +273,7 @@ std::vector<std::vector<Stop>> walks()
 
 // Every rack page with its buckle beside the belt and pushed in, on each side of the Desire
 // Driver (also turned) and in the one slot of the Vision and the Zillion Driver.
-void sweepRacks(std::vector<Control>& out)
+void sweepRacks(Swept& out)
 {
     struct Rack {
         const char* side;  // of the steps "show" and "page"
@@ -252,10 +316,10 @@ void sweepRacks(std::vector<Control>& out)
     }
 }
 
-const std::vector<Control>& everyControl()
+const Swept& everything()
 {
-    static const std::vector<Control> all = [] {
-        std::vector<Control> out;
+    static const Swept all = [] {
+        Swept out;
         for (const auto& walk : walks()) {
             Harness app;
             for (const Stop& stop : walk) {
@@ -269,6 +333,8 @@ const std::vector<Control>& everyControl()
     }();
     return all;
 }
+
+const std::vector<Control>& everyControl() { return everything().controls; }
 
 // Failures, one for each control and fault however many views show it: the first view met
 // names where to look.
@@ -299,6 +365,19 @@ TEST(Reach, AFingerOnAControlReachesIt)
         for (std::size_t i = 0; i < c.aims.size(); ++i)
             if (!c.hit[i].empty())
                 faults.add(c, std::string(i ? "(a quarter of it)" : "(its middle)") + " reaches " + c.hit[i],
+                           " at " + str(c.aims[i]));
+}
+
+// Hits run in the order the clips are drawn: the joined Plosion Rage face covers the core
+// socket, so a finger between its halves reaches neither the socket nor its tap target.
+TEST(Reach, WhatACoverHidesTakesNoFinger)
+{
+    Faults faults;
+    for (const Control& c : everything().covers)
+        for (std::size_t i = 0; i < c.aims.size(); ++i)
+            if (!c.hit[i].empty())
+                faults.add(c, std::string(i ? "(a quarter of it)" : "(its middle)") + " lets a finger through to " +
+                                  c.hit[i],
                            " at " + str(c.aims[i]));
 }
 

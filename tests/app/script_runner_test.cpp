@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,9 @@ const ScriptCase kScripts[] = {
     {"play button works once its intro has run", "wait 3000\ntap playButton\nlabel root",
      {"3000 goto root 2", "3000 banner", "3000 label root desire"}},
     {"play button at time 0 does nothing", "tap playButton\nlabel root", {"0 label root 1"}},
+    {"play button is ready from its frame 84 on, not a frame before",
+     "frames 82\ntap playButton\nlabel playButton\nlabel root\nframes 1\ntap playButton\nlabel root",
+     {"2733 label playButton 83", "2733 label root 1", "2766 goto root 2", "2766 label root desire"}},
     {"label prints the frame number where there is no label", "wait 100\nlabel playButton", {"100 label playButton 4"}},
     {"the play button loops 84 to 123", "wait 4200\nlabel playButton",
      {"4066 playfrom playButton 84", "4200 label playButton 88"}},
@@ -99,6 +103,11 @@ const BadScript kBad[] = {
     {"wait 10\ntap play\x01" "Button", "error 2: a control byte in \"tap play\\x01Button\""},
     {"wait 10\rlabel root", "error 1: a control byte in \"wait 10\\x0dlabel root\""},
     {"tap nowhere", "error 1: no clip \"nowhere\" below root"},
+    // Two clips of one name at one depth: the path names neither.
+    {"wait 3000\ntap playButton\ntap selectBuckleLeft\ntap menuItemMagnum\ntap selectBuckleRight\n"
+     "tap menuItemMagnum\ntap magnumRB",
+     "error 7: \"magnumRB\" is ambiguous: areaDesireDriver.buckleListLeft.magnumRB, "
+     "areaDesireDriver.buckleListRight.magnumRB"},
     {"tap", "error 1: tap takes 1 argument"},
     {"get desireMember.nothing", "error 1: no field desireMember.nothing"},
     {"net sideways", "error 1: net takes up, down or slow"},
@@ -156,9 +165,16 @@ TEST(ScriptRunner, SettleStopsOnceNothingPlaysOnceAndNoShortTimerIsDue)
 TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
 {
     const std::string bin = BELTSIM_BINARY;
-    const std::string folder = ::testing::TempDir() + "beltsim_script_folder";
+    // A folder of its own, so that copies of this test running at once never share a file.
+    std::string scratch = (std::filesystem::temp_directory_path() / "beltsim_binary_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() { std::filesystem::remove_all(dir); }
+    } cleanup{scratch};
+    const std::string folder = scratch + "/script_folder";
     std::filesystem::create_directories(folder);
-    const std::string said = ::testing::TempDir() + "beltsim_binary_said.txt";
+    const std::string said = scratch + "/said.txt";
     struct Case {
         std::string command;  // run with standard error to the file `said`
         int code;

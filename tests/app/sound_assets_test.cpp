@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/clip_library.h"
+#include "platform/sound.h"
 #include "platform/sound_manifest.h"
 #include "app/sound_lists.h"
 
@@ -525,6 +526,55 @@ TEST_F(ManifestFile, MissingManifestIsRefusedNamingThePath)
         ADD_FAILURE() << "accepted";
     } catch (const bs::LibraryError& e) {
         EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+    }
+}
+
+// A sound file lasts what its entry says, within a few ms either way: a longer file stops the
+// start as surely as a shorter one, naming the file and the entry.
+TEST_F(ManifestFile, ASoundFileOfAnotherLengthThanItsEntryStopsTheStart)
+{
+    // Silence as 16-bit mono PCM at 22050 Hz.
+    auto wav = [](int ms) {
+        const std::uint32_t rate = 22050, data = rate * static_cast<std::uint32_t>(ms) / 1000 * 2;
+        std::string b = "RIFF....WAVEfmt ....................data....";
+        auto le = [&b](std::size_t at, std::uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+        };
+        le(4, 36 + data, 4);
+        le(16, 16, 4);
+        le(20, 1, 2);  // PCM
+        le(22, 1, 2);  // one channel
+        le(24, rate, 4);
+        le(28, rate * 2, 4);
+        le(32, 2, 2);
+        le(34, 16, 2);
+        le(40, data, 4);
+        return b + std::string(data, '\0');
+    };
+    const fs::path manifest = write("lengths.json", R"({"sounds": [{"name": "aSound", "ms": 500}]})");
+    fs::create_directories(m_dir / "sounds");
+    struct Case {
+        int fileMs;
+        const char* says;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {500, nullptr}, {503, nullptr}, {497, nullptr},
+        {600, "lasts 600 ms, the manifest says 500"}, {2000, "lasts 2000 ms"}, {400, "lasts 400 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileMs);
+        std::ofstream(m_dir / "sounds" / "aSound.wav", std::ios::binary) << wav(c.fileMs);
+        bs::SoundBank bank;
+        try {
+            bs::registerSounds(bs::readSoundManifest(manifest), m_dir / "sounds", bank);
+            EXPECT_EQ(c.says, nullptr) << "accepted";
+        } catch (const bs::LibraryError& e) {
+            const std::string what = e.what();
+            ASSERT_NE(c.says, nullptr) << what;
+            EXPECT_NE(what.find("aSound.wav: sound aSound"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
     }
 }
 

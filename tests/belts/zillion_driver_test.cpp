@@ -190,7 +190,8 @@ TEST_F(ZillionDriverTest, SelectorStepsTheRiderAndResetsTheBelt)
         TraceView t = app.trace();
         EXPECT_TRUE(t.hasInOrder({"playfrom displayModeText active", "stopall", "sound zillionDriverSound"}))
             << t.str();
-        app.run("frames 2");
+        // The caption is set on the frame after "active", the first display frame after the tap.
+        app.run("frames 1");
         EXPECT_EQ(app.label("displayModeText.textMode"), mode);
         app.run("settle");
         EXPECT_FALSE(app.trace().has("loop zillionRegadLoopSound"));

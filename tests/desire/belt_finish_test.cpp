@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "mark\nbelt press left\nsettle",
                      {S, "sound magnumActiveSound", S, "sound magnumSPBoostGrandVictory"},
                      "isBoostTime=false count=0"},
+        // Outside Boost Time the pair is a plain pair: no grand victory.
+        BeltScenario{"MagnumSPBesideBoostOutsideBoostTimeOnBoostPress",
+                     "fill left magnumSP\nfill right boost\npush left\nsettle\npush right\nsettle\n"
+                     "belt press left\nsettle\n"
+                     "mark\nbelt boost right\nsettle",
+                     {S, "sound boostActiveSound", S, "sound magnumFinishNameSound", "sound boostFinishNameSound",
+                      "sound victorySound", "sound victoryFinishSound"},
+                     "isBoostTime=false count=0"},
+        BeltScenario{"ZombieSPBesideBoostOutsideBoostTimeOnItsOwnPress",
+                     "fill left boost\nfill right zombieSP\npush left\nsettle\npush right\nsettle\n"
+                     "belt press right\nsettle\n"
+                     "mark\nbelt press right\nsettle",
+                     {S, "sound zombieActiveSound", S, "sound boostFinishNameSound", "sound zombieFinishNameSound",
+                      "sound victorySound", "sound victoryFinishSound"},
+                     "isBoostTime=false"},
         BeltScenario{"GrandVictoryZombieSP", BOOST_TIME_PAIR("boost", "zombieSP", "left") "\n"
                                                                                           "mark\nbelt boost left\n"
                                                                                           "settle",

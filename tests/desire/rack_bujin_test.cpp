@@ -228,3 +228,83 @@ TEST(BujinPair, TheRightRacksOldPageInsertsNothingAfterThePairsPick)
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// The pair's pick over a buckle pushed into the right slot: the over-rack shows the pair's right
+// half beside the belt, and nothing of the replaced buckle stays: not its look in the belt,
+// not its standby loop, not its buttons where they were drawn. The pair itself goes in and
+// transforms as ever.
+TEST(BujinPair, ThePickOverABuckleInTheRightSlotLeavesNothingOfIt)
+{
+    struct Case {
+        const char* tab;
+        const char* item;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"menuSelectMain", "menuItemMagnum", "magnum"},
+        {"menuSelectMain", "menuItemNinja", "ninja"},
+        {"menuSelectMain", "menuItemBoost", "boost"},
+        {"menuSelectSuper", "menuItemBoost3", "boost3"},
+    };
+    const std::string rightRack = "areaDesireDriver.buckleListRight";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Harness app;
+        app.run(std::string("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.") + c.tab +
+                "\ntap areaMenuList." + c.item + "\ntap buckleListRight." + c.page + "RB\nsettle");
+        Clip& rack = app.runner.find(rightRack);
+        ASSERT_EQ(rack.frameLabel(), std::string(c.page) + "Indriver");
+        const std::vector<Channel> loops = app.shell().soundLoopArray();
+        ASSERT_FALSE(loops.empty());
+        // Where the buckle's controls are drawn in the belt: their middles and quarters.
+        std::vector<Point> controls;
+        std::vector<const Clip*> todo{&rack};
+        while (!todo.empty()) {
+            const Clip* k = todo.back();
+            todo.pop_back();
+            if (k != &rack && k->handlesPointer())
+                for (auto [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+                    Point p{fx * k->box().w, fy * k->box().h};
+                    for (const Clip* up = k; up->parent(); up = up->parent())
+                        p = toParent(up->box(), up->rotation(), p);
+                    controls.push_back(p);
+                }
+            for (const auto& kid : k->children())
+                todo.push_back(kid.get());
+        }
+        ASSERT_FALSE(controls.empty());
+
+        app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2\nsettle");
+        EXPECT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
+        EXPECT_EQ(rack.frameLabel(), "none");
+        EXPECT_EQ(app.runner.find(kOver).frameLabel(), "bujin2");
+        for (const Channel& loop : loops)
+            EXPECT_FALSE(loop.playing()) << "the replaced buckle's standby loop plays on";
+        const Clip& over = app.runner.find(kOver);
+        std::vector<Point> bare;  // the spots the pair's half does not cover
+        for (Point p : controls) {
+            const Clip* hit = app.stage().hitTest(p);
+            EXPECT_FALSE(hit && rack.isAncestorOf(*hit)) << hit->path();
+            if (!hit || !over.isAncestorOf(*hit))
+                bare.push_back(p);
+        }
+        // A finger there plays nothing and reaches nothing of the old buckle.
+        for (Point p : bare) {
+            app.clearTrace();
+            app.run("click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nsettle");
+            EXPECT_FALSE(app.trace().has("playfrom " + rightRack + ".")) << app.trace().str();
+            EXPECT_TRUE(app.trace().soundsStarted().empty()) << app.trace().str();
+        }
+        app.clearTrace();
+        app.run("tap buckleListRightOver.bujin2RB\nsettle\ntap buckleListRightOver.activeButton\nsettle");
+        EXPECT_EQ(app.trace().soundsStarted(), (Sounds{"sound bujinSetSound", "loop bujinLoopSound",
+                                                       "sound bujinActiveSound", "sound bujinHenshinSound"}))
+            << app.trace().str();
+    }
+}
+
+}  // namespace
+}  // namespace bs::test

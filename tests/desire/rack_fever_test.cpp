@@ -275,6 +275,20 @@ TEST(FeverSlot, AReleaseOverTheLeverCountsWhenThePressBeganElsewhere)
     EXPECT_FALSE(app.trace().has("goto areaMenuList active")) << "no tap on the selector came of it";
 }
 
+// Beside the belt the same release only stops the reel: a buckle not in the belt transforms
+// nothing, and the release is no tap, so the buckle stays beside the belt.
+TEST(FeverSlot, AReleaseOverTheLeverBesideTheBeltTransformsNothing)
+{
+    FeverApp app;
+    app.pick(true);
+    app.clearTrace();
+    app.run("press selectBuckleRight\nrelease " + app.lever(true) + "\nsettle");
+    EXPECT_EQ(app.trace().soundsStarted(), (std::vector<std::string>{"sound feverslotSelectedSound"}))
+        << app.trace().str();
+    EXPECT_EQ(app.value("desireMember.isHenshin"), "false");
+    EXPECT_EQ(app.value("desireMember.buckleLeft.indriver"), "false");
+}
+
 // Each rack has its own reel; the transformed flag is the belt's, so the second rack's
 // release after the first one's henshin plays the victory call.
 TEST(FeverSlot, BothRacksTurnTheirOwnReelsAndShareTheHenshin)

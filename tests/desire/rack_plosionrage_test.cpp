@@ -137,6 +137,38 @@ TEST(RackPlosionRage, AFreshShowingOpensTheArmsAgain)
     EXPECT_TRUE(app.trace().has("sound plosionrageHenshinSound"));
 }
 
+// Pushed in, the joined face covers the belt's core socket: a finger on the face between its
+// parts reaches nothing beneath it, while its buttons still press. With the buckle out, the
+// same spot opens the entry form again.
+TEST(RackPlosionRage, TheJoinedFaceKeepsFingersFromTheCoreSocketBeneath)
+{
+    for (const Side& side : kSides) {
+        SCOPED_TRACE(side.selector);
+        PlosionApp app(side);
+        app.run("tap " + app.rack() + ".plosionrageLeftRB\nsettle");
+        for (const char* spot : {"click 640 330", "click 640 380", "click 640 470"}) {
+            app.clearTrace();
+            app.run(spot);
+            app.run("settle");
+            const TraceView t = app.trace();
+            EXPECT_TRUE(t.soundsStarted().empty()) << spot << "\n" << t.str();
+            for (const char* kind : {"stop", "goto areaDesireDriver", "goto areaForm", "playfrom"})
+                EXPECT_FALSE(t.has(kind)) << spot << "\n" << t.str();
+            EXPECT_EQ(app.value("desireMember.entryFormShow"), "false") << spot;
+            EXPECT_EQ(app.rackClip("idCoreAll").frameLabel(), "none") << spot;
+        }
+        app.clearTrace();
+        app.runAt("click @" + app.facePath() + ".buttonRightOver");
+        EXPECT_TRUE(app.trace().has("sound plosionrageActiveSound")) << app.trace().str();
+        app.run("settle\ntap " + std::string(side.selector) + "\nsettle");
+        ASSERT_EQ(app.rackClip(side.rack).frameLabel(), "none");
+        app.clearTrace();
+        app.run("click 640 330");
+        EXPECT_TRUE(app.trace().has("sound entrySound")) << app.trace().str();
+        EXPECT_EQ(app.value("desireMember.entryFormShow"), "true");
+    }
+}
+
 // A face whose slot record was emptied behind the rack's back presses nothing.
 TEST(RackPlosionRage, TheFaceIsDeadOnceItsSlotIsOut)
 {

@@ -228,5 +228,38 @@ TEST(PopupDepth, ThePanelSentToAFrameLastLiesOnTop)
     EXPECT_EQ(hit(), "last");
 }
 
+// A socket under a rack that handles nothing, with a face on the rack whose button is an
+// undrawn target: the face is drawn over the socket, so a finger on it never reaches the socket,
+// however deep the face lies.
+const char* kCovered = R"({"classes": [
+  {"class": "Root", "size": [400, 400], "look": {"shape": "rect"},
+   "children": [
+     {"name": "socket", "class": "Box", "frames": 1, "rect": [150, 150, 100, 100]},
+     {"name": "rack", "class": "Rack", "frames": 1, "rect": [0, 0, 400, 400]},
+     {"name": "lamp", "class": "Box", "frames": 1, "rect": [0, 0, 400, 400]}]},
+  {"class": "Rack", "look": {"shape": "none"},
+   "children": [{"name": "face", "class": "Face", "frames": 1, "rect": [100, 100, 200, 100]}]},
+  {"class": "Face", "look": {"shape": "round", "fill": "#804020"},
+   "children": [{"name": "button", "class": "Target", "frames": 1, "rect": [0, 0, 40, 40]}]},
+  {"class": "Target", "look": {"shape": "rect", "fill": "#00000000"}},
+  {"class": "Box", "look": {"shape": "rect"}}
+]})";
+
+TEST(Covers, AFaceHidesWhatLiesBeneathItAtAnyDepth)
+{
+    MiniStage s(kCovered, "Root", [](ClipFactory& f) { f.cover("Face"); });
+    Clip& socket = *s.root().child("socket");
+    Clip& face = s.root().at({"rack", "face"});
+    Clip& button = *face.child("button");
+    socket.onTap([] {});
+    button.onTap([] {});
+    // The lamp over everything handles nothing and covers nothing.
+    EXPECT_EQ(s.stage->hitTest({200, 180}), nullptr) << "the face, between its buttons";
+    EXPECT_EQ(s.stage->hitTest({110, 110}), &button);
+    EXPECT_EQ(s.stage->hitTest({200, 230}), &socket) << "the socket where the face is not";
+    face.setVisible(false);
+    EXPECT_EQ(s.stage->hitTest({200, 180}), &socket) << "a hidden face covers nothing";
+}
+
 }  // namespace
 }  // namespace bs::test

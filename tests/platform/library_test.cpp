@@ -32,6 +32,8 @@ const BadLibrary kBad[] = {
      "lib.json: clip A: child x spans frames 2-5, outside the timeline of 2 frames"},
     {"label outside the timeline", R"({"classes": [{"class": "A", "frames": 2, "labels": {"z": 9}}]})",
      "lib.json: clip A: label \"z\" is on frame 9"},
+    {"two labels on one frame", R"({"classes": [{"class": "A", "frames": 3, "labels": {"on": 2, "off": 2}}]})",
+     "lib.json: clip A: frame 2 has two labels, \"off\" and \"on\""},
     {"class defined twice", R"({"classes": [{"class": "A"}, {"class": "A"}]})", "clip A: already defined"},
     {"no classes list", R"({"clips": []})", "lib.json: expected an object"},
     {"unknown top-level key", R"({"classes": [], "clases": []})", "lib.json: unknown key \"clases\""},

@@ -11,8 +11,9 @@ struct Popups : ::testing::Test {
     AppShell& shell() { return app.shell(); }
     DesireMember& member() { return shell().desireMember; }
     std::string label(const char* name) { return shell().at(name).frameLabel(); }
-    // The belt page, opened by a finger on the belt button, and a pick on it.
-    void pickBelt(const std::string& item) { app.run("tap displayHenshinBelt.activeButton\ntap areaMenuOther." + item); }
+    // The belt page, opened by a finger on the belt button, and a pick on it: popups are
+    // driven by clicks, as a finger reaches only what lies on top.
+    void pickBelt(const std::string& item) { app.runAt("click @displayHenshinBelt.activeButton\nclick @areaMenuOther." + item); }
     void openWeaponPage() { app.event([&] { shell().at("areaMenuOther").gotoAndStop("weapon"); }); }
     // What a finger at the clip's centre would touch first.
     bool reachable(const std::string& path)
@@ -40,10 +41,10 @@ TEST_F(Popups, TheBeltButtonReachesEveryBeltScreenThroughTheBeltPage)
     for (int i = 0; i < 4; ++i) {
         app.run("wait 500");  // the last tap's marker has faded
         ASSERT_TRUE(reachable("displayHenshinBelt.activeButton")) << "on " << shell().frameLabel();
-        app.run("tap displayHenshinBelt.activeButton\nwait 500");
+        app.runAt("click @displayHenshinBelt.activeButton\nwait 500");
         ASSERT_EQ(label("areaMenuOther"), "henshinbelt");
         ASSERT_TRUE(reachable(std::string("areaMenuOther.") + items[i])) << items[i];
-        app.run(std::string("tap areaMenuOther.") + items[i]);
+        app.runAt(std::string("click @areaMenuOther.") + items[i]);
         EXPECT_EQ(shell().frameLabel(), screens[i]);
         EXPECT_EQ(member().henshinBelt, screens[i]);
         EXPECT_EQ(label("areaMenuOther"), "none") << "the pick closes the popup";
@@ -127,7 +128,7 @@ TEST_F(Popups, PickingTheDesireScreenOnItselfEmptiesTheBeltButRunsNoSetUp)
     EXPECT_EQ(label("selectBuckleRight"), "none");
     EXPECT_TRUE(member().isRevolveon) << "the turned belt keeps agreeing with its flag";
     EXPECT_EQ(label("areaMenuOther"), "none");
-    app.run("tap selectBuckleLeft");
+    app.runAt("click @selectBuckleLeft");
     EXPECT_EQ(label("areaMenuList"), "active") << "an emptied slot opens the menu again";
 }
 
@@ -135,10 +136,10 @@ TEST_F(Popups, ClosingEitherPageChangesNothingElse)
 {
     insertBoth();
     app.clearTrace();
-    app.run("tap displayHenshinBelt.activeButton\ntap areaMenuOther.buttonDriverClose");
+    app.runAt("click @displayHenshinBelt.activeButton\nclick @areaMenuOther.buttonDriverClose");
     EXPECT_EQ(label("areaMenuOther"), "none");
     openWeaponPage();
-    app.run("tap areaMenuOther.buttonClose");
+    app.runAt("click @areaMenuOther.buttonClose");
     EXPECT_EQ(label("areaMenuOther"), "none");
     EXPECT_FALSE(app.trace().has("stopall"));
     EXPECT_TRUE(shell().soundLoopArray().front().playing());
@@ -167,7 +168,7 @@ TEST_F(Popups, WeaponItemsShowTheirWeaponStoppedAndStopNothing)
         app.run("wait 500");
         ASSERT_TRUE(reachable(std::string("areaMenuOther.") + c.item));
         app.clearTrace();
-        app.run(std::string("tap areaMenuOther.") + c.item);
+        app.runAt(std::string("click @areaMenuOther.") + c.item);
         EXPECT_TRUE(app.trace().hasInOrder({"goto displayHenshinWeapon remove",
                                             std::string("goto areaWeapon ") + c.label, "goto areaMenuOther none"}))
             << c.item << "\n" << app.trace().str();
@@ -185,7 +186,7 @@ TEST_F(Popups, Qb9PlaysItsSoundOverEverythingAndItsArrivalFromTheStartEachTime)
     for (int i = 0; i < 2; ++i) {
         openWeaponPage();
         app.clearTrace();
-        app.run("tap areaMenuOther.menuItemBusterQB9");
+        app.runAt("click @areaMenuOther.menuItemBusterQB9");
         EXPECT_TRUE(app.trace().hasInOrder({"sound qb9Sound", "goto displayHenshinWeapon remove",
                                             "playfrom areaWeapon qb9", "goto areaMenuOther none"}))
             << app.trace().str();
@@ -197,14 +198,14 @@ TEST_F(Popups, Qb9PlaysItsSoundOverEverythingAndItsArrivalFromTheStartEachTime)
 TEST_F(Popups, TheNoticeOpensAndCloses)
 {
     ASSERT_TRUE(reachable("displayNoti.activeButton"));
-    app.run("tap displayNoti.activeButton");
+    app.runAt("click @displayNoti.activeButton");
     EXPECT_EQ(label("areaNoti"), "active");
     app.run("wait 500");
     ASSERT_TRUE(reachable("areaNoti.buttonClose"));
-    app.run("tap areaNoti.buttonClose");
+    app.runAt("click @areaNoti.buttonClose");
     EXPECT_EQ(label("areaNoti"), "none");
     // A new close button comes with each opening, wired once.
-    app.run("tap displayNoti.activeButton\ntap areaNoti.buttonClose");
+    app.runAt("click @displayNoti.activeButton\nclick @areaNoti.buttonClose");
     EXPECT_EQ(label("areaNoti"), "none");
     EXPECT_TRUE(app.noErrors()) << app.trace().str();
 }

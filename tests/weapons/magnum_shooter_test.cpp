@@ -124,6 +124,25 @@ TEST(MagnumShooterArming, ARifleChargeNeverLeavesBothFinishersArmed)
     EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"stopall", "sound magnumShooterTacticalShootSound"}));
 }
 
+// The mirror: the rifle armed as its mode changes back to the handgun, then a handgun charge.
+// The first trigger fires the handgun finisher, the second is a plain handgun shot.
+TEST(MagnumShooterArming, AHandgunChargeNeverLeavesBothFinishersArmed)
+{
+    WeaponFixture f;
+    f.summon("40x");
+    f.steps("settle\ntap areaWeapon.shooterWeapon.changeModeButton\nsettle\n"
+            "tap areaWeapon.shooterWeapon.pullButton\nwait 100\n"
+            "tap areaWeapon.shooterWeapon.changeModeButton\nsettle");
+    auto& w = f.weapon<ShooterWeapon>("shooterWeapon");
+    ASSERT_TRUE(w.isHandgunMode);
+    ASSERT_TRUE(w.isRifleFinish) << "the rifle armed before the change call ended";
+    f.steps("tap areaWeapon.shooterWeapon.pullButton\nsettle");
+    expectState(w, true, true, false);
+    f.steps("mark\ntap areaWeapon.shooterWeapon.activeButtonOver\nsettle\ntap areaWeapon.shooterWeapon.activeButtonOver");
+    EXPECT_EQ(f.soundEvents(), (std::vector<std::string>{"stopall", "sound magnumShooterChargeFinisherSound", "stopall",
+                                                         "sound magnumShooterHandgunAttack"}));
+}
+
 TEST(MagnumShooterArming, ANewSummonStartsInHandgunDisarmed)
 {
     WeaponFixture f;

@@ -338,6 +338,8 @@ private:
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
         m_dirty = false;
+        if (m_logDraws)
+            printLine("frame drawn at " + std::to_string(elapsed()) + " ms");
         // The hand comes from the cursor theme, which takes longer to read than the first frame
         // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
         if (!m_hand)
@@ -367,6 +369,9 @@ private:
     bool m_handShown = false;
     bool m_closed = false;
     bool m_dirty = true;  // the first frame is always drawn
+    // With BELTSIM_LOG_DRAWS set, each frame drawn says so on standard error: the tests count
+    // them to see that the window sleeps while nothing changes.
+    const bool m_logDraws = std::getenv("BELTSIM_LOG_DRAWS") != nullptr;
     std::uint64_t m_seenChanges = 0;
     bool m_seenBanner = false;
     Uint32 m_wakeEvent = 0;
