@@ -354,8 +354,10 @@ std::vector<ClipClassDef> parseFile(const std::filesystem::path& file, const std
 }
 
 // Every picture the clips name, each once and in their order: a file of the art folder (a link
-// in it points only inside it) and an SVG the renderer can draw in time.
-void checkArt(const std::vector<ClipClassDef>& defs, const std::filesystem::path& artDir)
+// in it, or a folder below it, leads only inside it) and an SVG the renderer can draw in time.
+// `artFolder` is the folder as the paths name it, `artDir` the same with its links resolved.
+void checkArt(const std::vector<ClipClassDef>& defs, const std::filesystem::path& artFolder,
+              const std::filesystem::path& artDir)
 {
     std::set<std::string_view> seen;
     auto check = [&](const ClipClassDef& def, const LookStyle& style) {
@@ -369,7 +371,7 @@ void checkArt(const std::vector<ClipClassDef>& defs, const std::filesystem::path
         bool linked = false;
         if (!readAssetFile(file, kMostSvgBytes, text, why, &linked))
             fail("cannot be read: " + why);
-        if (linked) {
+        if (linked || std::filesystem::path(file).parent_path() != artFolder) {
             std::error_code e;
             std::filesystem::path real = std::filesystem::canonical(file, e);
             auto [end, at] = std::mismatch(artDir.begin(), artDir.end(), real.begin(), real.end());
@@ -426,10 +428,11 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
     // The files parse side by side (most of start-up is spent here), each with its pictures
     // checked; they are added in name order, so the first fault in that order is the one
     // reported, as if read one by one.
-    std::filesystem::path artDir = std::filesystem::canonical(m_artRoot / "art", ec);
-    auto parseAndCheck = [this, &artDir](const std::filesystem::path& f) {
+    const std::filesystem::path artFolder = m_artRoot / "art";
+    const std::filesystem::path artDir = std::filesystem::canonical(artFolder, ec);
+    auto parseAndCheck = [this, &artFolder, &artDir](const std::filesystem::path& f) {
         std::vector<ClipClassDef> defs = parseFile(f, m_artRoot);
-        checkArt(defs, artDir);
+        checkArt(defs, artFolder, artDir);
         return defs;
     };
     std::vector<std::future<std::vector<ClipClassDef>>> parsed;

@@ -304,6 +304,14 @@ const std::vector<Corruption>& corruptions()
              AssetCopy::link(a.art("DesireDriverArea.svg"), a.root() / "outside.svg");
          },
          beltSays("outside the art folder")},
+        {"a picture in a folder linked to one outside",
+         [](const AssetCopy& a) {
+             fs::create_directory(a.root() / "elsewhere");
+             AssetCopy::write(a.root() / "elsewhere" / "DesireDriverArea.svg", a.packagedArt("DesireDriverArea.svg"));
+             AssetCopy::link(a.art("sub"), a.root() / "elsewhere");
+             beltArt(a, "art/sub/DesireDriverArea.svg");
+         },
+         {"desire_belt.json", "clip DesireDriverArea", "sub/DesireDriverArea.svg", "outside the art folder"}},
         {"a picture linked to /dev/zero", [](const AssetCopy& a) { AssetCopy::link(a.art("DesireDriverArea.svg"), "/dev/zero"); },
          beltSays("is not a regular file")},
         {"a picture that is a folder", [](const AssetCopy& a) { AssetCopy::folder(a.art("DesireDriverArea.svg")); },
