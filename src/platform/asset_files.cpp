@@ -161,6 +161,7 @@ public:
         if (m_s.find('\0') != std::string_view::npos)
             return "it holds a NUL byte";
         while (m_i < m_s.size()) {
+            m_tag = m_i;
             if (m_s[m_i] != '<') {
                 if (m_open.empty() && !space(m_s[m_i]))
                     return at("text outside the <svg> element");
@@ -181,7 +182,8 @@ public:
     }
 
 private:
-    std::string at(const std::string& what) const { return what + " (byte " + std::to_string(m_i) + ")"; }
+    // Where the tag (or text) at fault starts.
+    std::string at(const std::string& what) const { return what + " (byte " + std::to_string(m_tag) + ")"; }
     bool skip(std::string_view open, std::string_view close, std::string& f, const char* what)
     {
         if (m_s.compare(m_i, open.size(), open) != 0)
@@ -370,6 +372,7 @@ private:
 
     std::string_view m_s;
     std::size_t m_i = 0;
+    std::size_t m_tag = 0;
     std::vector<std::string_view> m_open;
     bool m_rootSeen = false;
     int m_elements = 0;
