@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    // A closed pipe is a failed write like any other, reported where it happens.
+    std::signal(SIGPIPE, SIG_IGN);
     bool headless = false;
     bs::WindowOptions window;
     std::string script, screenshot;

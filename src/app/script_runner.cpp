@@ -150,6 +150,9 @@ int ScriptRunner::run(std::istream& script)
     int lineNo = 0;
     while (std::getline(script, line)) {
         ++lineNo;
+        // Some editors open a UTF-8 file with a byte-order mark: it is not part of the command.
+        if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
         // A script saved with CRLF line ends reads as the same commands.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -238,7 +241,8 @@ Clip& ScriptRunner::reachable(std::string_view path)
 void ScriptRunner::settle()
 {
     EventLoop& loop = m_app->engine.loop;
-    Millis limit = loop.now() + 120000;
+    // At most two minutes, and never past the day a script runs in, as for wait.
+    Millis limit = std::min<Millis>(loop.now() + 120000, kScriptDay);
     while (loop.now() < limit) {
         if (!m_app->engine.mixer.anyOncePlaying() && !loop.hasFiniteEventBefore(loop.now() + 1000))
             return;

@@ -8,7 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/asset_files.h"
 
 namespace bs {
 
@@ -85,8 +89,35 @@ bool wholeIn(const json& j, long long lo, long long hi)
     return j.is_number_integer() && j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
 }
 
-// A measure in pixels or degrees: a number that is not too big to draw with (1e999 reads as infinite).
-bool measure(const json& j) { return j.is_number() && std::isfinite(j.get<double>()) && std::abs(j.get<double>()) <= 1e6; }
+// A measure in pixels or degrees: a number a stage of 1280x720 can draw with, some eight stage
+// widths either way (1e999 reads as infinite).
+constexpr double kMostReach = 10000;
+bool measure(const json& j)
+{
+    return j.is_number() && std::isfinite(j.get<double>()) && std::abs(j.get<double>()) <= kMostReach;
+}
+
+// A caption is drawn whole, as one picture: its size and length bound that picture's memory.
+constexpr double kLargestText = 200;
+constexpr std::size_t kLongestText = 256;
+
+// Why an art path as written may not be used: it must name an SVG inside the art folder, so
+// no entry draws a file from elsewhere.
+std::string artPathFault(const std::string& art)
+{
+    std::filesystem::path p(art);
+    if (p.is_absolute() || art.find('\\') != std::string::npos)
+        return "is not a path inside art/";
+    auto part = p.begin();
+    if (part == p.end() || *part != "art" || ++part == p.end())
+        return "is not a path inside art/";
+    for (; part != p.end(); ++part)
+        if (part->empty() || *part == "." || *part == "..")
+            return "is not a plain path inside art/";
+    if (p.extension() != ".svg")
+        return "is not an SVG picture (.svg)";
+    return {};
+}
 
 Rect readRect(const Context& ctx, const json& j, const std::string& child)
 {
@@ -126,17 +157,25 @@ LookStyle readStyle(const Context& ctx, const json& j)
     s.fill = optString(ctx, j, "fill");
     s.stroke = optString(ctx, j, "stroke");
     s.text = optString(ctx, j, "text");
+    if (s.text && s.text->size() > kLongestText)
+        ctx.fail("look field \"text\" is over " + std::to_string(kLongestText) + " bytes");
     s.textColor = optString(ctx, j, "textColor");
     if (j.contains("textSize")) {
-        if (!measure(j["textSize"]))
-            ctx.fail("look field \"textSize\" must be a number");
-        s.textSize = j["textSize"].get<double>();
+        const json& size = j["textSize"];
+        if (!size.is_number() || !std::isfinite(size.get<double>()) || size.get<double>() < 1 ||
+            size.get<double>() > kLargestText)
+            ctx.fail("look field \"textSize\" must be a number from 1 to " + std::to_string(int(kLargestText)));
+        s.textSize = size.get<double>();
     }
     if (auto art = optString(ctx, j, "art")) {
+        if (std::string why = artPathFault(*art); !why.empty())
+            ctx.fail("art " + json(*art).dump() + " " + why);
         std::filesystem::path file = ctx.artRoot / *art;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec))
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0)
             ctx.fail("art file " + file.string() + " is missing");
+        if (!S_ISREG(st.st_mode))
+            ctx.fail("art file " + file.string() + " is not a regular file");
         s.art = file.string();
     }
     s.motion = optString(ctx, j, "motion");
@@ -308,12 +347,45 @@ std::vector<ClipClassDef> parseClasses(const std::string& text, const std::strin
 
 std::vector<ClipClassDef> parseFile(const std::filesystem::path& file, const std::filesystem::path& artRoot)
 {
-    std::ifstream in(file);
-    if (!in)
-        throw LibraryError(file.string() + ": cannot be read");
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseClasses(buf.str(), file.filename().string(), artRoot);
+    std::string text, why;
+    if (!readAssetFile(file, kMostLibraryBytes, text, why))
+        throw LibraryError(file.string() + ": cannot be read: " + why);
+    return parseClasses(text, file.filename().string(), artRoot);
+}
+
+// Every picture the clips name, each once and in their order: a file of the art folder (a link
+// in it, or a folder below it, leads only inside it) and an SVG the renderer can draw in time.
+// `artFolder` is the folder as the paths name it, `artDir` the same with its links resolved.
+void checkArt(const std::vector<ClipClassDef>& defs, const std::filesystem::path& artFolder,
+              const std::filesystem::path& artDir)
+{
+    std::set<std::string_view> seen;
+    auto check = [&](const ClipClassDef& def, const LookStyle& style) {
+        if (!style.art || !seen.insert(*style.art).second)
+            return;
+        const std::string& file = *style.art;
+        auto fail = [&](const std::string& what) {
+            throw LibraryError(def.file + ": clip " + def.name + ": art file " + file + " " + what);
+        };
+        std::string text, why;
+        bool linked = false;
+        if (!readAssetFile(file, kMostSvgBytes, text, why, &linked))
+            fail("cannot be read: " + why);
+        if (linked || std::filesystem::path(file).parent_path() != artFolder) {
+            std::error_code e;
+            std::filesystem::path real = std::filesystem::canonical(file, e);
+            auto [end, at] = std::mismatch(artDir.begin(), artDir.end(), real.begin(), real.end());
+            if (e || artDir.empty() || end != artDir.end())
+                fail("links to " + (e ? e.message() : real.string()) + ", outside the art folder");
+        }
+        if (std::string fault = svgFault(text); !fault.empty())
+            fail("is not a picture the app can draw: " + fault);
+    };
+    for (const ClipClassDef& def : defs) {
+        check(def, def.look.base);
+        for (const auto& [label, style] : def.look.byLabel)
+            check(def, style);
+    }
 }
 
 }  // namespace
@@ -345,15 +417,27 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir)
         library = library.parent_path();
     m_artRoot = library.parent_path();
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    // A .json that is not a file is refused when it is read, not passed over.
+    std::filesystem::directory_iterator entries(dir, ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec))
+        if (entries->path().extension() == ".json")
+            files.push_back(entries->path());
+    if (ec)
+        throw LibraryError(dir.string() + ": the clip library folder cannot be read: " + ec.message());
     std::sort(files.begin(), files.end());
-    // The files parse side by side (most of start-up is spent here); they are added in name
-    // order, so the first fault in that order is the one reported, as if read one by one.
+    // The files parse side by side (most of start-up is spent here), each with its pictures
+    // checked; they are added in name order, so the first fault in that order is the one
+    // reported, as if read one by one.
+    const std::filesystem::path artFolder = m_artRoot / "art";
+    const std::filesystem::path artDir = std::filesystem::canonical(artFolder, ec);
+    auto parseAndCheck = [this, &artFolder, &artDir](const std::filesystem::path& f) {
+        std::vector<ClipClassDef> defs = parseFile(f, m_artRoot);
+        checkArt(defs, artFolder, artDir);
+        return defs;
+    };
     std::vector<std::future<std::vector<ClipClassDef>>> parsed;
     for (const auto& f : files)
-        parsed.push_back(std::async(std::launch::async, parseFile, f, m_artRoot));
+        parsed.push_back(std::async(std::launch::async, parseAndCheck, f));
     for (auto& p : parsed)
         add(p.get());
     validate();

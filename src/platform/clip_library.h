@@ -79,7 +79,8 @@ public:
 // and throws one LibraryError naming the file and the clip, so the app never runs half-loaded.
 class ClipLibrary {
 public:
-    // Art paths in looks are relative to the folder above the library folder (assets/).
+    // Art paths in looks are relative to the folder above the library folder (assets/); every
+    // picture named is checked as well.
     void loadDirectory(const std::filesystem::path& dir);
     void setArtRoot(const std::filesystem::path& root) { m_artRoot = root; }
     void loadFile(const std::filesystem::path& file);

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/asset_files.h"
 #include "platform/clip_library.h"
 
 namespace bs {
@@ -67,13 +68,13 @@ ManifestSound readEntry(const std::string& file, const nlohmann::json& s)
 
 std::vector<ManifestSound> readSoundManifest(const std::filesystem::path& manifest)
 {
-    std::ifstream in(manifest);
-    if (!in)
-        throw LibraryError(manifest.string() + ": the sound manifest cannot be read");
+    std::string text, why;
+    if (!readAssetFile(manifest, kMostManifestBytes, text, why))
+        throw LibraryError(manifest.string() + ": the sound manifest cannot be read: " + why);
     const std::string file = manifest.filename().string();
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw LibraryError(file + ": malformed JSON: " + e.what());
     }
@@ -119,8 +120,14 @@ void checkSoundFile(const std::filesystem::path& path, const ManifestSound& soun
     auto fail = [&](const std::string& what) {
         throw LibraryError(path.string() + ": sound " + sound.name + ": " + what);
     };
-    FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // The type is known before the open, and the open never waits: a pipe or a device in place
+    // of a sound must not hold up the start.
     struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        fail("the sound file is missing or cannot be read");
+    if (!S_ISREG(st.st_mode))
+        fail("the sound file is not a regular file");
+    FileHandle file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         fail("the sound file is missing or cannot be read");
     const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -139,7 +146,7 @@ void checkSoundFile(const std::filesystem::path& path, const ManifestSound& soun
     };
     if (inHead < 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         fail("not a WAV file");
-    std::uint32_t format = 0, channels = 0, rate = 0, bits = 0;
+    std::uint32_t format = 0, channels = 0, rate = 0, bits = 0, byteRate = 0, blockAlign = 0;
     for (std::uint64_t at = 12;;) {
         unsigned char chunk[24];
         if (!readAt(at, chunk, 8))
@@ -151,11 +158,18 @@ void checkSoundFile(const std::filesystem::path& path, const ManifestSound& soun
             format = littleEndian(chunk + 8, 2);
             channels = littleEndian(chunk + 10, 2);
             rate = littleEndian(chunk + 12, 4);
+            byteRate = littleEndian(chunk + 16, 4);
+            blockAlign = littleEndian(chunk + 20, 2);
             bits = littleEndian(chunk + 22, 2);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (format != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < 8000 ||
                 rate > 96000)
                 fail("not 8- or 16-bit PCM at 8000 to 96000 Hz in one or two channels");
+            // A player trusts these two, not the fields they follow from.
+            if (blockAlign != channels * bits / 8 || byteRate != rate * blockAlign)
+                fail("the WAV header disagrees with itself: block align " + std::to_string(blockAlign) +
+                     " and byte rate " + std::to_string(byteRate) + " for " + std::to_string(channels) +
+                     " channels of " + std::to_string(bits) + " bits at " + std::to_string(rate) + " Hz");
             if (at + 8 + chunkSize > size)
                 fail("the WAV is cut short: its data ends past the end of the file");
             const std::uint64_t frames = chunkSize / (channels * bits / 8);

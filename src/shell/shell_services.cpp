@@ -8,7 +8,9 @@ namespace bs {
 namespace {
 constexpr Millis kMarkerMs = 400;
 constexpr Millis kProbeTickMs = 5000;
-constexpr long kProbeTimeoutMs = 5000;
+// Well inside one tick, so a request that gets no answer fails before the next tick detaches it.
+constexpr long kProbeTimeoutMs = 4000;
+static_assert(kProbeTimeoutMs + 500 <= kProbeTickMs);
 constexpr double kMarkerSize = 44;
 }  // namespace
 
@@ -57,18 +59,24 @@ void AppShell::removeClickScreenSymbol()
 void AppShell::checkConnection()
 {
     if (m_probe.isConnectNetwork) {
-        // The request of the last tick had its five seconds; a later answer is ignored.
+        // The request of the last tick had its interval; a later answer is ignored. One that never
+        // came (its timeout not yet reported) is a failure all the same, so a silent network shows
+        // the indicator at every probe, not only when the timeout happens to win the race.
         m_probe.isConnectNetwork = false;
         ++m_probe.serial;
+        if (!m_probe.answered)
+            onError();
         return;
     }
     unsigned serial = ++m_probe.serial;
     m_probe.isConnectNetwork = true;
+    m_probe.answered = false;
     std::weak_ptr<void> life = lifetime();
     stage().trace().emit("probe", "");
     stage().http().get(m_probe.url, kProbeTimeoutMs, [this, life, serial](const HttpResult& result) {
         if (life.expired() || !m_probe.isConnectNetwork || serial != m_probe.serial)
             return;
+        m_probe.answered = true;
         if (result.ok)
             onComplete();
         else

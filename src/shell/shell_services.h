@@ -11,6 +11,7 @@ struct ConnectivityProbe {
     std::string url;
     // A reply counts only for the request of the current tick; the next tick detaches it.
     unsigned serial = 0;
+    bool answered = false;  // the current request's reply (or its failure) has come
     TimerHandle interval;
 };
 

@@ -27,13 +27,16 @@ TEST(ConnectivityProbe, RequestsAt5sThenEvery10sAndShowsTheIndicatorWhileTheyFai
     EXPECT_NE(lines.find("15000 probe"), std::string::npos);
 }
 
-TEST(ConnectivityProbe, AnAnswerLaterThanFiveSecondsChangesNothing)
+TEST(ConnectivityProbe, ARequestThatTimesOutShowsTheIndicatorBeforeTheNextProbe)
 {
     Harness app;
-    app.run("net down\nwait 5000\nnet slow\nwait 20000\nlabel areaNetwork");
+    app.run("wait 5000\nnet slow\nwait 20000\nlabel areaNetwork");
     auto t = app.trace();
-    EXPECT_EQ(t.count("log Network"), 1u) << t.str();
+    EXPECT_TRUE(t.hasInOrder({"probe", "log Network connected", "probe", "log Network disabled", "probe"})) << t.str();
     EXPECT_TRUE(t.has("label areaNetwork active"));
+    auto lines = app.raw();
+    // The timeout falls inside the probe's interval, never on the next tick.
+    EXPECT_NE(lines.find("19000 log Network disabled"), std::string::npos) << lines;
 }
 
 TEST(TapMarker, EachTapShowsItsOwnMarkerFor400ms)

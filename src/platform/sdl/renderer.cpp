@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <atomic>
+#include <filesystem>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bs {
 
@@ -559,10 +563,14 @@ SurfacePtr renderStage(Stage& stage, int w, int h, std::string& error, const Sta
 
 namespace {
 
+// The caller says what went wrong, in its one line; libpng would print its own as well.
+[[noreturn]] void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarned(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp: nothing with a destructor may live in this frame.
 const char* writePngRows(std::FILE* out, const SDL_Surface& rgba)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
@@ -589,23 +597,50 @@ const char* writePngRows(std::FILE* out, const SDL_Surface& rgba)
 
 bool savePng(const SDL_Surface& rgba, const std::string& file, std::string& error)
 {
-    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32) {
-        error = "cannot write " + file + ": the picture is not RGBA";
+    auto fail = [&](const std::string& why) {
+        error = "cannot write " + file + ": " + why;
         return false;
-    }
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    };
+    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32)
+        return fail("the picture is not RGBA");
+    // The picture is written beside its target and renamed over it only once whole, so a failed
+    // write leaves what stood there. Through a link it replaces the file the link points at; a
+    // device, a pipe or a folder at the path is never replaced.
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::weakly_canonical(file, ec);
+    if (ec || target.empty())
+        target = file;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail("it is not a regular file");
+    std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
+    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return fail(std::strerror(errno));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    std::FILE* out = ::fdopen(fd, "wb");
     if (!out) {
-        error = "cannot write " + file + ": " + std::strerror(errno);
-        return false;
+        int e = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(std::strerror(e));
     }
+    errno = 0;
     const char* fault = writePngRows(out, rgba);
-    bool closed = std::fclose(out) == 0;
-    if (fault || !closed) {
-        error = "cannot write " + file + ": " + (fault ? fault : std::strerror(errno));
-        std::remove(file.c_str());
-        return false;
-    }
-    return true;
+    bool written = !fault && std::fflush(out) == 0 && ::fsync(fd) == 0;
+    int e = errno;  // a write that failed (a full disk) says why; an encoder fault says its own
+    written = std::fclose(out) == 0 && written;
+    if (!e)
+        e = errno;
+    if (written && ::rename(temp.c_str(), target.c_str()) == 0)
+        return true;
+    if (written)
+        e = errno;
+    ::unlink(temp.c_str());
+    return fail(e ? std::string(std::strerror(e)) : std::string(fault ? fault : "the file could not be written"));
 }
 
 }  // namespace bs

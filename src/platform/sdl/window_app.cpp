@@ -487,6 +487,11 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
         if (trace) {
             // Flushed line by line, so whoever watches the session sees each event as it happens.
             std::cout << t << ' ' << kind << (text.empty() ? "" : " ") << text << std::endl;
+            // Whoever read it has gone (a closed pipe): the window is still the user's.
+            if (!std::cout) {
+                trace = false;
+                printLine("the trace can no longer be written; the window goes on without it");
+            }
         }
     });
 
