@@ -7,6 +7,7 @@
 #   upout                            a release below the window, off it
 #   wait MS                          a pause between two pointer steps
 #   await N LINE                     until the trace, times left out, holds LINE N times
+#   shot FILE                        the window's picture as it is now, as an XWD file
 # Usage: window_parity.sh BELTSIM TRACE PLAN STAGE_W STAGE_H
 set -euo pipefail
 bin=$1 trace=$2 plan=$3 stage_w=$4 stage_h=$5
@@ -47,6 +48,7 @@ while read -r verb a b rest; do
     upout) acts+=(mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT + 40))" mouseup 1) ;;
     wait) acts+=(sleep "$(awk -v ms="$a" 'BEGIN { print ms / 1000 }')") ;;
     await) act; await "$a" "$b${rest:+ $rest}" ;;
+    shot) act; sleep 0.1; xwd -silent -id "$window" -out "$a" ;;  # a draw after the last step
     *) echo "bad plan line: $verb $a $b $rest" >&2; exit 2 ;;
   esac
 done <"$plan"

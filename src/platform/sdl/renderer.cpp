@@ -31,6 +31,9 @@ constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
 constexpr SDL_Color kBannerText{90, 90, 100, 255};
 // Laid over everything drawn before an open popup, so what lies beneath it reads as set back.
 constexpr SDL_Color kPopupScrim{0, 0, 0, 110};
+// A held control sinks in: drawn a little down and right, darker, its parts with it.
+constexpr double kHeldShade = 0.72;
+constexpr double kHeldOffset = 3;
 
 int hexDigit(char ch)
 {
@@ -154,6 +157,8 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
                   static_cast<int>(std::lround(stage.height() * view.scale))};
     SDL_RenderSetClipRect(m_renderer, &clip);
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    m_held = stage.heldControl();
+    m_shade = 1;
     // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
     std::vector<ArtJob> wanted;
     m_wanted = &wanted;
@@ -188,8 +193,25 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
         SDL_RenderFillRect(m_renderer, nullptr);
     }
+    const bool held = &clip == m_held;
+    const double shadeBefore = m_shade;
+    if (held) {
+        // A shift keeps the scale, so the held picture reuses the idle one's rasterised art.
+        m.tx += kHeldOffset * toOutput.scale();
+        m.ty += kHeldOffset * toOutput.scale();
+        m_shade *= kHeldShade;
+    }
     drawLook(clip, style, clip.box().w, clip.box().h, m);
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
+    m_shade = shadeBefore;
+}
+
+SDL_Color StageRenderer::shaded(SDL_Color c) const
+{
+    if (m_shade >= 1)
+        return c;
+    auto dim = [&](Uint8 v) { return static_cast<Uint8>(std::lround(v * m_shade)); };
+    return {dim(c.r), dim(c.g), dim(c.b), c.a};
 }
 
 LabelSpot labelSpot(const Clip& clip)
@@ -383,6 +405,7 @@ void StageRenderer::drawArt(const std::string& file, double w, double h, const A
     SDL_Texture* t = art(file, pw, ph);
     if (!t)
         return;
+    tint = shaded(tint);
     SDL_Vertex v[4] = {
         {posed.apply({0, 0}), tint, {0, 0}},
         {posed.apply({w, 0}), tint, {1, 0}},
@@ -397,6 +420,7 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
 {
     if (outline.size() < 3)
         return;
+    color = shaded(color);
     m_vertices.clear();
     m_indices.clear();
     Point centre{0, 0};
@@ -422,6 +446,7 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
 {
     if (outer.size() != inner.size() || outer.size() < 3)
         return;
+    color = shaded(color);
     m_vertices.clear();
     m_indices.clear();
     int n = static_cast<int>(outer.size());
@@ -493,6 +518,7 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     const Text* t = text(caption, pixels, 0);
     if (!t)
         return;
+    color = shaded(color);
     // How much a texture must shrink to fit the box (1: not at all).
     auto fitOf = [&](const Text& x) {
         double f = 1;

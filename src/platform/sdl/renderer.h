@@ -110,8 +110,12 @@ private:
     SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
     void rasteriseMissing(std::vector<ArtJob> jobs);
 
+    SDL_Color shaded(SDL_Color c) const;
+
     SDL_Renderer* m_renderer;
     Warn m_warn;
+    const Clip* m_held = nullptr;  // the control the pointer holds down, drawn sunk in
+    double m_shade = 1;            // below 1 while drawing it: its colours darkened
     TtfSession m_ttf;
     bool m_fontMissing = false;
     std::map<int, TTF_Font*> m_fonts;
