@@ -1136,11 +1136,16 @@ def draw_play(s, st, name, label):
         cx, cy, r = w * 0.2, h / 2, min(w, h) * 0.22
         s.path(poly([(cx - r * 0.6, cy - r), (cx + r, cy), (cx - r * 0.6, cy + r)]), fill="#ffffff")
     else:
-        cx, cy, r = w * 0.15, h / 2, min(w, h) * 0.22
+        # Kept to the left end, a clear gap short of the word beside it.
+        cx, cy, r = w * 0.12, h / 2, min(w, h) * 0.16
         for i in range(8):
             a = 2 * math.pi * i / 8
             s.ellipse(cx + r * math.cos(a), cy + r * math.sin(a), r * 0.22, r * 0.22, "#ffffff",
                       op=0.25 + 0.09 * i)
+
+
+START_BELTS = {"StartBeltDesire": "DesireDriverArea", "StartBeltVision": "VisionDriver",
+               "StartBeltZillion": "ZillionDriver", "StartBeltLaser": "LaserDriver"}
 
 
 def draw_title(s, st, name, label):
@@ -1152,8 +1157,11 @@ def draw_title(s, st, name, label):
         for yy in (6, h - 8):
             s.path("M%s %s L%s %s" % (f(h / 2), f(yy), f(w - h / 2), f(yy)), stroke="#6c6e80", sw=1.5)
         return
-    c = rgb(st.get("fill"))
-    body(s, "round", 0, 0, w, h, st.get("fill"), light(c, 0.5))
+    # Each belt in the colours it is drawn in on its own screen: its housing and its trim.
+    own = CLASSES.get(START_BELTS.get(name, ""), {}).get("look", {})
+    c = rgb(own.get("fill", st.get("fill")))
+    trim = rgb(own.get("stroke"), light(c, 0.5))
+    body(s, "round", 0, 0, w, h, hexc(mix(c, trim, 0.25)), hexc(trim))
     screw(s, w * 0.09, h * 0.12, h * 0.035)
     screw(s, w * 0.91, h * 0.12, h * 0.035)
     slots = 2 if name == "StartBeltDesire" else 1
@@ -1164,9 +1172,9 @@ def draw_title(s, st, name, label):
         s.rect(sx - 3, sy - 3, sw_ + 6, shh + 6, 10, "#9ee8ff", op=0.55)
         s.rect(sx, sy, sw_, shh, 8, s.vgrad("#1a1f2b", "#05070b"), stroke="#dff6ff", sw=1.5)
         fx, fy, fw, fh = sx + sw_ * 0.14, sy + shh * 0.12, sw_ * 0.72, shh * 0.76
-        s.rect(fx, fy, fw, fh, 6, s.vgrad(light(c, 0.45), dark(c, 0.2)), stroke=light(c, 0.6), sw=1)
-        s.ellipse(fx + fw / 2, fy + fh * 0.42, fw * 0.22, fw * 0.22, s.rgrad("#ffffff", light(c, 0.5), 0.9, 0.2))
-    s.rect(w * 0.25, h * 0.8, w * 0.5, h * 0.08, h * 0.04, dark(c, 0.55), stroke=light(c, 0.35), sw=1)
+        s.rect(fx, fy, fw, fh, 6, s.vgrad(light(trim, 0.1), dark(trim, 0.35)), stroke=light(trim, 0.4), sw=1)
+        s.ellipse(fx + fw / 2, fy + fh * 0.42, fw * 0.22, fw * 0.22, s.rgrad("#ffffff", light(trim, 0.5), 0.9, 0.2))
+    s.rect(w * 0.25, h * 0.8, w * 0.5, h * 0.08, h * 0.04, dark(c, 0.3), stroke=hexc(trim), sw=1)
 
 
 def draw_slot(s, st, name, label):

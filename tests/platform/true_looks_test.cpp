@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,29 @@ namespace {
 using test::changedShare;
 using test::pictureOf;
 using test::stageRect;
+
+// A clip's rectangle on the stage (popups and their parts stand upright).
+SDL_Rect rectOf(const Clip& c)
+{
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
+}
+
+// Every control shown below a clip: visible all the way down and taking the pointer.
+void controlsBelow(const Clip& c, std::vector<const Clip*>& out)
+{
+    for (const auto& kid : c.children())
+        if (kid->alive() && kid->visible()) {
+            if (kid->handlesPointer())
+                out.push_back(kid.get());
+            controlsBelow(*kid, out);
+        }
+}
 
 const std::string kMagnumIn =
     "wait 3000\ntap playButton\ntap selectBuckleLeft\ntap areaMenuList.menuItemMagnum\n"
@@ -65,6 +89,67 @@ TEST(HeldLook, AControlSinksWhileThePointerHoldsIt)
     const SDL_Rect name = stageRect(app, "buckleListLeft.magnumRB");
     const SDL_Rect top{name.x, name.y, name.w, box.y - name.y - 4};
     EXPECT_LT(changedShare(*idle, *held, top), 0.01);
+}
+
+const char kDesire[] = "wait 3000\ntap playButton\nsettle\n";
+const char kLaser[] = "wait 3000\ntap playButton\nsettle\ntap displayHenshinBelt.activeButton\n"
+                      "tap areaMenuOther.menuItemLaser\nsettle\n";
+
+struct Popup {
+    const char* name;
+    const char* opener;  // the click that opens it
+    const char* clip;
+};
+const Popup kMenu{"buckle menu", "click @selectBuckleLeft", "areaMenuList"};
+const Popup kBeltPage{"belt page", "click @displayHenshinBelt.activeButton", "areaMenuOther"};
+const Popup kWeaponPage{"weapon page", "click @displayHenshinWeapon.activeButton", "areaMenuOther"};
+const Popup kCore{"ID core popup", "click @displayIdCore.selectIdCore", "areaSelectCore"};
+const Popup kNotice{"notice", "click @displayNoti.activeButton", "areaNoti"};
+const Popup kCardMenu{"card menu", "click @displayCard.activeButton", "areaMenuList"};
+
+// A popup opened over another covers each control of the one beneath whole or leaves it whole:
+// no control shows cut in half by the edge of the one on top. Where the lower popup lies under
+// the upper one, nothing of it shows through (no "CRACK MODE" sliver above the weapon page, no
+// menu's X above the belt page).
+TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
+{
+    const struct {
+        const char* screen;
+        std::vector<Popup> popups;
+    } screens[] = {{kDesire, {kMenu, kBeltPage, kWeaponPage, kCore, kNotice}}, {kLaser, {kCardMenu, kBeltPage, kNotice}}};
+    for (const auto& screen : screens)
+        for (const Popup& lower : screen.popups)
+            for (const Popup& upper : screen.popups) {
+                if (std::string(lower.clip) == upper.clip)
+                    continue;
+                SCOPED_TRACE(std::string(upper.name) + " over the " + lower.name);
+                test::Harness app;
+                app.run(screen.screen);
+                app.runAt(std::string(lower.opener) + "\nwait 500\n" + upper.opener + "\nwait 1500");
+                const Clip& below = app.runner.find(lower.clip);
+                const SDL_Rect top = rectOf(app.runner.find(upper.clip));
+                std::vector<const Clip*> controls;
+                controlsBelow(below, controls);
+                ASSERT_FALSE(controls.empty()) << lower.name << " is not open";
+                for (const Clip* c : controls) {
+                    const SDL_Rect r = rectOf(*c);
+                    SDL_Rect cut;
+                    const bool meets = SDL_IntersectRect(&r, &top, &cut) == SDL_TRUE;
+                    EXPECT_TRUE(!meets || (cut.w == r.w && cut.h == r.h)) << c->path() << " shows cut in half";
+                }
+                // Beneath the upper popup, the picture is the upper popup's alone.
+                SurfacePtr stacked = pictureOf(app);
+                test::Harness alone;
+                alone.run(screen.screen);
+                alone.runAt(std::string(upper.opener) + "\nwait 2000");
+                SurfacePtr single = pictureOf(alone);
+                ASSERT_TRUE(stacked && single);
+                SDL_Rect under;
+                const SDL_Rect lowerBox = rectOf(below);
+                if (SDL_IntersectRect(&lowerBox, &top, &under) == SDL_TRUE) {
+                    EXPECT_LT(changedShare(*stacked, *single, under), 0.002) << lower.name << " shows through";
+                }
+            }
 }
 
 }  // namespace
