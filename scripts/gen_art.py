@@ -540,8 +540,8 @@ def draw_buckle(s, st, name, label):
 
 
 def draw_led(s, st, name, label):
-    """A lamp behind coloured glass in a chrome bezel. Off, the glass still shows its colour, dim,
-    with the reflector's rings behind it and the gloss on it: a lamp that is off, not a hole."""
+    """A lamp behind coloured glass in a chrome bezel. Off, it is dark grey glass with a faint
+    gloss, as a buckle's own lamp is when off: only a lit lamp shows its colour."""
     w, h = s.w, s.h
     lamp = rgb(CLASSES[name]["look"]["labels"]["active"]["fill"])
     lit = label == "active"
@@ -551,11 +551,9 @@ def draw_led(s, st, name, label):
     if lit:
         s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad("#ffffff", hexc(lamp), 1, 1, r=0.65))
     else:
-        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad(dark(lamp, 0.42), dark(lamp, 0.78), cy=0.6, r=0.7))
-        for k in (0.34, 0.2):
-            s.ellipse(w / 2, h * 0.56, w * k, h * k * 1.1, "none", stroke=dark(lamp, 0.15), sw=1, op=0.5)
-    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.6)
-    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.35)
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.vgrad("#4a4e56", "#121418"))
+    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.25)
+    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.15)
 
 
 def draw_lamp(s, st, name, label):
