@@ -12,6 +12,7 @@
 #include "harness.h"
 #include "platform/clip.h"
 #include "platform/sdl/renderer.h"
+#include "stage_parts.h"
 #include "stage_picture.h"
 
 namespace bs {
@@ -150,6 +151,103 @@ TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
                     EXPECT_LT(changedShare(*stacked, *single, under), 0.002) << lower.name << " shows through";
                 }
             }
+}
+
+// Captions too long for their boxes: a strip with two words in a holder, a control with one long
+// word, on a stage drawn one point a pixel.
+constexpr const char* kCaptions = R"({"classes": [
+  {"class": "Root", "size": [400, 300], "look": {"shape": "rect", "fill": "#101010"},
+   "children": [{"name": "holder", "class": "Holder", "rect": [20, 20, 200, 200]},
+                {"name": "word", "class": "Word", "rect": [260, 40, 60, 30]}]},
+  {"class": "Holder", "look": {"shape": "rect", "fill": "#203040"},
+   "children": [{"name": "strip", "class": "Strip", "rect": [50, 90, 100, 20]}]},
+  {"class": "Strip", "look": {"shape": "rect", "fill": "#ff0000", "text": "HHHH HHHH", "textColor": "#ffff00",
+                              "textSize": 20}},
+  {"class": "Word", "look": {"shape": "rect", "fill": "#0000ff", "text": "HHHHHHHHHH", "textColor": "#ffff00",
+                             "textSize": 24}}
+]})";
+
+class CaptionRule : public ::testing::Test, protected test::StageParts {
+protected:
+    CaptionRule()
+    {
+        library.loadText(kCaptions, "captions.json");
+        library.validate();
+        stage.start("Root");
+        stage.root().at("word").onTap([] {});  // a control: its caption keeps to its own box
+    }
+    // The bounding box of the caption's yellow letters within a stage rectangle, and how many
+    // separate lines of them it holds.
+    struct Ink {
+        SDL_Rect box{0, 0, 0, 0};
+        int lines = 0;
+        int outside = 0;  // yellow pixels outside `within`
+    };
+    Ink inkIn(const SDL_Surface& s, const SDL_Rect& look, const SDL_Rect& within)
+    {
+        Ink ink;
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        bool lastRow = false;
+        for (int y = look.y; y < look.y + look.h; ++y) {
+            bool row = false;
+            for (int x = look.x; x < look.x + look.w; ++x) {
+                const test::Rgb c = test::at(s, x, y);
+                if (!(c.r > 200 && c.g > 200 && c.b < 80))
+                    continue;
+                row = true;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                ink.outside += x < within.x || y < within.y || x >= within.x + within.w || y >= within.y + within.h;
+            }
+            ink.lines += row && !lastRow;
+            lastRow = row;
+        }
+        if (x1 >= 0)
+            ink.box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        return ink;
+    }
+    SurfacePtr picture()
+    {
+        std::string error;
+        SurfacePtr s = renderStage(stage, 400, 300, error);
+        EXPECT_TRUE(s) << error;
+        return s;
+    }
+};
+
+// Two words too wide for their strip break onto two lines at their own size rather than shrink,
+// and the strip grows about its middle, inside its holder, to hold them.
+TEST_F(CaptionRule, ACaptionWrapsFirstAndItsStripGrowsInsideItsHolder)
+{
+    SurfacePtr s = picture();
+    ASSERT_TRUE(s);
+    const SDL_Rect holder{20, 20, 200, 200}, strip{70, 110, 100, 20};
+    const Ink ink = inkIn(*s, holder, holder);
+    EXPECT_EQ(ink.lines, 2);
+    // Each line's capitals stand as tall as at 20 points (DejaVu's capitals are 0.73 em).
+    EXPECT_GE(ink.box.h, 2 * 0.73 * 20);
+    EXPECT_LE(ink.box.w, strip.w);
+    // The strip's red reaches above and below its own box, round every letter.
+    auto red = [&](int x, int y) {
+        const test::Rgb c = test::at(*s, x, y);
+        return c.r > 200 && c.g < 60 && c.b < 60;
+    };
+    EXPECT_TRUE(red(strip.x + 4, ink.box.y - 1) && red(strip.x + 4, ink.box.y + ink.box.h)) << "the strip grew";
+    int bare = 0;
+    test::forEachPixel(ink.box, [&](int x, int y) {
+        const test::Rgb c = test::at(*s, x, y);
+        bare += c.r < 60 && c.g < 60;  // neither the strip nor a letter
+    });
+    EXPECT_EQ(bare, 0) << "a letter off the strip";
+}
+
+// One long word shrinks to fit its control, but no smaller than 14 points.
+TEST_F(CaptionRule, ACaptionShrinksNoSmallerThanFourteenPoints)
+{
+    SurfacePtr s = picture();
+    ASSERT_TRUE(s);
+    const Ink ink = inkIn(*s, {220, 0, 180, 120}, {220, 0, 180, 120});
+    EXPECT_EQ(ink.lines, 1);
+    EXPECT_GE(ink.box.h, std::floor(0.73 * kMinCaptionSize)) << "letters " << ink.box.h << " points tall";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace bs {
 inline constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr double kBannerWidth = 320;
 inline constexpr double kBannerHeight = 50;
+// The smallest a caption is drawn, in stage points, however long it is.
+inline constexpr double kMinCaptionSize = 14;
 
 // Where the stage lands in an output of some pixel size: scaled to fit, keeping its aspect,
 // centred between bars.
@@ -89,6 +91,18 @@ private:
     // so a moving part reuses one texture.
     void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
+    // A caption set for a w x h box at an output scale: its texture and the size it is drawn at,
+    // in box units. It breaks at spaces to the box's width, may take up to roomW x roomH (a strip
+    // that can grow), shrinks only as far as it must to fit there, and no smaller than
+    // kMinCaptionSize (or its own size, if that is smaller): set so, it may overrun the room.
+    struct CaptionSet {
+        const Text* text = nullptr;
+        double w = 0;
+        double h = 0;
+    };
+    CaptionSet setCaption(const std::string& caption, double size, double w, double h, double scale, double roomW = 0,
+                          double roomH = 0);
+    void drawCaptionSet(const CaptionSet& set, SDL_Color color, double w, double h, const Affine& m);
     void drawBanner(const StageView& view, double stageW);
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
