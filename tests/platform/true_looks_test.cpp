@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,7 @@ struct Popup {
 };
 const Popup kMenu{"buckle menu", "click @selectBuckleLeft", "areaMenuList"};
 const Popup kBeltPage{"belt page", "click @displayHenshinBelt.activeButton", "areaMenuOther"};
-const Popup kWeaponPage{"weapon page", "click @displayHenshinWeapon.activeButton", "areaMenuOther"};
+const Popup kWeaponPopup{"weapon page", "click @displayHenshinWeapon.activeButton", "areaMenuOther"};
 const Popup kCore{"ID core popup", "click @displayIdCore.selectIdCore", "areaSelectCore"};
 const Popup kNotice{"notice", "click @displayNoti.activeButton", "areaNoti"};
 const Popup kCardMenu{"card menu", "click @displayCard.activeButton", "areaMenuList"};
@@ -117,7 +119,7 @@ TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
     const struct {
         const char* screen;
         std::vector<Popup> popups;
-    } screens[] = {{kDesire, {kMenu, kBeltPage, kWeaponPage, kCore, kNotice}}, {kLaser, {kCardMenu, kBeltPage, kNotice}}};
+    } screens[] = {{kDesire, {kMenu, kBeltPage, kWeaponPopup, kCore, kNotice}}, {kLaser, {kCardMenu, kBeltPage, kNotice}}};
     for (const auto& screen : screens)
         for (const Popup& lower : screen.popups)
             for (const Popup& upper : screen.popups) {
@@ -151,6 +153,163 @@ TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
                     EXPECT_LT(changedShare(*stacked, *single, under), 0.002) << lower.name << " shows through";
                 }
             }
+}
+
+// The states of a table drawn headless, then read. A named pair of states differs on a share of
+// its control's area; a caption keeps its letters inside its band, and no part drawn after it
+// falls on them.
+const std::string kStart = "wait 3000\ntap playButton\nsettle\n";
+const std::string kWeaponPage = kStart + "tap displayHenshinWeapon.activeButton\nwait 800\n";
+const std::string kLaserScreen =
+    kStart + "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemLaser\nsettle\nwait 500\n";
+const std::string kBreaker = kWeaponPage + "tap areaMenuOther.menuItemZombieBreaker\nsettle\nwait 500\n";
+
+TEST(TrueLooks, NamedPairsOfStatesDiffer)
+{
+    const struct {
+        const char* what;
+        std::string setUp;
+        const char* control;  // whose area the pair is told apart on
+        const char* second;   // the steps from the first state to the second
+        bool alike;           // the two must look the same instead
+    } pairs[] = {
+        {"the Magnum's button idle and held", kMagnumIn, "buckleListLeft.magnumRB.magnumActiveButton",
+         "press buckleListLeft.magnumRB.magnumActiveButton\nwait 300", false},
+        {"REVOLVE idle and held", kMagnumIn, "revolveOn", "press revolveOn\nwait 300", false},
+        {"the laser belt's main button idle and held", kLaserScreen, "laserDriver.button",
+         "press laserDriver.butonOver\nwait 300", false},
+        {"the zombie breaker at rest and with its finisher ready", kBreaker, "areaWeapon.breakerWeapon.pushButton",
+         "tap areaWeapon.breakerWeapon.pushButton\ntap areaWeapon.breakerWeapon.pushButton\nwait 1000", false},
+        {"the zombie breaker's blade glow just held and held on", kBreaker + "press areaWeapon.breakerWeapon.activeButtonOver\nframes 2\n",
+         "areaWeapon.breakerWeapon.animationBlade", "frames 60", true},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.what);
+        test::Harness app;
+        app.run(p.setUp);
+        const SDL_Rect area = stageRect(app, p.control);
+        SurfacePtr first = pictureOf(app);
+        app.clearTrace();
+        app.run(p.second);
+        SurfacePtr second = pictureOf(app);
+        ASSERT_TRUE(first && second);
+        const double share = changedShare(*first, *second, area);
+        if (p.alike)
+            EXPECT_LT(share, 0.02) << share;
+        else
+            EXPECT_GE(share, 0.05) << share;
+    }
+}
+
+// Every clip drawn after `c`, in drawing order: its own parts, then whatever lies above it.
+void drawnAfter(Clip& c, std::vector<Clip*>& out)
+{
+    std::vector<Clip*> order;
+    std::function<void(Clip&)> walk = [&](Clip& k) {
+        if (!k.alive() || !k.visible())
+            return;
+        order.push_back(&k);
+        k.forEachChildBottomUp([&](const Clip& kid) { walk(const_cast<Clip&>(kid)); });
+    };
+    Clip* root = &c;
+    while (root->parent())
+        root = root->parent();
+    walk(*root);
+    auto at = std::find(order.begin(), order.end(), &c);
+    if (at != order.end())
+        out.assign(at + 1, order.end());
+}
+
+TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
+{
+    const struct {
+        const char* what;
+        std::string setUp;
+        const char* clip;  // the clip whose caption is read
+    } captions[] = {
+        {"the weapon page's qb9", kWeaponPage, "areaMenuOther.menuItemBusterQB9"},
+        {"the weapon page's magnum shooter", kWeaponPage, "areaMenuOther.menuItemMagnum40x"},
+        {"the weapon page's title", kWeaponPage, "areaMenuOther.title"},
+        {"the qb9's own name", kWeaponPage + "tap areaMenuOther.menuItemBusterQB9\nsettle\nwait 500\n",
+         "areaWeapon.qb9Weapon.title"},
+        {"the belt page's Zillion Driver", kStart + "tap displayHenshinBelt.activeButton\nwait 800\n",
+         "areaMenuOther.menuItemZillion"},
+        {"the notice's title", kStart + "tap displayNoti.activeButton\nwait 800\n", "areaNoti.title"},
+        {"the ID core popup's title", kStart + "tap displayIdCore.selectIdCore\nwait 800\n",
+         "areaSelectCore.selectCoreTitle"},
+        {"crack mode on", kStart + "tap displayIdCore.selectIdCore\ntap areaSelectCore.selectModeCore\nwait 800\n",
+         "areaSelectCore.selectModeCore"},
+        {"a cracked core's tile", kStart + "tap displayIdCore.selectIdCore\ntap areaSelectCore.selectModeCore\nwait 800\n",
+         "areaSelectCore.areaCoreId.menuCoreBuffa"},
+        {"NO NETWORK", "net down\nwait 5000\n", "areaNetwork"},
+        {"Loading", "wait 500\n", "playButton"},
+        {"the start screen's names", "wait 3000\n", "startSubtitle"},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.what);
+        test::Harness app;
+        app.run(c.setUp);
+        Clip& clip = app.runner.find(c.clip);
+        SurfacePtr whole = pictureOf(app);
+        // The caption alone over what lies beneath it: everything drawn after it hidden, with its
+        // letters and without them.
+        std::vector<Clip*> after;
+        drawnAfter(clip, after);
+        for (Clip* k : after)
+            k->setVisible(false);
+        SurfacePtr bare = pictureOf(app);
+        Look& look = const_cast<ClipClassDef&>(clip.def()).look;
+        const Look kept = look;
+        look.base.text.reset();
+        for (auto& [label, style] : look.byLabel)
+            style.text.reset();
+        SurfacePtr unlettered = pictureOf(app);
+        look = kept;
+        for (Clip* k : after)
+            k->setVisible(true);
+        ASSERT_TRUE(whole && bare && unlettered);
+
+        const SDL_Rect band = stageRect(app, c.clip);
+        int letters = 0, outside = 0, covered = 0;
+        test::forEachPixel({0, 0, 1280, 720}, [&](int x, int y) {
+            if (!test::differs(test::at(*bare, x, y), test::at(*unlettered, x, y)))
+                return;
+            ++letters;
+            outside += x < band.x - 1 || y < band.y - 1 || x > band.x + band.w || y > band.y + band.h;
+            covered += test::differs(test::at(*whole, x, y), test::at(*bare, x, y));
+        });
+        ASSERT_GT(letters, 30) << "no caption drawn";
+        EXPECT_EQ(outside, 0) << "letters outside the band";
+        EXPECT_LT(double(covered) / letters, 0.01) << covered << " of " << letters << " letter pixels covered";
+    }
+}
+
+// The Loading spinner keeps a clear gap before the word beside it.
+TEST(TrueLooks, TheLoadingSpinnerStandsClearOfItsWord)
+{
+    test::Harness app;
+    app.run("wait 500");
+    const Clip& button = app.runner.find("playButton");
+    const SDL_Rect box = stageRect(app, "playButton");
+    SurfacePtr lettered = pictureOf(app);
+    Look& look = const_cast<ClipClassDef&>(button.def()).look;
+    const Look kept = look;
+    look.base.text.reset();
+    for (auto& [label, style] : look.byLabel)
+        style.text.reset();
+    SurfacePtr unlettered = pictureOf(app);
+    look = kept;
+    ASSERT_TRUE(lettered && unlettered);
+    int firstLetter = box.x + box.w, lastDot = box.x;
+    test::forEachPixel(box, [&](int x, int y) {
+        const test::Rgb c = test::at(*unlettered, x, y);
+        if (test::differs(test::at(*lettered, x, y), c))
+            firstLetter = std::min(firstLetter, x);
+        else if (x < box.x + box.w / 3 && std::min({c.r, c.g, c.b}) > 110 && y > box.y + box.h / 3 &&
+                 y < box.y + box.h * 2 / 3)
+            lastDot = std::max(lastDot, x);  // the spinner's pale dots, across the middle band
+    });
+    EXPECT_GE(firstLetter - lastDot, 6) << "dots end at " << lastDot << ", letters start at " << firstLetter;
 }
 
 // Captions too long for their boxes: a strip with two words in a holder, a control with one long

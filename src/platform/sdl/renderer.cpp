@@ -158,6 +158,14 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     SDL_RenderSetClipRect(m_renderer, &clip);
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
     m_held = stage.heldControl();
+    m_heldClear = false;
+    if (m_held) {
+        LookStyle held = m_held->def().look.resolve(m_held->currentLabel());
+        auto fill = held.fill ? parseColor(*held.fill) : std::nullopt;
+        auto stroke = held.stroke ? parseColor(*held.stroke) : std::nullopt;
+        m_heldClear = !held.art && (held.shape.value_or("none") == "none" ||
+                                    ((!fill || fill->a == 0) && (!stroke || stroke->a == 0)));
+    }
     m_shade = 1;
     // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
     std::vector<ArtJob> wanted;
@@ -193,7 +201,7 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
         SDL_RenderFillRect(m_renderer, nullptr);
     }
-    const bool held = &clip == m_held;
+    const bool held = sinks(clip);
     const double shadeBefore = m_shade;
     if (held) {
         // A shift keeps the scale, so the held picture reuses the idle one's rasterised art.
@@ -204,6 +212,20 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
     drawLook(clip, style, clip.box().w, clip.box().h, m);
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
     m_shade = shadeBefore;
+}
+
+bool StageRenderer::sinks(const Clip& clip) const
+{
+    if (!m_held)
+        return false;
+    if (&clip == m_held)
+        return true;
+    // A clear tap target takes the finger for the part drawn beneath it, within its box.
+    if (!m_heldClear || clip.parent() != m_held->parent() || clip.rotation() != m_held->rotation())
+        return false;
+    const Rect& a = clip.box();
+    const Rect& b = m_held->box();
+    return a.x >= b.x - 1 && a.y >= b.y - 1 && a.x + a.w <= b.x + b.w + 1 && a.y + a.h <= b.y + b.h + 1;
 }
 
 SDL_Color StageRenderer::shaded(SDL_Color c) const

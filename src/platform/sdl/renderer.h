@@ -125,10 +125,12 @@ private:
     void rasteriseMissing(std::vector<ArtJob> jobs);
 
     SDL_Color shaded(SDL_Color c) const;
+    bool sinks(const Clip& clip) const;  // drawn as held: the held control, or the part beneath it
 
     SDL_Renderer* m_renderer;
     Warn m_warn;
     const Clip* m_held = nullptr;  // the control the pointer holds down, drawn sunk in
+    bool m_heldClear = false;      // it is a clear tap target over a drawn part
     double m_shade = 1;            // below 1 while drawing it: its colours darkened
     TtfSession m_ttf;
     bool m_fontMissing = false;
