@@ -108,7 +108,7 @@ def popup():
         "children": [
             child("selectCoreTitle", "SelectCoreTitle", active, ((w - 360) // 2, 14, 360, 44)),
             child("selectModeCore", "CrackModeToggle", active, ((w - LIST[0]) // 2, 12, 240, 48)),
-            child("buttonClose", "SelectCoreCloseButton", active, (w - 70, 20, 46, 46)),
+            child("buttonClose", "SelectCoreCloseButton", active, (w - 54, 8, 46, 46)),
             child("areaCoreId", "CoreIdMenu", active, ((w - LIST[0]) // 2, 70, LIST[0], LIST[1])),
         ],
     }

@@ -35,13 +35,13 @@ def button(cls, size, text, fill, text_size=18, stroke="#f0f0f8"):
                      "textSize": text_size}}
 
 
-# One close button for every popup: a red X in the header's top right corner, as the buckle and
-# card menus have it.
+# One close button for every popup: a red X in the top right corner, where the buckle menu has
+# its own (gen_menu.py), so a popup's X covers the X of one beneath it exactly.
 CLOSE_SIZE = 46
 
 
 def close_button_rect(popup_w):
-    return (popup_w - CLOSE_SIZE - 24, 20, CLOSE_SIZE, CLOSE_SIZE)
+    return (popup_w - CLOSE_SIZE - 8, 8, CLOSE_SIZE, CLOSE_SIZE)
 
 
 def close_button(cls):
