@@ -108,7 +108,8 @@ NOTICE_LINES = [
 
 def notices():
     w, h = POPUP_W, POPUP_H
-    lines = [child("line%d" % (i + 1), "NotiLine%d" % (i + 1), (2, 2), (60, 110 + 60 * i, w - 120, 40))
+    # Spread down the popup's height, below its title.
+    lines = [child("line%d" % (i + 1), "NotiLine%d" % (i + 1), (2, 2), (60, 130 + 90 * i, w - 120, 40))
              for i in range(len(NOTICE_LINES))]
     return [
         {"class": "NotiArea", "size": [w, h], "frames": 2, "labels": {"none": 1, "active": 2},
