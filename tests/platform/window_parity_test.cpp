@@ -39,6 +39,7 @@ bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 //   until LINE             run until a trace line starting with LINE comes (a press held on)
 //   wait MS                the next step comes MS later
 //   shot NAME              the window's picture is taken (headless, nothing happens)
+//   move @PATH|away        the pointer moves there, held down or not
 // After a click or a release everything it set going plays out before the next step, unless
 // a wait follows it.
 struct Session {
@@ -190,10 +191,13 @@ private:
             Point p = arg == "away" ? bare() : stage().stagePointOf(m_app.runner.find(arg.substr(1)));
             char xy[64];
             std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
-            m_app.runner.command(verb + " " + xy);
+            if (verb == "move")
+                stage().pointerMove(p);
+            else
+                m_app.runner.command(verb + " " + xy);
             plan += verb + " " + xy + "\n";
         }
-        if (verb == "down" || waitFollows)
+        if (verb == "down" || verb == "move" || waitFollows)
             return;
         m_app.runner.command("settle");
         awaitLast(mark);
@@ -413,8 +417,8 @@ std::optional<WindowPicture> readXwd(const fs::path& file, std::string& why)
 }
 
 // Holding the real mouse down on a button sinks it in for as long as it is held: the picture
-// inside the button differs from the idle one, and what the session traces is what the
-// headless run traces, the same as before the held look.
+// inside the button differs from the idle one; slid off, still down, the button is up again.
+// What the session traces is what the headless run traces, the same as before the held look.
 TEST(WindowParity, AHeldButtonLooksHeldAndTracesAsHeadless)
 {
     for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool", "xwd"})
@@ -424,6 +428,7 @@ TEST(WindowParity, AHeldButtonLooksHeldAndTracesAsHeadless)
     const Session hold{"HeldMagnumButton",
                        "click @selectBuckleLeft\nclick @areaMenuList.menuItemMagnum\nclick @buckleListLeft.magnumRB\n"
                        "wait 1000\nshot idle\ndown @buckleListLeft.magnumRB.magnumActiveButton\nwait 300\nshot held\n"
+                       "move away\nwait 200\nshot slid\nmove @buckleListLeft.magnumRB.magnumActiveButton\n"
                        "up @buckleListLeft.magnumRB.magnumActiveButton\n",
                        {"sound magnumSetSound", "sound magnumActiveSound", "sound magnumHenshinSound"}};
     const std::string stem = (fs::temp_directory_path() / ("beltsim_hold_" + std::to_string(::getpid()))).string();
@@ -463,27 +468,37 @@ TEST(WindowParity, AHeldButtonLooksHeldAndTracesAsHeadless)
     ASSERT_TRUE(idle) << why;
     const auto held = readXwd(stem + "_held.xwd", why);
     ASSERT_TRUE(held) << why;
+    const auto slid = readXwd(stem + "_slid.xwd", why);
+    ASSERT_TRUE(slid) << why;
     ASSERT_EQ(idle->w, held->w);
     ASSERT_EQ(idle->h, held->h);
+    ASSERT_EQ(idle->w, slid->w);
+    ASSERT_EQ(idle->h, slid->h);
     const StageView fit = StageView::fit(stage.width(), stage.height(), idle->w, idle->h);
     const Point p0 = fit.toOutput({std::min(a.x, b.x), std::min(a.y, b.y)}),
                 p1 = fit.toOutput({std::max(a.x, b.x), std::max(a.y, b.y)});
-    int changed = 0, all = 0;
-    for (int y = static_cast<int>(p0.y); y < static_cast<int>(p1.y) && y < idle->h; ++y)
-        for (int x = static_cast<int>(p0.x); x < static_cast<int>(p1.x) && x < idle->w; ++x) {
-            const std::uint32_t u = idle->at(x, y), v = held->at(x, y);
-            int most = 0;
-            for (int shift : {0, 8, 16})
-                most = std::max(most, std::abs(static_cast<int>((u >> shift) & 0xff) - static_cast<int>((v >> shift) & 0xff)));
-            changed += most > 40;
-            ++all;
-        }
-    ASSERT_GT(all, 100) << "the button is not on the window's picture";
-    EXPECT_GT(static_cast<double>(changed) / all, 0.2) << changed << " of " << all << " pixels of the button changed";
+    // The share of the button's pixels that differ between two pictures.
+    auto changedShare = [&](const WindowPicture& one, const WindowPicture& other) {
+        int changed = 0, all = 0;
+        for (int y = static_cast<int>(p0.y); y < static_cast<int>(p1.y) && y < one.h; ++y)
+            for (int x = static_cast<int>(p0.x); x < static_cast<int>(p1.x) && x < one.w; ++x) {
+                const std::uint32_t u = one.at(x, y), v = other.at(x, y);
+                int most = 0;
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(static_cast<int>((u >> shift) & 0xff) -
+                                                   static_cast<int>((v >> shift) & 0xff)));
+                changed += most > 40;
+                ++all;
+            }
+        EXPECT_GT(all, 100) << "the button is not on the window's picture";
+        return static_cast<double>(changed) / std::max(all, 1);
+    };
+    EXPECT_GT(changedShare(*idle, *held), 0.2) << "held";
+    EXPECT_LT(changedShare(*idle, *slid), 0.01) << "the pointer slid off, still down";
     std::error_code ec;
     if (!HasFailure())
         for (const std::string& f : {trace.string(), trace.string() + ".err", trace.string() + ".log", plan.string(),
-                                    stem + "_idle.xwd", stem + "_held.xwd"})
+                                    stem + "_idle.xwd", stem + "_held.xwd", stem + "_slid.xwd"})
             fs::remove(f, ec);
 }
 
