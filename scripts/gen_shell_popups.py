@@ -55,6 +55,12 @@ def caption(cls, size, text, text_size=24, color="#e0e4f0"):
             "look": {"shape": "none", "text": text, "textColor": color, "textSize": text_size}}
 
 
+def text_size(text, width):
+    """Up to 18, and as small as 14, so a long name keeps off the button's rim: the face inside
+    it is about four fifths of its width, and a capital runs about 0.62 em."""
+    return min(18, max(14, int(width * 0.8 / (0.62 * len(text)))))
+
+
 def grid(items, frame, columns, top):
     """A page's items as a grid of labelled buttons, centred in the popup."""
     cell_w, cell_h, gap = 220, 90, 24
@@ -65,7 +71,7 @@ def grid(items, frame, columns, top):
         left = (POPUP_W - (in_row * cell_w + (in_row - 1) * gap)) // 2
         rect = (left + col * (cell_w + gap), top + row * (cell_h + gap), cell_w, cell_h)
         children.append(child(name, cls, (frame, frame), rect))
-        classes.append(button(cls, (cell_w, cell_h), text, fill, 18, *stroke))
+        classes.append(button(cls, (cell_w, cell_h), text, fill, text_size(text, cell_w), *stroke))
     return children, classes
 
 
