@@ -614,8 +614,8 @@ def draw_buckle(s, st, name, label):
 
 
 def draw_led(s, st, name, label):
-    """A lamp behind coloured glass in a chrome bezel. Off, the glass still shows its colour, dim,
-    with the reflector's rings behind it and the gloss on it: a lamp that is off, not a hole."""
+    """A lamp behind coloured glass in a chrome bezel. Off, it is dark grey glass with a faint
+    gloss, as a buckle's own lamp is when off: only a lit lamp shows its colour."""
     w, h = s.w, s.h
     lamp = rgb(CLASSES[name]["look"]["labels"]["active"]["fill"])
     lit = label == "active"
@@ -625,11 +625,9 @@ def draw_led(s, st, name, label):
     if lit:
         s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad("#ffffff", hexc(lamp), 1, 1, r=0.65))
     else:
-        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.rgrad(dark(lamp, 0.42), dark(lamp, 0.78), cy=0.6, r=0.7))
-        for k in (0.34, 0.2):
-            s.ellipse(w / 2, h * 0.56, w * k, h * k * 1.1, "none", stroke=dark(lamp, 0.15), sw=1, op=0.5)
-    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.6)
-    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.35)
+        s.rect(2.5, 2.5, w - 5, h - 5, r * 0.75, s.vgrad("#4a4e56", "#121418"))
+    s.rect(w * 0.18, h * 0.14, w * 0.64, h * 0.26, h * 0.13, "#ffffff", op=0.8 if lit else 0.25)
+    s.ellipse(w * 0.74, h * 0.72, w * 0.06, h * 0.08, "#ffffff", op=0.6 if lit else 0.15)
 
 
 def draw_lamp(s, st, name, label):
@@ -1210,11 +1208,16 @@ def draw_play(s, st, name, label):
         cx, cy, r = w * 0.2, h / 2, min(w, h) * 0.22
         s.path(poly([(cx - r * 0.6, cy - r), (cx + r, cy), (cx - r * 0.6, cy + r)]), fill="#ffffff")
     else:
-        cx, cy, r = w * 0.15, h / 2, min(w, h) * 0.22
+        # Kept to the left end, a clear gap short of the word beside it.
+        cx, cy, r = w * 0.12, h / 2, min(w, h) * 0.16
         for i in range(8):
             a = 2 * math.pi * i / 8
             s.ellipse(cx + r * math.cos(a), cy + r * math.sin(a), r * 0.22, r * 0.22, "#ffffff",
                       op=0.25 + 0.09 * i)
+
+
+START_BELTS = {"StartBeltDesire": "DesireDriverArea", "StartBeltVision": "VisionDriver",
+               "StartBeltZillion": "ZillionDriver", "StartBeltLaser": "LaserDriver"}
 
 
 def draw_title(s, st, name, label):
@@ -1226,8 +1229,11 @@ def draw_title(s, st, name, label):
         for yy in (6, h - 8):
             s.path("M%s %s L%s %s" % (f(h / 2), f(yy), f(w - h / 2), f(yy)), stroke="#6c6e80", sw=1.5)
         return
-    c = rgb(st.get("fill"))
-    body(s, "round", 0, 0, w, h, st.get("fill"), light(c, 0.5))
+    # Each belt in the colours it is drawn in on its own screen: its housing and its trim.
+    own = CLASSES.get(START_BELTS.get(name, ""), {}).get("look", {})
+    c = rgb(own.get("fill", st.get("fill")))
+    trim = rgb(own.get("stroke"), light(c, 0.5))
+    body(s, "round", 0, 0, w, h, hexc(mix(c, trim, 0.25)), hexc(trim))
     screw(s, w * 0.09, h * 0.12, h * 0.035)
     screw(s, w * 0.91, h * 0.12, h * 0.035)
     slots = 2 if name == "StartBeltDesire" else 1
@@ -1238,9 +1244,9 @@ def draw_title(s, st, name, label):
         s.rect(sx - 3, sy - 3, sw_ + 6, shh + 6, 10, "#9ee8ff", op=0.55)
         s.rect(sx, sy, sw_, shh, 8, s.vgrad("#1a1f2b", "#05070b"), stroke="#dff6ff", sw=1.5)
         fx, fy, fw, fh = sx + sw_ * 0.14, sy + shh * 0.12, sw_ * 0.72, shh * 0.76
-        s.rect(fx, fy, fw, fh, 6, s.vgrad(light(c, 0.45), dark(c, 0.2)), stroke=light(c, 0.6), sw=1)
-        s.ellipse(fx + fw / 2, fy + fh * 0.42, fw * 0.22, fw * 0.22, s.rgrad("#ffffff", light(c, 0.5), 0.9, 0.2))
-    s.rect(w * 0.25, h * 0.8, w * 0.5, h * 0.08, h * 0.04, dark(c, 0.55), stroke=light(c, 0.35), sw=1)
+        s.rect(fx, fy, fw, fh, 6, s.vgrad(light(trim, 0.1), dark(trim, 0.35)), stroke=light(trim, 0.4), sw=1)
+        s.ellipse(fx + fw / 2, fy + fh * 0.42, fw * 0.22, fw * 0.22, s.rgrad("#ffffff", light(trim, 0.5), 0.9, 0.2))
+    s.rect(w * 0.25, h * 0.8, w * 0.5, h * 0.08, h * 0.04, dark(c, 0.3), stroke=hexc(trim), sw=1)
 
 
 def draw_slot(s, st, name, label):

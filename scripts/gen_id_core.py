@@ -18,7 +18,7 @@ PAGE_LINKS = {
     "page3": [("selectPrevPage2", "page2", "prev")],
 }
 
-POPUP = (900, 560)
+POPUP = (1000, 560)  # the box every popup of the Desire screen shares (gen_shell.py)
 LIST = (860, 476)
 TILE = 150
 TILE_GAP = 20
@@ -107,9 +107,9 @@ def popup():
         "look": {"shape": "none", "labels": {"active": {"shape": "round", "fill": "#10121c", "stroke": "#8890b0"}}},
         "children": [
             child("selectCoreTitle", "SelectCoreTitle", active, ((w - 360) // 2, 14, 360, 44)),
-            child("selectModeCore", "CrackModeToggle", active, (20, 12, 240, 48)),
-            child("buttonClose", "SelectCoreCloseButton", active, (w - 64, 12, 48, 48)),
-            child("areaCoreId", "CoreIdMenu", active, (20, 70, LIST[0], LIST[1])),
+            child("selectModeCore", "CrackModeToggle", active, ((w - LIST[0]) // 2, 12, 240, 48)),
+            child("buttonClose", "SelectCoreCloseButton", active, (w - 54, 8, 46, 46)),
+            child("areaCoreId", "CoreIdMenu", active, ((w - LIST[0]) // 2, 70, LIST[0], LIST[1])),
         ],
     }
 
@@ -136,8 +136,9 @@ CLASSES = [
               "textColor": "#a0a8c0", "textSize": 20,
               "labels": {"active": {"fill": "#c02a2a", "stroke": "#ffd0d0", "text": "CRACK MODE: ON",
                                     "textColor": "#ffffff"}}}},
-    {"class": "SelectCoreCloseButton", "size": [48, 48],
-     "look": {"shape": "circle", "fill": "#3a3f55", "stroke": "#c0c4d8", "text": "X", "textColor": "#ffffff",
+    # The close button every popup has.
+    {"class": "SelectCoreCloseButton", "size": [46, 46],
+     "look": {"shape": "circle", "fill": "#c03030", "stroke": "#ffd0d0", "text": "X", "textColor": "#ffffff",
               "textSize": 24}},
     core_list(),
     *[tile(core) for core in CORE_IDS],

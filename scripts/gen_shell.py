@@ -14,6 +14,9 @@ SCREENS = {"desire": 2, "vision": 3, "zillion": 4, "laser": 5}
 DESIRE, VISION, ZILLION, LASER = (SCREENS[s] for s in ("desire", "vision", "zillion", "laser"))
 BELT_RECT = (190, 130, 900, 480)  # every belt stands in the same box
 LEFT_BUTTON = (20, 310, 110, 110)
+# Every popup of the buckle screens stands in this one box, between the selectors and above
+# REVOLVE: the one on top covers the one beneath whole, so no control of it shows cut in half.
+POPUP_RECT = (140, 60, 1000, 560)
 RIGHT_BUTTON = (1150, 310, 110, 110)
 
 
@@ -43,7 +46,7 @@ ROOT_CHILDREN = [
     # Below the left selector, beside the belt's box, down to the stage's bottom edge.
     child("areaWeapon", "WeaponArea", on(DESIRE), (12, 440, 174, 276)),
     child("displayIdCore", "IdCoreDisplay", on(DESIRE), (1152, 120, 110, 184)),
-    child("areaSelectCore", "SelectCoreArea", on(DESIRE), (190, 60, 900, 560)),
+    child("areaSelectCore", "SelectCoreArea", on(DESIRE), POPUP_RECT),
     child("bgOver", "BgOver", on(DESIRE), (0, 0) + STAGE),
     child("areaVisionDriver", "VisionDriver", on(VISION), BELT_RECT),
     child("displayVisionBuckle", "VisionBuckleDisplay", on(VISION), LEFT_BUTTON),
@@ -56,13 +59,14 @@ ROOT_CHILDREN = [
     child("displayCard", "CardDisplay", on(LASER), LEFT_BUTTON),
     # One instance name, two popups: the buckle menu on the three buckle screens, the card menu
     # on the laser screen.
-    child("areaMenuList", "MenuListArea", (DESIRE, ZILLION), (140, 60, 1000, 556)),
+    child("areaMenuList", "MenuListArea", (DESIRE, ZILLION), POPUP_RECT),
     child("areaMenuList", "LaserMenuListArea", on(LASER), BELT_RECT),
     child("areaNetwork", "NetworkIndicator", every_screen(1), (20, 12, 220, 40)),
     child("displayNoti", "NotiButton", every_screen(), (380, 10, 100, 48)),
     child("displayHenshinBelt", "HenshinBeltButton", every_screen(), (250, 10, 120, 48)),
-    child("areaNoti", "NotiArea", every_screen(), BELT_RECT),
-    child("areaMenuOther", "MenuOtherArea", every_screen(), (190, 100, 900, 520)),
+    # The laser screen's card menu stands in the belt's box, inside these.
+    child("areaNoti", "NotiArea", every_screen(), POPUP_RECT),
+    child("areaMenuOther", "MenuOtherArea", every_screen(), POPUP_RECT),
 ]
 
 CLASSES = [
@@ -72,10 +76,11 @@ CLASSES = [
     # Plays its intro by itself; its code turns it ready at frame 84 and loops it from there.
     {"class": "PlayButtonSplash", "frames": 123, "autoplay": True, "stops": [], "labels": {"intro": 1, "ready": 84},
      "look": {"shape": "round", "fill": "#3a3f55", "stroke": "#8890b0", "text": "Loading", "textColor": "#c0c4d8",
+              "textSize": 22,
               "labels": {"ready": {"fill": "#d23a3a", "stroke": "#ffd0d0", "text": "PLAY", "textColor": "#ffffff"}}}},
     {"class": "BgOver", "look": {"shape": "none"}},
     {"class": "StartStrap", "look": {"shape": "none"}},
-    # Each belt in the colour of its button on the belt page.
+    # Each belt is drawn in its own belt's colours (gen_art.py takes them from the belt).
     {"class": "StartBeltVision", "look": {"shape": "none", "fill": "#3d3f9a"}},
     {"class": "StartBeltDesire", "look": {"shape": "none", "fill": "#a83232"}},
     {"class": "StartBeltZillion", "look": {"shape": "none", "fill": "#2f7a42"}},
@@ -83,7 +88,8 @@ CLASSES = [
     {"class": "StartTitle", "look": {"shape": "none", "text": "BELT SIMULATOR", "textColor": "#eef1ff",
                                      "textSize": 46}},
     {"class": "StartSubtitle", "look": {"shape": "none",
-                                        "text": "DESIRE DRIVER   VISION DRIVER   ZILLION DRIVER   LASER BELT",
+                                        # In the order of the pictures above.
+                                        "text": "VISION DRIVER   DESIRE DRIVER   ZILLION DRIVER   LASER BELT",
                                         "textColor": "#9aa3c8", "textSize": 18}},
     {"class": "SelectBuckleArrow", "frames": 2, "labels": {"none": 1, "active": 2},
      "look": {"shape": "circle", "fill": "#2f6fd0", "stroke": "#cfe0ff", "textColor": "#ffffff", "textSize": 48,
@@ -92,10 +98,10 @@ CLASSES = [
      "look": {"shape": "round", "fill": "#6a4fc0", "stroke": "#e0d8ff", "text": "REVOLVE", "textColor": "#ffffff",
               "textSize": 20,
               "labels": {"disable": {"fill": "#3a3a44", "stroke": "#60606a", "textColor": "#80808a"}}}},
+    # A notice, not a control: red words on the room, with nothing round them that could pass for
+    # a button.
     {"class": "NetworkIndicator", "frames": 2, "labels": {"none": 1, "active": 2},
-     "look": {"shape": "none", "labels": {"active": {
-         "shape": "round", "fill": "#b02020e0", "stroke": "#ffb0b0", "text": "NO NETWORK", "textColor": "#ffffff",
-         "textSize": 18}}}},
+     "look": {"shape": "none", "labels": {"active": {"text": "NO NETWORK", "textColor": "#ff6a5a", "textSize": 18}}}},
     # The tap marker: drawn where a finger lands, never hit.
     {"class": "SymClick", "size": [44, 44], "look": {"shape": "circle", "fill": "#ffffff60", "stroke": "#ffffffc0"}},
 ]

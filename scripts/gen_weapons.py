@@ -134,7 +134,12 @@ BREAKER = weapon("BreakerWeapon", "ZOMBIE BREAKER", "#8a9a3a", "#4a2a5a", [
         "look": {"shape": "round", "fill": "#b0c0a0", "stroke": "#101010",
                  "labels": {"active": {"fill": "#e0ff80"}}}}), ONE, (32, 92, 110, 46)),
     child("activeButtonOver", TAP_TARGET, ONE, (32, 92, 110, 46)),
-    child("pushButton", latch("BreakerPushButton", "#c080e0", "#f0c0ff"), ONE,
+    # Played from "none" by the second push, it runs on to "ready" and stays there, hot pink, while
+    # the finisher is ready; at rest it stands on "none".
+    child("pushButton", add({
+        "class": "BreakerPushButton", "frames": 5, "labels": {"none": 1, "ready": 2, "active": 3}, "stops": [2, 5],
+        "look": {"shape": "round", "fill": "#c080e0", "stroke": "#101010",
+                 "labels": {"ready": {"fill": "#ff2a6a"}, "active": {"fill": "#f0c0ff"}}}}), ONE,
           (58, 170, 58, 58)),
 ])
 

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox fonts-dejavu-core python3
-  xvfb xauth xdotool strace  # the window tests and the window benchmark under bench/
+  xvfb xauth xdotool x11-apps strace  # the window tests (x11-apps: xwd) and the window benchmark under bench/
 )
 missing=()
 for p in "${packages[@]}"; do

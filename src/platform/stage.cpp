@@ -142,6 +142,7 @@ void Stage::drop(Clip& clip)
     if (m_pressed && (m_pressed == &clip || clip.isAncestorOf(*m_pressed))) {
         m_pressed = nullptr;
         m_held = Held::Nothing;
+        m_holdOn = false;
     }
 }
 
@@ -195,6 +196,8 @@ void Stage::press(Clip& target, Point)
             break;
         }
     m_pressedLife = m_pressed->lifetime();
+    m_holdOn = true;
+    changed();
     for (auto& [clip, life] : chain) {
         if (life.expired())
             continue;
@@ -208,8 +211,11 @@ void Stage::press(Clip& target, Point)
 bool Stage::release(Clip* over)
 {
     Clip* control = m_held == Held::Control && !m_pressedLife.expired() ? m_pressed : nullptr;
+    if (control && m_holdOn)
+        changed();
     m_held = Held::Nothing;
     m_pressed = nullptr;
+    m_holdOn = false;
     if (!over || !over->alive())
         return false;
     // The release reaches whatever is under the pointer, wherever the press began; only a
@@ -263,6 +269,25 @@ void Stage::tapClip(Clip& target)
         release(nullptr);
 }
 
+const Clip* Stage::heldControl() const
+{
+    if (m_held != Held::Control || !m_holdOn || m_pressedLife.expired() || !m_pressed->alive())
+        return nullptr;
+    return m_pressed;
+}
+
+void Stage::pointerMove(Point at)
+{
+    if (m_held != Held::Control || m_pressedLife.expired())
+        return;
+    Clip* over = onStage(at) ? hitTest(at) : nullptr;
+    bool on = over && (over == m_pressed || m_pressed->isAncestorOf(*over));
+    if (on != m_holdOn) {
+        m_holdOn = on;
+        changed();
+    }
+}
+
 bool Stage::onStage(Point p) const
 {
     return m_root && p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
@@ -280,6 +305,7 @@ void Stage::pointerDown(Point at)
         } else {
             m_held = Held::Background;
             m_pressed = nullptr;
+            m_holdOn = false;
         }
     });
 }

@@ -87,6 +87,10 @@ public:
     void pointerDown(Point at);
     // A release at a point, or away from every control when there is none (the pointer left).
     void pointerUp(std::optional<Point> at);
+    // The pointer moved while it may be held down: a held control looks held only while the
+    // pointer stays on it, and again when it comes back. Nothing is traced; only the picture
+    // changes.
+    void pointerMove(Point at);
     bool onStage(Point p) const;
 
     // The same steps on a given clip, for the runner's path commands.
@@ -100,6 +104,8 @@ public:
     // Press, release and tap on a clip as one finger would (the script runner's "tap").
     void tapClip(Clip& target);
     Clip* pressed() const { return m_pressed; }
+    // The control to draw pressed in: the one that took the press, while the pointer holds it.
+    const Clip* heldControl() const;
     void onScreenTap(std::function<void(Point)> fn) { m_screenTap.push_back(std::move(fn)); }
 
     // The innermost visible clip under a stage point that handles the pointer (a tap, press or
@@ -152,6 +158,7 @@ private:
     std::vector<std::function<void(Point)>> m_screenTap;
     Held m_held = Held::Nothing;
     Clip* m_pressed = nullptr;
+    bool m_holdOn = false;  // the pointer is on the pressed control
     std::weak_ptr<void> m_pressedLife;
     int m_frameCount = 0;
     bool m_timelinesMayPlay = true;  // false once a frame found every timeline stopped

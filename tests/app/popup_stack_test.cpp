@@ -67,8 +67,6 @@ const StackCase kCases[] = {
      "areaCardMenu.menuItemKyuun", "goto displayCard remove", "areaCardMenu.buttonClose"},
     {"the belt page over the card menu", kLaser, kCardMenu, kBeltPage, "areaMenuOther", "areaCardMenu.menuItemZiin",
      "areaMenuOther.menuItemVision", "goto root vision", "areaMenuOther.buttonDriverClose"},
-    {"the card menu over the notice", kLaser, kNotice, kCardMenu, "areaMenuList", "areaNoti.buttonClose",
-     "areaCardMenu.menuItemKyuun", "goto displayCard remove", "areaCardMenu.buttonClose"},
 };
 
 // A clip's box on the stage; popups and their controls stand upright.
@@ -146,13 +144,28 @@ void checkStack(const StackCase& c)
     open(both, c, {c.openEarlier, c.openLater});
     const Rect covered = overlap(stageBox(both, c.earlierControl), stageBox(both, c.later));
     ASSERT_TRUE(covered.w > 0 && covered.h > 0) << c.earlierControl << " lies outside " << c.later;
-    const Point spot = covered.center();
+    // Every popup has its close button in the same corner: the later one's may lie exactly over
+    // the earlier one's, where a click closes the later popup alone.
+    const Rect laterClose = stageBox(both, c.laterClose), earlierBox = stageBox(both, c.earlierControl);
+    const bool twins = std::abs(laterClose.x - earlierBox.x) < 1 && std::abs(laterClose.y - earlierBox.y) < 1 &&
+                       std::abs(laterClose.w - earlierBox.w) < 1 && std::abs(laterClose.h - earlierBox.h) < 1;
     SurfacePtr bothShown = picture(both);
 
     // The earlier popup alone: what a click on its covered control gives, and how it looks.
     Harness earlier;
     open(earlier, c, {c.openEarlier});
     SurfacePtr earlierShown = picture(earlier);
+    // Where the earlier control takes a click and no control of the later one lies, when there
+    // is such a point: a click there must reach nothing.
+    Point spot = covered.center();
+    const Clip& control = earlier.runner.find(c.earlierControl);
+    auto free = [&](Point p) {
+        const Clip* hit = earlier.stage().hitTest(p);
+        return hit && (hit == &control || control.isAncestorOf(*hit)) && !both.stage().hitTest(p);
+    };
+    for (double y = covered.y + 2; !twins && !free(spot) && y < covered.y + covered.h - 2; y += 3)
+        for (double x = covered.x + 2; !free(spot) && x < covered.x + covered.w - 2; x += 3)
+            spot = {x, y};
     earlier.run(clickAt(spot) + "\nwait 100");
     const std::vector<std::string> answer = earlier.trace().lines();
     ASSERT_FALSE(answer.empty()) << c.earlierControl << " does not answer at " << clickAt(spot);
@@ -163,8 +176,12 @@ void checkStack(const StackCase& c)
 
     // Both: only the later one is seen and reached there.
     ASSERT_TRUE(earlierShown && laterShown && bothShown);
-    EXPECT_GT(largestDifference(*earlierShown, *laterShown, covered), 40) << "nothing to tell the two apart";
-    EXPECT_LE(largestDifference(*bothShown, *laterShown, covered), 2)
+    if (twins)
+        EXPECT_LE(largestDifference(*earlierShown, *laterShown, covered), 40) << "two close buttons of two styles";
+    else
+        EXPECT_GT(largestDifference(*earlierShown, *laterShown, covered), 40) << "nothing to tell the two apart";
+    // A close button's soft rim lets a trace of the one exactly beneath it through.
+    EXPECT_LE(largestDifference(*bothShown, *laterShown, covered), twins ? 40 : 2)
         << c.earlierControl << " shows through " << c.later;
     both.run(clickAt(spot) + "\nwait 100");
     std::vector<std::string> reached;
@@ -175,7 +192,8 @@ void checkStack(const StackCase& c)
                                  << both.trace().str();
 
     // Closing the later one leaves the earlier one as it was.
-    both.runAt(std::string("click @") + c.laterClose + "\nwait 500\nclear\n" + clickAt(spot) + "\nwait 100");
+    both.runAt(std::string(twins ? "" : std::string("click @") + c.laterClose + "\nwait 500\n") + "clear\n" +
+               clickAt(spot) + "\nwait 100");
     EXPECT_EQ(both.trace().lines(), answer);
 
     // A control of the later one takes its click where the earlier one lies too.

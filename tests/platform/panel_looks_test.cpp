@@ -145,10 +145,12 @@ TEST(PanelLooks, APopupOnTopDimsTheOnesBeneath)
         std::string top;
         std::string peeking;
     } cases[] = {
+        // The popups stand in one box, so the menu beneath is hidden whole: the selector beside
+        // it, already dimmed by the menu, dims again.
         {"core popup over the buckle menu", kStart + "tap selectBuckleLeft\n", "tap displayIdCore.selectIdCore\n",
-         "areaMenuList.closeAreaBuckle"},
+         "selectBuckleLeft"},
         {"weapon popup over the buckle menu", kStart + "tap selectBuckleLeft\n",
-         "tap displayHenshinWeapon.activeButton\n", "areaMenuList.closeAreaBuckle"},
+         "tap displayHenshinWeapon.activeButton\n", "selectBuckleLeft"},
         {"belt popup over the entry form", kStart + "tap areaDesireDriver.selectIdCore\nsettle\n",
          "tap displayHenshinBelt.activeButton\n", "areaForm"},
     };

@@ -156,44 +156,33 @@ TEST(Screenshot, ACorePrintedNameReadsInBothLooks)
     }
 }
 
-// Nothing lights the Desire belt's spine lamps, so their look at rest is what is seen: coloured
-// glass, dim, with a gloss on it, each in its own colour; a lamp that is off, not a dark hole.
-TEST(Screenshot, TheSpineLampsShowAsLampsThatAreOff)
+// Nothing lights the Desire belt's spine lamps, so their look at rest is what is seen: dark grey
+// glass, as a buckle's own lamp is when off, whatever colour each shows when lit.
+TEST(Screenshot, TheSpineLampsLookDarkAtNone)
 {
     test::Harness app;
     app.run("wait 3000\ntap playButton\nwait 500");
     SurfacePtr shot = pictureOf(app);
     ASSERT_TRUE(shot);
-    auto yellow = [](const Rgb& c) { return std::min(c.r, c.g) > c.b + 30; };
-    auto green = [](const Rgb& c) { return c.g > std::max(c.r, c.b) + 30; };
-    auto red = [](const Rgb& c) { return c.r > std::max(c.g, c.b) + 30; };
-    auto blue = [](const Rgb& c) { return c.b > std::max(c.r, c.g) + 30; };
-    auto violet = [](const Rgb& c) { return std::min(c.r, c.b) > c.g + 30; };
     const struct {
         const char* lamp;
         int x, y;  // its top left corner on the stage
-        std::function<bool(const Rgb&)> hue;
     } lamps[] = {
-        {"left yellow", 600, 155, yellow}, {"left green", 600, 180, green}, {"left red", 600, 205, red},
-        {"left blue", 600, 230, blue},     {"left violet", 600, 255, violet}, {"right green", 650, 155, green},
-        {"right red", 650, 180, red},
+        {"left yellow", 600, 155}, {"left green", 600, 180}, {"left red", 600, 205}, {"left blue", 600, 230},
+        {"left violet", 600, 255}, {"right green", 650, 155}, {"right red", 650, 180},
     };
     for (const auto& l : lamps) {
         SCOPED_TRACE(l.lamp);
         // The glass below the gloss.
-        int r = 0, g = 0, b = 0, n = 0, gloss = 0;
+        int r = 0, g = 0, b = 0, n = 0;
         forEachPixel({l.x + 6, l.y + 9, 18, 6}, [&](int x, int y) {
             const Rgb c = at(*shot, x, y);
             r += c.r, g += c.g, b += c.b, ++n;
         });
         const Rgb glass{r / n, g / n, b / n};
-        EXPECT_TRUE(l.hue(glass)) << glass.r << "," << glass.g << "," << glass.b;
-        EXPECT_LT(luminance(glass), 0.2) << "off";
-        forEachPixel({l.x + 5, l.y + 2, 20, 6}, [&](int x, int y) {
-            const Rgb c = at(*shot, x, y);
-            gloss += std::min({c.r, c.g, c.b}) > 140;
-        });
-        EXPECT_GT(gloss, 10) << "a gloss on the glass";
+        EXPECT_LT(luminance(glass), 0.05) << glass.r << "," << glass.g << "," << glass.b;
+        EXPECT_LT(std::max({glass.r, glass.g, glass.b}) - std::min({glass.r, glass.g, glass.b}), 16)
+            << "grey, not its colour: " << glass.r << "," << glass.g << "," << glass.b;
     }
 }
 

@@ -5,8 +5,10 @@
 #                                    release (the pointer moves there first, so a release away
 #                                    from the press is a drag)
 #   upout                            a release below the window, off it
+#   move X Y                         the pointer to stage point (X, Y), the button as it is
 #   wait MS                          a pause between two pointer steps
 #   await N LINE                     until the trace, times left out, holds LINE N times
+#   shot FILE                        the window's picture as it is now, as an XWD file
 # Usage: window_parity.sh BELTSIM TRACE PLAN STAGE_W STAGE_H
 set -euo pipefail
 bin=$1 trace=$2 plan=$3 stage_w=$4 stage_h=$5
@@ -44,9 +46,11 @@ while read -r verb a b rest; do
     click) to "$a" "$b"; acts+=(click 1) ;;
     down) to "$a" "$b"; acts+=(mousedown 1) ;;
     up) to "$a" "$b"; acts+=(mouseup 1) ;;
+    move) to "$a" "$b" ;;
     upout) acts+=(mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT + 40))" mouseup 1) ;;
     wait) acts+=(sleep "$(awk -v ms="$a" 'BEGIN { print ms / 1000 }')") ;;
     await) act; await "$a" "$b${rest:+ $rest}" ;;
+    shot) act; sleep 0.1; xwd -silent -id "$window" -out "$a" ;;  # a draw after the last step
     *) echo "bad plan line: $verb $a $b $rest" >&2; exit 2 ;;
   esac
 done <"$plan"

@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "harness.h"
+#include "platform/sdl/renderer.h"
 
 namespace bs {
 namespace {
@@ -35,6 +38,8 @@ bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 //   up outside             a release outside the window; headless, away from every control
 //   until LINE             run until a trace line starting with LINE comes (a press held on)
 //   wait MS                the next step comes MS later
+//   shot NAME              the window's picture is taken (headless, nothing happens)
+//   move @PATH|away        the pointer moves there, held down or not
 // After a click or a release everything it set going plays out before the next step, unless
 // a wait follows it.
 struct Session {
@@ -141,6 +146,7 @@ public:
     explicit HeadlessRun(const Session& s) : m_session(s) {}
 
     std::string plan;
+    std::string shots;  // where the window's pictures go: this, the shot's name, ".xwd"
 
     void run()
     {
@@ -157,6 +163,7 @@ public:
     }
     std::vector<std::string> lines() const { return m_app.trace().lines(); }
     Stage& stage() { return m_app.stage(); }
+    Clip& find(const std::string& path) { return m_app.runner.find(path); }
 
 private:
     void step(const std::string& line, bool waitFollows)
@@ -173,6 +180,10 @@ private:
             plan += line + "\n";
             return;
         }
+        if (verb == "shot") {
+            plan += "shot " + shots + arg + ".xwd\n";
+            return;
+        }
         if (arg == "outside") {
             m_app.runner.command("release");
             plan += "upout\n";
@@ -180,10 +191,13 @@ private:
             Point p = arg == "away" ? bare() : stage().stagePointOf(m_app.runner.find(arg.substr(1)));
             char xy[64];
             std::snprintf(xy, sizeof xy, "%.1f %.1f", p.x, p.y);
-            m_app.runner.command(verb + " " + xy);
+            if (verb == "move")
+                stage().pointerMove(p);
+            else
+                m_app.runner.command(verb + " " + xy);
             plan += verb + " " + xy + "\n";
         }
-        if (verb == "down" || waitFollows)
+        if (verb == "down" || verb == "move" || waitFollows)
             return;
         m_app.runner.command("settle");
         awaitLast(mark);
@@ -351,6 +365,141 @@ TEST(WindowParity, SessionsShowTheSameInTheWindowAsHeadless)
             fs::remove(r.trace.string() + ext, ec);
         fs::remove(r.plan, ec);
     }
+}
+
+// An XWD picture of a window, as xwd writes it: a big-endian header, colours, then the rows.
+struct WindowPicture {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB a pixel
+    std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * w + x]; }
+};
+
+std::optional<WindowPicture> readXwd(const fs::path& file, std::string& why)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto card = [&](std::size_t k) {
+        const std::size_t i = k * 4;
+        return i + 4 <= d.size() ? (std::uint32_t{d[i]} << 24) | (std::uint32_t{d[i + 1]} << 16) |
+                                       (std::uint32_t{d[i + 2]} << 8) | d[i + 3]
+                                 : 0u;
+    };
+    const std::uint32_t headerSize = card(0), format = card(2), width = card(4), height = card(5),
+                        byteOrder = card(7), bpp = card(11), perLine = card(12), redMask = card(14),
+                        greenMask = card(15), blueMask = card(16), colours = card(19);
+    if (d.size() < 100 || format != 2 || bpp != 32 || width == 0 || height == 0 || width > 8192 || height > 8192) {
+        why = "not a 32-bit ZPixmap XWD picture (" + std::to_string(d.size()) + " bytes)";
+        return std::nullopt;
+    }
+    const std::size_t start = headerSize + std::size_t{colours} * 12;
+    if (start + std::size_t{perLine} * height > d.size()) {
+        why = "the picture's rows are cut short";
+        return std::nullopt;
+    }
+    auto channel = [](std::uint32_t v, std::uint32_t mask) {
+        if (!mask)
+            return 0u;
+        while (!(mask & 1)) {
+            mask >>= 1;
+            v >>= 1;
+        }
+        return (v & mask) * 255 / mask;
+    };
+    WindowPicture pic{static_cast<int>(width), static_cast<int>(height), {}};
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* p = d.data() + start + std::size_t{y} * perLine + std::size_t{x} * 4;
+            const std::uint32_t v = byteOrder == 0 ? p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24)
+                                                   : (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+            pic.rgb.push_back(channel(v, redMask) << 16 | channel(v, greenMask) << 8 | channel(v, blueMask));
+        }
+    return pic;
+}
+
+// Holding the real mouse down on a button sinks it in for as long as it is held: the picture
+// inside the button differs from the idle one; slid off, still down, the button is up again.
+// What the session traces is what the headless run traces, the same as before the held look.
+TEST(WindowParity, AHeldButtonLooksHeldAndTracesAsHeadless)
+{
+    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool", "xwd"})
+        if (!onPath(tool))
+            GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    const std::string button = "buckleListLeft.magnumRB.magnumActiveButton";
+    const Session hold{"HeldMagnumButton",
+                       "click @selectBuckleLeft\nclick @areaMenuList.menuItemMagnum\nclick @buckleListLeft.magnumRB\n"
+                       "wait 1000\nshot idle\ndown @buckleListLeft.magnumRB.magnumActiveButton\nwait 300\nshot held\n"
+                       "move away\nwait 200\nshot slid\nmove @buckleListLeft.magnumRB.magnumActiveButton\n"
+                       "up @buckleListLeft.magnumRB.magnumActiveButton\n",
+                       {"sound magnumSetSound", "sound magnumActiveSound", "sound magnumHenshinSound"}};
+    const std::string stem = (fs::temp_directory_path() / ("beltsim_hold_" + std::to_string(::getpid()))).string();
+    HeadlessRun headless(hold);
+    headless.shots = stem + "_";
+    headless.run();
+    if (HasFailure())
+        return;
+    test::TraceView view(headless.lines());
+    ASSERT_TRUE(view.hasInOrder(hold.shows)) << "the session does not do what it is meant to:\n" << view.str();
+    // The button's rectangle on the stage, as the headless run left it.
+    const Clip& c = headless.find(button);
+    Point a{0, 0}, b{c.box().w, c.box().h};
+    for (const Clip* k = &c; k->parent(); k = k->parent()) {
+        a = toParent(k->box(), k->rotation(), a);
+        b = toParent(k->box(), k->rotation(), b);
+    }
+    const fs::path trace = stem + ".txt", plan = stem + ".plan";
+    std::ofstream(plan) << headless.plan;
+    const Stage& stage = headless.stage();
+    const std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
+                            "/tests/platform/window_parity.sh' '" BELTSIM_BINARY "' '" +
+                            trace.string() + "' '" + plan.string() + "' " + std::to_string(stage.width()) + " " +
+                            std::to_string(stage.height()) + " > '" + trace.string() + ".log' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::vector<std::string> untimedLines;
+    for (const auto& l : readLines(trace))
+        untimedLines.push_back(untimed(l));
+    const std::vector<std::string> window = userLines(untimedLines, "");
+    const std::vector<std::string> expected = userLines(headless.lines(), "");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << joined(readLines(trace.string() + ".log")) << parting(expected, window);
+    EXPECT_EQ(window, expected) << parting(expected, window);
+
+    std::string why;
+    const auto idle = readXwd(stem + "_idle.xwd", why);
+    ASSERT_TRUE(idle) << why;
+    const auto held = readXwd(stem + "_held.xwd", why);
+    ASSERT_TRUE(held) << why;
+    const auto slid = readXwd(stem + "_slid.xwd", why);
+    ASSERT_TRUE(slid) << why;
+    ASSERT_EQ(idle->w, held->w);
+    ASSERT_EQ(idle->h, held->h);
+    ASSERT_EQ(idle->w, slid->w);
+    ASSERT_EQ(idle->h, slid->h);
+    const StageView fit = StageView::fit(stage.width(), stage.height(), idle->w, idle->h);
+    const Point p0 = fit.toOutput({std::min(a.x, b.x), std::min(a.y, b.y)}),
+                p1 = fit.toOutput({std::max(a.x, b.x), std::max(a.y, b.y)});
+    // The share of the button's pixels that differ between two pictures.
+    auto changedShare = [&](const WindowPicture& one, const WindowPicture& other) {
+        int changed = 0, all = 0;
+        for (int y = static_cast<int>(p0.y); y < static_cast<int>(p1.y) && y < one.h; ++y)
+            for (int x = static_cast<int>(p0.x); x < static_cast<int>(p1.x) && x < one.w; ++x) {
+                const std::uint32_t u = one.at(x, y), v = other.at(x, y);
+                int most = 0;
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(static_cast<int>((u >> shift) & 0xff) -
+                                                   static_cast<int>((v >> shift) & 0xff)));
+                changed += most > 40;
+                ++all;
+            }
+        EXPECT_GT(all, 100) << "the button is not on the window's picture";
+        return static_cast<double>(changed) / std::max(all, 1);
+    };
+    EXPECT_GT(changedShare(*idle, *held), 0.2) << "held";
+    EXPECT_LT(changedShare(*idle, *slid), 0.01) << "the pointer slid off, still down";
+    std::error_code ec;
+    if (!HasFailure())
+        for (const std::string& f : {trace.string(), trace.string() + ".err", trace.string() + ".log", plan.string(),
+                                    stem + "_idle.xwd", stem + "_held.xwd", stem + "_slid.xwd"})
+            fs::remove(f, ec);
 }
 
 }  // namespace

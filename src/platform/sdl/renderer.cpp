@@ -35,6 +35,9 @@ constexpr SDL_Color kBannerStroke{150, 150, 160, 255};
 constexpr SDL_Color kBannerText{90, 90, 100, 255};
 // Laid over everything drawn before an open popup, so what lies beneath it reads as set back.
 constexpr SDL_Color kPopupScrim{0, 0, 0, 110};
+// A held control sinks in: drawn a little down and right, darker, its parts with it.
+constexpr double kHeldShade = 0.72;
+constexpr double kHeldOffset = 3;
 
 int hexDigit(char ch)
 {
@@ -158,6 +161,16 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
                   static_cast<int>(std::lround(stage.height() * view.scale))};
     SDL_RenderSetClipRect(m_renderer, &clip);
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    m_held = stage.heldControl();
+    m_heldClear = false;
+    if (m_held) {
+        LookStyle held = m_held->def().look.resolve(m_held->currentLabel());
+        auto fill = held.fill ? parseColor(*held.fill) : std::nullopt;
+        auto stroke = held.stroke ? parseColor(*held.stroke) : std::nullopt;
+        m_heldClear = !held.art && (held.shape.value_or("none") == "none" ||
+                                    ((!fill || fill->a == 0) && (!stroke || stroke->a == 0)));
+    }
+    m_shade = 1;
     // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
     std::vector<ArtJob> wanted;
     m_wanted = &wanted;
@@ -192,8 +205,39 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
         SDL_RenderFillRect(m_renderer, nullptr);
     }
+    const bool held = sinks(clip);
+    const double shadeBefore = m_shade;
+    if (held) {
+        // A shift keeps the scale, so the held picture reuses the idle one's rasterised art.
+        m.tx += kHeldOffset * toOutput.scale();
+        m.ty += kHeldOffset * toOutput.scale();
+        m_shade *= kHeldShade;
+    }
     drawLook(clip, style, clip.box().w, clip.box().h, m);
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
+    m_shade = shadeBefore;
+}
+
+bool StageRenderer::sinks(const Clip& clip) const
+{
+    if (!m_held)
+        return false;
+    if (&clip == m_held)
+        return true;
+    // A clear tap target takes the finger for the part drawn beneath it, within its box.
+    if (!m_heldClear || clip.parent() != m_held->parent() || clip.rotation() != m_held->rotation())
+        return false;
+    const Rect& a = clip.box();
+    const Rect& b = m_held->box();
+    return a.x >= b.x - 1 && a.y >= b.y - 1 && a.x + a.w <= b.x + b.w + 1 && a.y + a.h <= b.y + b.h + 1;
+}
+
+SDL_Color StageRenderer::shaded(SDL_Color c) const
+{
+    if (m_shade >= 1)
+        return c;
+    auto dim = [&](Uint8 v) { return static_cast<Uint8>(std::lround(v * m_shade)); };
+    return {dim(c.r), dim(c.g), dim(c.b), c.a};
 }
 
 LabelSpot labelSpot(const Clip& clip)
@@ -239,6 +283,33 @@ ArtPose artPose(const std::string& motion, const LabelSpot& spot)
 
 void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m)
 {
+    // The caption is set first: a caption strip whose words need more room than its box grows,
+    // about its middle, as far as the control it lies on allows, and its picture grows with it.
+    const bool captioned = style.text && !style.text->empty() && m_ttf.ok();
+    const bool round = style.shape.value_or("none") == "circle";
+    CaptionSet set;
+    double textWidth = round ? w * kRoundTextWidth : w;
+    Affine frame = m;
+    if (captioned) {
+        const Clip* control = clip.parent();
+        const bool strip = control && !round && !clip.handlesPointer() && clip.rotation() == 0;
+        double roomW = textWidth, roomH = h;
+        if (strip) {
+            const Rect& box = clip.box();
+            const double cx = box.x + w / 2, cy = box.y + h / 2;
+            roomW = std::max(w, 2 * std::min(cx, control->box().w - cx) - 2 * kStrokeWidth);
+            roomH = std::max(h, 2 * std::min(cy, control->box().h - cy) - 2 * kStrokeWidth);
+        }
+        set = setCaption(*style.text, style.textSize.value_or(kDefaultTextSize), textWidth, h, m.scale(), roomW,
+                         roomH);
+        if (set.text && strip && (set.w > textWidth + 0.5 || set.h > h + 0.5)) {
+            const double gw = std::clamp(set.w + 2 * kStrokeWidth, w, roomW + 2 * kStrokeWidth);
+            const double gh = std::clamp(set.h + 2 * kStrokeWidth, h, roomH + 2 * kStrokeWidth);
+            frame = m.then(Affine{1, 0, 0, 1, (w - gw) / 2, (h - gh) / 2});
+            w = textWidth = gw;
+            h = gh;
+        }
+    }
     if (style.art && w > 0 && h > 0) {
         ArtPose pose = style.motion ? artPose(*style.motion, labelSpot(clip)) : ArtPose{};
         double r = pose.turn * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
@@ -247,22 +318,21 @@ void StageRenderer::drawLook(const Clip& clip, const LookStyle& style, double w,
         local.tx = w / 2 - (local.a * w / 2 + local.c * h / 2);
         local.ty = h / 2 - (local.b * w / 2 + local.d * h / 2);
         auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-        drawArt(*style.art, w, h, m, m.then(local),
+        drawArt(*style.art, w, h, frame, frame.then(local),
                 SDL_Color{channel(pose.shade), channel(pose.shade), channel(pose.shade), channel(pose.alpha)});
     } else if (!m_wanted) {
-        drawShape(style, w, h, m);
+        drawShape(style, w, h, frame);
     }
     if (m_wanted)
         return;
     // A caption shows even on a clip with no shape (a plain label).
-    if (style.text && !style.text->empty()) {
+    if (captioned && set.text) {
         SDL_Color color = style.textColor ? parseColor(*style.textColor).value_or(SDL_Color{255, 255, 255, 255})
                                           : SDL_Color{255, 255, 255, 255};
         // A round face is narrower than its box but at its middle: the word keeps to the chord
         // its letters span, inside the rim.
-        const double textWidth = style.shape.value_or("none") == "circle" ? w * kRoundTextWidth : w;
         const Affine inset{1, 0, 0, 1, (w - textWidth) / 2, 0};
-        drawCaption(*style.text, color, style.textSize.value_or(kDefaultTextSize), textWidth, h, m.then(inset));
+        drawCaptionSet(set, color, textWidth, h, frame.then(inset));
     }
 }
 
@@ -387,6 +457,7 @@ void StageRenderer::drawArt(const std::string& file, double w, double h, const A
     SDL_Texture* t = art(file, pw, ph);
     if (!t)
         return;
+    tint = shaded(tint);
     SDL_Vertex v[4] = {
         {posed.apply({0, 0}), tint, {0, 0}},
         {posed.apply({w, 0}), tint, {1, 0}},
@@ -401,6 +472,7 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
 {
     if (outline.size() < 3)
         return;
+    color = shaded(color);
     m_vertices.clear();
     m_indices.clear();
     Point centre{0, 0};
@@ -426,6 +498,7 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
 {
     if (outer.size() != inner.size() || outer.size() < 3)
         return;
+    color = shaded(color);
     m_vertices.clear();
     m_indices.clear();
     int n = static_cast<int>(outer.size());
@@ -487,44 +560,93 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
     return stored.texture ? &stored : nullptr;
 }
 
+StageRenderer::CaptionSet StageRenderer::setCaption(const std::string& caption, double size, double w, double h,
+                                                    double scale, double roomW, double roomH)
+{
+    roomW = std::max(roomW, w);
+    roomH = std::max(roomH, h);
+    const int pixels = static_cast<int>(std::lround(size * scale));
+    if (pixels < 1 || scale <= 0)
+        return {};
+    const double least = std::min(size, kMinCaptionSize);
+    // The ways to set it: on one line, and broken at spaces onto as many lines as the width
+    // needs, at its own size and at the least size.
+    struct Way {
+        const Text* text;
+        double size;
+    };
+    std::vector<Way> ways;
+    if (const Text* one = text(caption, pixels, 0))
+        ways.push_back({one, size});
+    else
+        return {};
+    const int wrap = static_cast<int>(std::floor(w * scale));
+    if (w > 0 && ways[0].text->w > wrap && caption.find(' ') != std::string::npos && wrap > 0) {
+        if (const Text* t = text(caption, pixels, wrap))
+            ways.push_back({t, size});
+        const int fewest = static_cast<int>(std::lround(least * scale));
+        if (fewest >= 1 && fewest < pixels)
+            if (const Text* t = text(caption, fewest, wrap))
+                ways.push_back({t, least});
+    }
+    // Each way shrunk to fit, but no smaller than the least size; the one whose letters come out
+    // biggest among those that fit, else the one that overruns least. Lines keep to the box's
+    // width while any way fits so; only then may they run wider, into the room.
+    auto choose = [&](double fitW, double fitH, bool& fitsAll) {
+        CaptionSet best;
+        double bestLetters = -1, bestOverrun = 0;
+        bool bestFits = false;
+        for (const Way& way : ways) {
+            const double tw = way.text->w / scale, th = way.text->h / scale;
+            double f = 1;
+            if (fitW > 0)
+                f = std::min(f, fitW / tw);
+            if (fitH > 0)
+                f = std::min(f, fitH / th);
+            f = std::max(f, least / way.size);
+            const double letters = way.size * f;
+            const double overrun = std::max(fitW > 0 ? tw * f / fitW : 0.0, fitH > 0 ? th * f / fitH : 0.0);
+            const bool fits = overrun <= 1.0 + 1e-6;
+            const bool better = best.text == nullptr || (fits && !bestFits) ||
+                                (fits && bestFits && letters > bestLetters + 1e-6) ||
+                                (!fits && !bestFits && overrun < bestOverrun);
+            if (better) {
+                best = {way.text, tw * f, th * f};
+                bestLetters = letters;
+                bestOverrun = overrun;
+                bestFits = fits;
+            }
+        }
+        fitsAll = bestFits;
+        return best;
+    };
+    bool fits = false;
+    CaptionSet narrow = choose(w, roomH, fits);
+    return fits || roomW <= w ? narrow : choose(roomW, roomH, fits);
+}
+
+void StageRenderer::drawCaptionSet(const CaptionSet& set, SDL_Color color, double w, double h, const Affine& m)
+{
+    if (!set.text || color.a == 0)
+        return;
+    color = shaded(color);
+    const double x0 = (w - set.w) / 2, y0 = (h - set.h) / 2;
+    SDL_Vertex v[4] = {
+        {m.apply({x0, y0}), color, {0, 0}},
+        {m.apply({x0 + set.w, y0}), color, {1, 0}},
+        {m.apply({x0 + set.w, y0 + set.h}), color, {1, 1}},
+        {m.apply({x0, y0 + set.h}), color, {0, 1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, set.text->texture, v, 4, idx, 6);
+}
+
 void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, double size, double w, double h,
                                 const Affine& m)
 {
-    double scale = m.scale();
-    int pixels = static_cast<int>(std::lround(size * scale));
-    if (pixels < 1 || color.a == 0)
+    if (color.a == 0)
         return;
-    const Text* t = text(caption, pixels, 0);
-    if (!t)
-        return;
-    // How much a texture must shrink to fit the box (1: not at all).
-    auto fitOf = [&](const Text& x) {
-        double f = 1;
-        if (w > 0)
-            f = std::min(f, w * scale / x.w);
-        if (h > 0)
-            f = std::min(f, h * scale / x.h);
-        return f;
-    };
-    // A caption wider than its box breaks onto two lines at a space first, when that leaves its
-    // letters bigger than shrinking it on one line would.
-    if (w > 0 && t->w / scale > w && caption.find(' ') != std::string::npos) {
-        int wrap = static_cast<int>(std::floor(w * scale));
-        const Text* wrapped = wrap > 0 ? text(caption, pixels, wrap) : nullptr;
-        if (wrapped && wrapped->h <= 2 * t->h + 1 && fitOf(*wrapped) > fitOf(*t))
-            t = wrapped;
-    }
-    double fit = fitOf(*t);
-    double tw = t->w / scale * fit, th = t->h / scale * fit;
-    double x0 = (w - tw) / 2, y0 = (h - th) / 2;
-    SDL_Vertex v[4] = {
-        {m.apply({x0, y0}), color, {0, 0}},
-        {m.apply({x0 + tw, y0}), color, {1, 0}},
-        {m.apply({x0 + tw, y0 + th}), color, {1, 1}},
-        {m.apply({x0, y0 + th}), color, {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, t->texture, v, 4, idx, 6);
+    drawCaptionSet(setCaption(caption, size, w, h, m.scale()), color, w, h, m);
 }
 
 void StageRenderer::drawBanner(const StageView& view, double stageW)

@@ -19,6 +19,8 @@ namespace bs {
 inline constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr double kBannerWidth = 320;
 inline constexpr double kBannerHeight = 50;
+// The smallest a caption is drawn, in stage points, however long it is.
+inline constexpr double kMinCaptionSize = 14;
 
 // Where the stage lands in an output of some pixel size: scaled to fit, keeping its aspect,
 // centred between bars.
@@ -89,6 +91,18 @@ private:
     // so a moving part reuses one texture.
     void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
+    // A caption set for a w x h box at an output scale: its texture and the size it is drawn at,
+    // in box units. It breaks at spaces to the box's width, may take up to roomW x roomH (a strip
+    // that can grow), shrinks only as far as it must to fit there, and no smaller than
+    // kMinCaptionSize (or its own size, if that is smaller): set so, it may overrun the room.
+    struct CaptionSet {
+        const Text* text = nullptr;
+        double w = 0;
+        double h = 0;
+    };
+    CaptionSet setCaption(const std::string& caption, double size, double w, double h, double scale, double roomW = 0,
+                          double roomH = 0);
+    void drawCaptionSet(const CaptionSet& set, SDL_Color color, double w, double h, const Affine& m);
     void drawBanner(const StageView& view, double stageW);
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
@@ -110,8 +124,14 @@ private:
     SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
     void rasteriseMissing(std::vector<ArtJob> jobs);
 
+    SDL_Color shaded(SDL_Color c) const;
+    bool sinks(const Clip& clip) const;  // drawn as held: the held control, or the part beneath it
+
     SDL_Renderer* m_renderer;
     Warn m_warn;
+    const Clip* m_held = nullptr;  // the control the pointer holds down, drawn sunk in
+    bool m_heldClear = false;      // it is a clear tap target over a drawn part
+    double m_shade = 1;            // below 1 while drawing it: its colours darkened
     TtfSession m_ttf;
     bool m_fontMissing = false;
     std::map<int, TTF_Font*> m_fonts;

@@ -288,7 +288,13 @@ private:
                 release(fingerPoint(ev.tfinger));
             break;
         case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID && m_pointer == Pointer::Mouse)
+                m_engine.stage().pointerMove(toStage(ev.motion.x, ev.motion.y));
             updateCursor();
+            break;
+        case SDL_FINGERMOTION:
+            if (m_pointer == Pointer::Finger && ev.tfinger.fingerId == m_finger)
+                m_engine.stage().pointerMove(fingerPoint(ev.tfinger));
             break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat)
