@@ -81,6 +81,7 @@ void BreakerWeapon::bladeRelease()
     numberAttackLong = 0;
     if (isFinishPoisonCharge) {
         isFinishPoisonCharge = false;  // a long attack under way stays marked for the next release
+        showPart("pushButton", "none");  // the finisher is spent: its ready light goes out
         sound("zombieBreakerTacticalBreakSound").play().then(*this, [this] {
             sound("zombieBreakerTacticalBreakFinishSound").play().then(*this, [this] { bladeAtRest(); });
         });

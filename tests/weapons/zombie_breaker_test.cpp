@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_FALSE(w.isPushPoisonCharge);
                  EXPECT_FALSE(w.isFinishPoisonCharge);
                  EXPECT_EQ(w.at("animationBlade").currentLabel(), "none");
+                 EXPECT_EQ(w.at("pushButton").currentLabel(), "none")
+                     << "the spent finisher's ready light goes out";
              }},
         Case{"ThirdPushChargesAgainAndTheFinisherStaysReady",
              "settle\n" PUSH "settle\n" PUSH "settle\nmark\n" PUSH "settle",
