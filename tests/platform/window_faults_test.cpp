@@ -11,19 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "real_window.h"
 
 namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool onPath(const std::string& tool)
-{
-    return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string coords(Point p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
+using test::toolsAtHand;
 
 std::string readAll(const fs::path& p)
 {
@@ -42,14 +36,6 @@ struct Session {
 
 Session runSession(const std::string& mode)
 {
-    // Where the controls are on the stage, from the same app headless.
-    test::Harness app;
-    app.run("wait 3000\ntap playButton");
-    Stage& stage = app.stage();
-    const Point revolve = stage.stagePointOf(app.runner.find("revolveOn"));
-    test::Harness start;
-    const Point play = start.stage().stagePointOf(start.runner.find("playButton"));
-
     std::string dir = (fs::temp_directory_path() / "beltsim_window_faults_XXXXXX").string();
     Session s;
     if (!::mkdtemp(dir.data())) {
@@ -60,8 +46,7 @@ Session runSession(const std::string& mode)
     const fs::path said = fs::path(dir) / "said.txt";
     const std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
                             "/tests/platform/window_faults.sh' " +
-                            mode + " '" BELTSIM_BINARY "' '" + trace.string() + "' " +
-                            coords({stage.width(), stage.height()}) + " " + coords(play) + " " + coords(revolve) +
+                            mode + " '" BELTSIM_BINARY "' '" + trace.string() + "' " + test::playAndRevolveArgs() +
                             " > '" + said.string() + "' 2>&1";
     s.status = std::system(cmd.c_str());
     s.said = readAll(said);
@@ -70,16 +55,6 @@ Session runSession(const std::string& mode)
     std::error_code ec;
     fs::remove_all(dir, ec);
     return s;
-}
-
-bool toolsAtHand(std::string& missing)
-{
-    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"})
-        if (!onPath(tool)) {
-            missing = tool;
-            return false;
-        }
-    return true;
 }
 
 bool exitedWell(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.status) == 0; }
