@@ -13,15 +13,14 @@ inline bool onPath(const std::string& tool)
     return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// Whether the tools for a real-window run are installed; if not, the first one missing.
-inline bool toolsAtHand(std::string& missing)
+// Why a real-window run cannot be made here, naming the first tool it needs that is not
+// installed; empty when all are.
+inline std::string whyNoWindow()
 {
     for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"})
-        if (!onPath(tool)) {
-            missing = tool;
-            return false;
-        }
-    return true;
+        if (!onPath(tool))
+            return std::string(tool) + " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    return "";
 }
 
 inline std::string coords(Point p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }

@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 // turns the belt back.
 TEST(WindowClicks, TwoQuickClicksOnRevolveTurnTheBeltTwice)
 {
-    std::string missing;
-    if (!test::toolsAtHand(missing))
-        GTEST_SKIP() << missing << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
 
     fs::path trace = fs::temp_directory_path() / ("beltsim_window_clicks_" + std::to_string(::getpid()) + ".txt");
     std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR

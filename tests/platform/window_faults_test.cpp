@@ -17,7 +17,6 @@ namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
-using test::toolsAtHand;
 
 std::string readAll(const fs::path& p)
 {
@@ -64,9 +63,8 @@ bool exitedWell(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.
 // lands after the first turn and turns the belt back.
 TEST(WindowFaults, ClicksHeldWhileTheLoopIsStoppedTurnTheBeltTwice)
 {
-    std::string missing;
-    if (!toolsAtHand(missing))
-        GTEST_SKIP() << missing << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
     const Session s = runSession("stall");
     ASSERT_TRUE(exitedWell(s)) << s.said << "trace:\n" << s.trace << "the app's errors:\n" << s.errors;
     std::vector<std::string> rotations;
@@ -83,9 +81,8 @@ TEST(WindowFaults, ClicksHeldWhileTheLoopIsStoppedTurnTheBeltTwice)
 // draws no frame for them (a frame or two may still come of a timer of the app's own).
 TEST(WindowFaults, AnIdleWindowDrawsNothingWhileThePointerMoves)
 {
-    std::string missing;
-    if (!toolsAtHand(missing))
-        GTEST_SKIP() << missing << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
     const Session s = runSession("idle");
     ASSERT_TRUE(exitedWell(s)) << s.said << "trace:\n" << s.trace << "the app's errors:\n" << s.errors;
     const std::string key = "drawn while the pointer moved: ";
