@@ -12,24 +12,43 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 const std::string kLeftRack = "areaDesireDriver.buckleListLeft";
+const std::string kRightRack = "areaDesireDriver.buckleListRight";
 const std::string kOver = "areaDesireDriver.buckleListRightOver";
+const std::string kPickPair = "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2";
 
-// The Bujin pair picked from the menu: "bujin" on the left rack, "bujin2" on the over-rack.
-class BujinApp : public Harness {
+// The app, with steps that say which sounds they started.
+class RackApp : public Harness {
 public:
-    explicit BujinApp(const char* selector = "selectBuckleLeft")
-    {
-        run(std::string("wait 3000\ntap playButton\ntap ") + selector +
-            "\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
-    }
     Sounds step(const std::string& taps)
     {
         clearTrace();
         run(taps + "\nsettle");
         return trace().soundsStarted();
     }
-    Sounds press() { return step("tap buckleListRightOver.activeButton"); }
     std::string label(const std::string& path) { return runner.find(path).frameLabel(); }
+};
+
+// A buckle of the right rack's menu, picked into the right slot.
+struct RightPick {
+    const char* tab;
+    const char* item;
+    const char* page;
+    std::string taps() const
+    {
+        return std::string("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.") + tab +
+               "\ntap areaMenuList." + item;
+    }
+};
+
+// The Bujin pair picked from the menu: "bujin" on the left rack, "bujin2" on the over-rack.
+class BujinApp : public RackApp {
+public:
+    explicit BujinApp(const char* selector = "selectBuckleLeft")
+    {
+        run(std::string("wait 3000\ntap playButton\ntap ") + selector +
+            "\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+    }
+    Sounds press() { return step("tap buckleListRightOver.activeButton"); }
     BuckleListRightOver& over() { return dynamic_cast<BuckleListRightOver&>(runner.find(kOver)); }
     void insertPair() { run("tap buckleListRightOver.bujin2RB\nsettle"); }
 };
@@ -55,7 +74,7 @@ TEST(BujinPair, EitherHalfPutsBothIntoTheBelt)
         EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "true");
         EXPECT_EQ(app.label(kLeftRack), "bujinIndriver");
         EXPECT_EQ(app.label(kOver), "bujin2Indriver");
-        EXPECT_EQ(app.label("areaDesireDriver.buckleListRight"), "none");
+        EXPECT_EQ(app.label(kRightRack), "none");
         EXPECT_EQ(app.label("revolveOn"), "none");
         EXPECT_EQ(app.value("desireMember.isHenshin"), "false");
         EXPECT_FALSE(app.over().bujinOpen);
@@ -136,7 +155,7 @@ TEST(BujinPair, ASelectorTakesThePairOutAndANewPairStartsAfresh)
     EXPECT_EQ(app.label(kOver), "none");
     EXPECT_EQ(app.label(kLeftRack), "none");
 
-    app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+    app.run(kPickPair);
     EXPECT_FALSE(app.over().bujinFinish);
     EXPECT_FALSE(app.over().bujinOpen);
     app.insertPair();
@@ -155,12 +174,6 @@ TEST(BujinPair, TheLoneBujinHasNoPressOfItsOwn)
     EXPECT_TRUE(app.runner.find("buckleListRight.bujinRB").children().empty());
 }
 
-}  // namespace
-}  // namespace bs::test
-
-namespace bs::test {
-namespace {
-
 // A core change during the henshin's active call empties both slots and stops nothing: the
 // chain has no buckle left and ends there, without an error.
 TEST(BujinPair, ACoreChangeDuringTheActiveCallEndsTheHenshinQuietly)
@@ -173,23 +186,12 @@ TEST(BujinPair, ACoreChangeDuringTheActiveCallEndsTheHenshinQuietly)
     EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
 }
 
-}  // namespace
-}  // namespace bs::test
-
-namespace bs::test {
-namespace {
-
 // The pair's pick fills the right slot and leaves the right rack's page standing: the buckle
 // still drawn there belongs to no slot, whatever its page's in-driver frame, and a tap on it
 // pushes nothing in and plays nothing. The pair itself still goes in from the over-rack.
 TEST(BujinPair, TheRightRacksOldPageInsertsNothingAfterThePairsPick)
 {
-    struct Case {
-        const char* tab;
-        const char* item;
-        const char* page;
-    };
-    const Case cases[] = {
+    const RightPick cases[] = {
         // In-driver frames of their own page, whichever twin the slot holds.
         {"menuSelectMain", "menuItemMagnum", "magnum"},
         {"menuSelectMain", "menuItemZombie", "zombie"},
@@ -202,35 +204,21 @@ TEST(BujinPair, TheRightRacksOldPageInsertsNothingAfterThePairsPick)
         {"menuSelectMain", "menuItemBoost", "boost"},
         {"menuSelectSuper", "menuItemBoost3", "boost3"},
     };
-    const std::string rightRack = "areaDesireDriver.buckleListRight";
-    for (const Case& c : cases) {
+    for (const RightPick& c : cases) {
         SCOPED_TRACE(c.page);
-        Harness app;
-        app.run(std::string("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.") + c.tab + "\ntap areaMenuList." + c.item +
-                "\ntap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2");
+        RackApp app;
+        app.run(c.taps() + "\n" + kPickPair);
         ASSERT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
-        auto label = [&app](const std::string& path) { return app.runner.find(path).frameLabel(); };
-        auto step = [&app](const std::string& taps) {
-            app.clearTrace();
-            app.run(taps + "\nsettle");
-            return app.trace().soundsStarted();
-        };
-        ASSERT_EQ(label(rightRack), c.page);
-        EXPECT_EQ(step("tap buckleListRight." + std::string(c.page) + "RB"), Sounds{}) << app.trace().str();
+        ASSERT_EQ(app.label(kRightRack), c.page);
+        EXPECT_EQ(app.step("tap buckleListRight." + std::string(c.page) + "RB"), Sounds{}) << app.trace().str();
         EXPECT_FALSE(app.trace().has("error")) << app.trace().str();
-        EXPECT_FALSE(app.trace().has("goto " + rightRack));
-        EXPECT_EQ(label(rightRack), c.page);
+        EXPECT_FALSE(app.trace().has("goto " + kRightRack));
+        EXPECT_EQ(app.label(kRightRack), c.page);
         EXPECT_EQ(app.value("desireMember.buckleRight.indriver"), "false");
-        EXPECT_EQ(step("tap buckleListRightOver.bujin2RB"), (Sounds{"sound bujinSetSound", "loop bujinLoopSound"}));
-        EXPECT_EQ(label(kOver), "bujin2Indriver");
+        EXPECT_EQ(app.step("tap buckleListRightOver.bujin2RB"), (Sounds{"sound bujinSetSound", "loop bujinLoopSound"}));
+        EXPECT_EQ(app.label(kOver), "bujin2Indriver");
     }
 }
-
-}  // namespace
-}  // namespace bs::test
-
-namespace bs::test {
-namespace {
 
 // The pair's pick over a buckle pushed into the right slot: the over-rack shows the pair's right
 // half beside the belt, and nothing of the replaced buckle stays: not its look in the belt,
@@ -238,24 +226,17 @@ namespace {
 // transforms as ever.
 TEST(BujinPair, ThePickOverABuckleInTheRightSlotLeavesNothingOfIt)
 {
-    struct Case {
-        const char* tab;
-        const char* item;
-        const char* page;
-    };
-    const Case cases[] = {
+    const RightPick cases[] = {
         {"menuSelectMain", "menuItemMagnum", "magnum"},
         {"menuSelectMain", "menuItemNinja", "ninja"},
         {"menuSelectMain", "menuItemBoost", "boost"},
         {"menuSelectSuper", "menuItemBoost3", "boost3"},
     };
-    const std::string rightRack = "areaDesireDriver.buckleListRight";
-    for (const Case& c : cases) {
+    for (const RightPick& c : cases) {
         SCOPED_TRACE(c.page);
         Harness app;
-        app.run(std::string("wait 3000\ntap playButton\ntap selectBuckleRight\ntap areaMenuList.") + c.tab +
-                "\ntap areaMenuList." + c.item + "\ntap buckleListRight." + c.page + "RB\nsettle");
-        Clip& rack = app.runner.find(rightRack);
+        app.run(c.taps() + "\ntap buckleListRight." + c.page + "RB\nsettle");
+        Clip& rack = app.runner.find(kRightRack);
         ASSERT_EQ(rack.frameLabel(), std::string(c.page) + "Indriver");
         const std::vector<Channel> loops = app.shell().soundLoopArray();
         ASSERT_FALSE(loops.empty());
@@ -277,7 +258,7 @@ TEST(BujinPair, ThePickOverABuckleInTheRightSlotLeavesNothingOfIt)
         }
         ASSERT_FALSE(controls.empty());
 
-        app.run("tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemBujin2\nsettle");
+        app.run(kPickPair + "\nsettle");
         EXPECT_EQ(app.value("desireMember.buckleRight.name"), "bujin2");
         EXPECT_EQ(rack.frameLabel(), "none");
         EXPECT_EQ(app.runner.find(kOver).frameLabel(), "bujin2");
@@ -295,7 +276,7 @@ TEST(BujinPair, ThePickOverABuckleInTheRightSlotLeavesNothingOfIt)
         for (Point p : bare) {
             app.clearTrace();
             app.run("click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nsettle");
-            EXPECT_FALSE(app.trace().has("playfrom " + rightRack + ".")) << app.trace().str();
+            EXPECT_FALSE(app.trace().has("playfrom " + kRightRack + ".")) << app.trace().str();
             EXPECT_TRUE(app.trace().soundsStarted().empty()) << app.trace().str();
         }
         app.clearTrace();

@@ -61,9 +61,8 @@ inline double changedShare(const SDL_Surface& a, const SDL_Surface& b, const SDL
 
 // A clip's rectangle on the stage; on the turned belt too, where its corners swap (turns are
 // whole half-turns, so the box stays upright).
-inline SDL_Rect stageRect(Harness& app, const std::string& path)
+inline SDL_Rect stageRect(const Clip& c)
 {
-    const Clip& c = app.runner.find(path);
     Point a{0, 0}, b{c.box().w, c.box().h};
     for (const Clip* k = &c; k->parent(); k = k->parent()) {
         a = toParent(k->box(), k->rotation(), a);
@@ -72,6 +71,28 @@ inline SDL_Rect stageRect(Harness& app, const std::string& path)
     const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
     return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
 }
+
+inline SDL_Rect stageRect(Harness& app, const std::string& path) { return stageRect(app.runner.find(path)); }
+
+// A clip's printed word, taken off its look for as long as this lives: the picture without it,
+// against the picture with it, is the word's own ink. The look belongs to the harness's own
+// library, so no other test sees the change.
+class CaptionOff {
+public:
+    explicit CaptionOff(const Clip& clip) : m_look(const_cast<ClipClassDef&>(clip.def()).look), m_saved(m_look)
+    {
+        m_look.base.text.reset();
+        for (auto& [label, style] : m_look.byLabel)
+            style.text.reset();
+    }
+    ~CaptionOff() { m_look = m_saved; }
+    CaptionOff(const CaptionOff&) = delete;
+    CaptionOff& operator=(const CaptionOff&) = delete;
+
+private:
+    Look& m_look;
+    Look m_saved;
+};
 
 // The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
 inline double shareOf(Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)

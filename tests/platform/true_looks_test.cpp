@@ -20,21 +20,10 @@
 namespace bs {
 namespace {
 
+using test::CaptionOff;
 using test::changedShare;
 using test::pictureOf;
 using test::stageRect;
-
-// A clip's rectangle on the stage (popups and their parts stand upright).
-SDL_Rect rectOf(const Clip& c)
-{
-    Point a{0, 0}, b{c.box().w, c.box().h};
-    for (const Clip* k = &c; k->parent(); k = k->parent()) {
-        a = toParent(k->box(), k->rotation(), a);
-        b = toParent(k->box(), k->rotation(), b);
-    }
-    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
-    return {x0, y0, int(std::lround(std::max(a.x, b.x))) - x0, int(std::lround(std::max(a.y, b.y))) - y0};
-}
 
 // Every control shown below a clip: visible all the way down and taking the pointer.
 void controlsBelow(const Clip& c, std::vector<const Clip*>& out)
@@ -130,12 +119,12 @@ TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
                 app.run(screen.screen);
                 app.runAt(std::string(lower.opener) + "\nwait 500\n" + upper.opener + "\nwait 1500");
                 const Clip& below = app.runner.find(lower.clip);
-                const SDL_Rect top = rectOf(app.runner.find(upper.clip));
+                const SDL_Rect top = stageRect(app.runner.find(upper.clip));
                 std::vector<const Clip*> controls;
                 controlsBelow(below, controls);
                 ASSERT_FALSE(controls.empty()) << lower.name << " is not open";
                 for (const Clip* c : controls) {
-                    const SDL_Rect r = rectOf(*c);
+                    const SDL_Rect r = stageRect(*c);
                     SDL_Rect cut;
                     const bool meets = SDL_IntersectRect(&r, &top, &cut) == SDL_TRUE;
                     EXPECT_TRUE(!meets || (cut.w == r.w && cut.h == r.h)) << c->path() << " shows cut in half";
@@ -148,7 +137,7 @@ TEST(PopupLayout, AnUpperPopupHidesALowerOnesControlsWholeOrLeavesThemWhole)
                 SurfacePtr single = pictureOf(alone);
                 ASSERT_TRUE(stacked && single);
                 SDL_Rect under;
-                const SDL_Rect lowerBox = rectOf(below);
+                const SDL_Rect lowerBox = stageRect(below);
                 if (SDL_IntersectRect(&lowerBox, &top, &under) == SDL_TRUE) {
                     EXPECT_LT(changedShare(*stacked, *single, under), 0.002) << lower.name << " shows through";
                 }
@@ -257,14 +246,11 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
         drawnAfter(clip, after);
         for (Clip* k : after)
             k->setVisible(false);
-        SurfacePtr bare = pictureOf(app);
-        Look& look = const_cast<ClipClassDef&>(clip.def()).look;
-        const Look kept = look;
-        look.base.text.reset();
-        for (auto& [label, style] : look.byLabel)
-            style.text.reset();
-        SurfacePtr unlettered = pictureOf(app);
-        look = kept;
+        SurfacePtr bare = pictureOf(app), unlettered;
+        {
+            CaptionOff off(clip);
+            unlettered = pictureOf(app);
+        }
         for (Clip* k : after)
             k->setVisible(true);
         ASSERT_TRUE(whole && bare && unlettered);
@@ -291,14 +277,11 @@ TEST(TrueLooks, TheLoadingSpinnerStandsClearOfItsWord)
     app.run("wait 500");
     const Clip& button = app.runner.find("playButton");
     const SDL_Rect box = stageRect(app, "playButton");
-    SurfacePtr lettered = pictureOf(app);
-    Look& look = const_cast<ClipClassDef&>(button.def()).look;
-    const Look kept = look;
-    look.base.text.reset();
-    for (auto& [label, style] : look.byLabel)
-        style.text.reset();
-    SurfacePtr unlettered = pictureOf(app);
-    look = kept;
+    SurfacePtr lettered = pictureOf(app), unlettered;
+    {
+        CaptionOff off(button);
+        unlettered = pictureOf(app);
+    }
     ASSERT_TRUE(lettered && unlettered);
     int firstLetter = box.x + box.w, lastDot = box.x;
     test::forEachPixel(box, [&](int x, int y) {

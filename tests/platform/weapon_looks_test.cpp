@@ -20,6 +20,7 @@ namespace bs {
 namespace {
 
 using test::at;
+using test::CaptionOff;
 using test::changedShare;
 using test::differs;
 using test::pictureOf;
@@ -240,26 +241,6 @@ TEST(WeaponLooks, EachControlShowsItWasUsed)
             EXPECT_LT(changedShare(*rest, *after, part, kPartChange), 0.02) << "back at rest";
     }
 }
-
-// A control's printed word, taken off its look for as long as this lives: the picture without
-// it, against the picture with it, is the word's own ink. The look belongs to this harness's own
-// library, so no other test sees the change.
-class CaptionOff {
-public:
-    explicit CaptionOff(const Clip& clip) : m_look(const_cast<ClipClassDef&>(clip.def()).look), m_saved(m_look)
-    {
-        m_look.base.text.reset();
-        for (auto& [label, style] : m_look.byLabel)
-            style.text.reset();
-    }
-    ~CaptionOff() { m_look = m_saved; }
-    CaptionOff(const CaptionOff&) = delete;
-    CaptionOff& operator=(const CaptionOff&) = delete;
-
-private:
-    Look& m_look;
-    Look m_saved;
-};
 
 // A word on a control keeps this far inside the control's box: off its rim, never over its edge.
 constexpr int kCaptionMargin = 4;

@@ -10,22 +10,8 @@ SDL_AUDIODRIVER=dummy "$bin" --trace >"$trace" 2>"$trace.err" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true' EXIT
 
-await() {  # a trace line matching $1, within $2 seconds (default: the limit)
-  local t=0 within=${2:-$limit}
-  until grep -q -- "$1" "$trace"; do
-    kill -0 "$app" 2>/dev/null || { echo "the app exited before \"$1\"" >&2; exit 1; }
-    ((t++ < within * 10)) || { echo "no \"$1\" in the trace within ${within}s" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-
-# shellcheck source-path=SCRIPTDIR source=window_x.sh
-source "$(dirname "$0")/window_x.sh"
-
-await "playfrom playButton 84"  # the intro has run: the button is ready
-# shellcheck disable=SC2046
-xdotool mousemove --window "$window" $(pixel "$play_x" "$play_y") click 1
-await "goto root 2"
+# shellcheck source-path=SCRIPTDIR source=window_play.sh
+source "$(dirname "$0")/window_play.sh"
 # shellcheck disable=SC2046
 xdotool mousemove --window "$window" $(pixel "$revolve_x" "$revolve_y") click 1 sleep 0.15 click 1
 await "rotation areaDesireDriver 60"

@@ -8,42 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "real_window.h"
 
 namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool onPath(const std::string& tool)
-{
-    return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string coords(Point p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
-
 // The real window under a virtual X display, driven by synthetic mouse clicks: a second tap on
 // REVOLVE 150 ms after the first, on the same pixel (where the first tap's marker still lies),
 // turns the belt back.
 TEST(WindowClicks, TwoQuickClicksOnRevolveTurnTheBeltTwice)
 {
-    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"})
-        if (!onPath(tool))
-            GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
-
-    // Where the controls are on the stage, from the same app headless.
-    test::Harness app;
-    app.run("wait 3000\ntap playButton");
-    Stage& stage = app.stage();
-    Point revolve = stage.stagePointOf(app.runner.find("revolveOn"));
-    test::Harness start;
-    Point play = start.stage().stagePointOf(start.runner.find("playButton"));
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
 
     fs::path trace = fs::temp_directory_path() / ("beltsim_window_clicks_" + std::to_string(::getpid()) + ".txt");
     std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
                       "/tests/platform/window_clicks.sh' '" BELTSIM_BINARY "' '" +
-                      trace.string() + "' " + coords({stage.width(), stage.height()}) + " " + coords(play) + " " +
-                      coords(revolve) + " 2>&1";
+                      trace.string() + "' " + test::playAndRevolveArgs() + " 2>&1";
     int status = std::system(cmd.c_str());
     std::vector<std::string> rotations;
     std::string all;

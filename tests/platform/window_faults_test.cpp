@@ -11,19 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "real_window.h"
 
 namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool onPath(const std::string& tool)
-{
-    return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string coords(Point p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
 
 std::string readAll(const fs::path& p)
 {
@@ -42,14 +35,6 @@ struct Session {
 
 Session runSession(const std::string& mode)
 {
-    // Where the controls are on the stage, from the same app headless.
-    test::Harness app;
-    app.run("wait 3000\ntap playButton");
-    Stage& stage = app.stage();
-    const Point revolve = stage.stagePointOf(app.runner.find("revolveOn"));
-    test::Harness start;
-    const Point play = start.stage().stagePointOf(start.runner.find("playButton"));
-
     std::string dir = (fs::temp_directory_path() / "beltsim_window_faults_XXXXXX").string();
     Session s;
     if (!::mkdtemp(dir.data())) {
@@ -60,8 +45,7 @@ Session runSession(const std::string& mode)
     const fs::path said = fs::path(dir) / "said.txt";
     const std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
                             "/tests/platform/window_faults.sh' " +
-                            mode + " '" BELTSIM_BINARY "' '" + trace.string() + "' " +
-                            coords({stage.width(), stage.height()}) + " " + coords(play) + " " + coords(revolve) +
+                            mode + " '" BELTSIM_BINARY "' '" + trace.string() + "' " + test::playAndRevolveArgs() +
                             " > '" + said.string() + "' 2>&1";
     s.status = std::system(cmd.c_str());
     s.said = readAll(said);
@@ -72,16 +56,6 @@ Session runSession(const std::string& mode)
     return s;
 }
 
-bool toolsAtHand(std::string& missing)
-{
-    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"})
-        if (!onPath(tool)) {
-            missing = tool;
-            return false;
-        }
-    return true;
-}
-
 bool exitedWell(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.status) == 0; }
 
 // The app stopped as a long draw stops its loop: two clicks on REVOLVE 150 ms apart, held by the
@@ -89,9 +63,8 @@ bool exitedWell(const Session& s) { return WIFEXITED(s.status) && WEXITSTATUS(s.
 // lands after the first turn and turns the belt back.
 TEST(WindowFaults, ClicksHeldWhileTheLoopIsStoppedTurnTheBeltTwice)
 {
-    std::string missing;
-    if (!toolsAtHand(missing))
-        GTEST_SKIP() << missing << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
     const Session s = runSession("stall");
     ASSERT_TRUE(exitedWell(s)) << s.said << "trace:\n" << s.trace << "the app's errors:\n" << s.errors;
     std::vector<std::string> rotations;
@@ -108,9 +81,8 @@ TEST(WindowFaults, ClicksHeldWhileTheLoopIsStoppedTurnTheBeltTwice)
 // draws no frame for them (a frame or two may still come of a timer of the app's own).
 TEST(WindowFaults, AnIdleWindowDrawsNothingWhileThePointerMoves)
 {
-    std::string missing;
-    if (!toolsAtHand(missing))
-        GTEST_SKIP() << missing << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
     const Session s = runSession("idle");
     ASSERT_TRUE(exitedWell(s)) << s.said << "trace:\n" << s.trace << "the app's errors:\n" << s.errors;
     const std::string key = "drawn while the pointer moved: ";

@@ -8,23 +8,19 @@
 #include <sstream>
 #include <string>
 
+#include "real_window.h"
+
 namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool onPath(const std::string& tool)
-{
-    return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 // The window's --trace read by `head -1`: the reader goes after one line, and the window runs on,
 // saying so once on standard error.
 TEST(WindowTrace, TheWindowRunsOnWhenItsTraceReaderGoes)
 {
-    for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"})
-        if (!onPath(tool))
-            GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
+    if (const std::string why = test::whyNoWindow(); !why.empty())
+        GTEST_SKIP() << why;
     std::string pattern = (fs::temp_directory_path() / "beltsim-trace-reader-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;

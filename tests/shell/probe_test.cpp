@@ -2,20 +2,15 @@
 // client whose answers come when the test says.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/engine.h"
+#include "loopback_server.h"
 #include "platform/headless/headless_ads.h"
 #include "platform/sdl/curl_http.h"
 
@@ -23,52 +18,7 @@ namespace bs {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Accepts every connection on 127.0.0.1 and never answers, holding it open.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(m_listen, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                pollfd p{m_listen, POLLIN, 0};
-                if (::poll(&p, 1, 20) <= 0)
-                    continue;
-                if (int fd = ::accept(m_listen, nullptr, nullptr); fd >= 0) {
-                    m_held.push_back(fd);
-                    ++m_accepted;
-                }
-            }
-        });
-    }
-    ~SilentServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        for (int fd : m_held)
-            ::close(fd);
-        ::close(m_listen);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-    int accepted() const { return m_accepted; }
-
-private:
-    int m_listen = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_accepted{0};
-    std::vector<int> m_held;
-    std::thread m_thread;
-};
+using test::LoopbackServer;
 
 // Sends every request to one address, whatever the app asks for.
 class Redirected : public HttpClient {
@@ -117,7 +67,7 @@ struct ProbeApp {
 
 TEST(ConnectivityProbe, EveryUnansweredProbeCountsAsAFailureWithinItsInterval)
 {
-    SilentServer server;
+    LoopbackServer server(std::nullopt);  // accepts and never answers
     ProbeApp app;
     EventLoop& loop = app.engine.loop;
     CurlHttp curl(loop);
