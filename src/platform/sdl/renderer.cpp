@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/sdl/turned_picture.h"
+
 namespace bs {
 
 namespace {
@@ -22,8 +24,9 @@ constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
-// Rasterised art kept per renderer: a window's worth of clips at a few sizes fits well inside.
-constexpr std::size_t kArtCachePixels = std::size_t{16} << 20;
+// Rasterised art kept per renderer, in pixels: four outputs' worth, and never less than this.
+constexpr std::size_t kArtCacheFloor = std::size_t{16} << 20;
+constexpr std::size_t kArtCacheScreens = 4;
 constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
@@ -119,9 +122,9 @@ StageRenderer::~StageRenderer()
 {
     for (auto& [key, t] : m_texts)
         SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : m_art)
-        if (t)
-            SDL_DestroyTexture(t);
+    for (auto& [key, entry] : m_art)
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     for (auto& [px, f] : m_fonts)
         TTF_CloseFont(f);
 }
@@ -148,6 +151,9 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     if (!stage.started())
         return {};
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
+    ++m_frame;
+    m_artBudget = std::max(kArtCacheFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
+                                               static_cast<std::size_t>(std::max(0, outH)));
     // Nothing may spill into the bars.
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
                   static_cast<int>(std::lround(stage.width() * view.scale)),
@@ -285,12 +291,31 @@ void StageRenderer::drawShape(const LookStyle& style, double w, double h, const 
 
 namespace {
 
-std::string artKey(const std::string& file, int pw, int ph)
+std::string artKey(const std::string& file, int pw, int ph, int turn)
 {
-    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
+    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph) + (turn ? '/' + std::to_string(turn) : "");
+}
+
+// Whether a transform keeps the axes: no turn, no mirror.
+bool upright(double a, double b, double c, double d)
+{
+    return a > 0 && d > 0 && std::abs(b) < 1e-9 * a && std::abs(c) < 1e-9 * d;
 }
 
 }  // namespace
+
+StageRenderer::Raster StageRenderer::rasterise(const ArtJob& job)
+{
+    Raster r = rasterise(job.file, job.pw, job.ph);
+    if (r.surface && job.turn) {
+        SDL_Surface* turned = turnPicture(*r.surface, job.turn / 100.0);
+        SDL_FreeSurface(r.surface);
+        r.surface = turned;
+        if (!turned)
+            r.reason = SDL_GetError();
+    }
+    return r;
+}
 
 StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, int ph)
 {
@@ -308,16 +333,28 @@ StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, 
     return r;
 }
 
-SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster&& r)
+void StageRenderer::makeRoom(std::size_t pixels)
 {
-    std::size_t pixels = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
-    if (m_artPixels + pixels > kArtCachePixels) {
-        for (auto& [k, t] : m_art)
-            if (t)
-                SDL_DestroyTexture(t);
-        m_art.clear();
-        m_artPixels = 0;
+    // The least recently drawn go first; what this frame draws stays, even over the budget.
+    while (m_artPixels + pixels > m_artBudget) {
+        auto oldest = m_art.end();
+        for (auto it = m_art.begin(); it != m_art.end(); ++it)
+            if (it->second.pixels > 0 && it->second.used < m_frame &&
+                (oldest == m_art.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        if (oldest == m_art.end())
+            return;
+        SDL_DestroyTexture(oldest->second.texture);
+        m_artPixels -= oldest->second.pixels;
+        m_art.erase(oldest);
     }
+}
+
+SDL_Texture* StageRenderer::keep(const ArtJob& job, Raster&& r)
+{
+    const std::string& file = job.file;
+    std::size_t pixels = r.surface ? static_cast<std::size_t>(r.surface->w) * static_cast<std::size_t>(r.surface->h) : 0;
+    makeRoom(pixels);
     SDL_Texture* texture = nullptr;
     if (r.surface) {
         texture = SDL_CreateTextureFromSurface(m_renderer, r.surface);
@@ -328,19 +365,23 @@ SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         m_artPixels += pixels;
-    } else if (m_warn) {
+    } else {
+        pixels = 0;
         // Remembered as failed, so the warning comes once per file and size.
-        m_warn("art " + file + " is not drawn: " + r.reason);
+        if (m_warn)
+            m_warn("art " + file + " is not drawn: " + r.reason);
     }
-    m_art[artKey(file, pw, ph)] = texture;
+    m_art[artKey(file, job.pw, job.ph, job.turn)] = ArtEntry{texture, pixels, m_frame};
     return texture;
 }
 
-SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+SDL_Texture* StageRenderer::art(const ArtJob& job)
 {
-    if (auto it = m_art.find(artKey(file, pw, ph)); it != m_art.end())
-        return it->second;
-    return keep(file, pw, ph, rasterise(file, pw, ph));
+    if (auto it = m_art.find(artKey(job.file, job.pw, job.ph, job.turn)); it != m_art.end()) {
+        it->second.used = m_frame;
+        return it->second.texture;
+    }
+    return keep(job, rasterise(job));
 }
 
 void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
@@ -353,7 +394,7 @@ void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
-            made[i] = rasterise(jobs[i].file, jobs[i].pw, jobs[i].ph);
+            made[i] = rasterise(jobs[i]);
     };
     std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::thread> helpers;
@@ -363,40 +404,86 @@ void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
     for (std::thread& t : helpers)
         t.join();
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        keep(jobs[i].file, jobs[i].pw, jobs[i].ph, std::move(made[i]));
+        keep(jobs[i], std::move(made[i]));
 }
 
 void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,
                             SDL_Color tint)
 {
     double scale = m.scale();
-    int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
-    if (pw < 1 || ph < 1 || pw > kArtMaxSide || ph > kArtMaxSide || tint.a == 0)
+    // Upright art is made at the size of its box and stretched by its motion as it is copied, so
+    // a pulse reuses one picture; turned art is made turned, at its drawn size, once per angle.
+    ArtJob job{file, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
+    const bool turned = !upright(posed.a, posed.b, posed.c, posed.d);
+    if (turned) {
+        double degrees = std::atan2(posed.b, posed.a) * 180.0 / M_PI;
+        job.turn = static_cast<int>(std::lround(degrees * 100)) % 36000;
+        if (job.turn < 0)
+            job.turn += 36000;
+        job.pw = static_cast<int>(std::lround(std::hypot(posed.a, posed.b) * w));
+        job.ph = static_cast<int>(std::lround(std::hypot(posed.c, posed.d) * h));
+    }
+    if (job.pw < 1 || job.ph < 1 || job.pw > kArtMaxSide || job.ph > kArtMaxSide || tint.a == 0)
         return;
     if (m_wanted) {
-        if (!m_art.count(artKey(file, pw, ph)) &&
-            std::none_of(m_wanted->begin(), m_wanted->end(),
-                         [&](const ArtJob& j) { return j.file == file && j.pw == pw && j.ph == ph; }))
-            m_wanted->push_back({file, pw, ph});
+        if (!m_art.count(artKey(job.file, job.pw, job.ph, job.turn)) &&
+            std::none_of(m_wanted->begin(), m_wanted->end(), [&](const ArtJob& j) {
+                return j.file == job.file && j.pw == job.pw && j.ph == job.ph && j.turn == job.turn;
+            }))
+            m_wanted->push_back(job);
         return;
     }
-    SDL_Texture* t = art(file, pw, ph);
+    SDL_Texture* t = art(job);
     if (!t)
         return;
-    SDL_Vertex v[4] = {
-        {posed.apply({0, 0}), tint, {0, 0}},
-        {posed.apply({w, 0}), tint, {1, 0}},
-        {posed.apply({w, h}), tint, {1, 1}},
-        {posed.apply({0, h}), tint, {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, t, v, 4, idx, 6);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    if (!turned) {
+        const SDL_FPoint p0 = posed.apply({0, 0}), p1 = posed.apply({w, h});
+        const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        SDL_RenderCopyF(m_renderer, t, nullptr, &dst);
+        return;
+    }
+    // Copied pixel for pixel, centred where the box's centre goes.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const SDL_FPoint c = posed.apply({w / 2, h / 2});
+    const SDL_Rect dst{static_cast<int>(std::lround(c.x - tw / 2.0)), static_cast<int>(std::lround(c.y - th / 2.0)), tw,
+                       th};
+    SDL_RenderCopy(m_renderer, t, nullptr, &dst);
+}
+
+std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& outline, const Affine& m)
+{
+    if (outline.size() != 4 || !upright(m.a, m.b, m.c, m.d))
+        return std::nullopt;
+    const Point &p0 = outline[0], &p1 = outline[1], &p2 = outline[2], &p3 = outline[3];
+    if (p0.y != p1.y || p1.x != p2.x || p2.y != p3.y || p3.x != p0.x || p0.x >= p1.x || p0.y >= p3.y)
+        return std::nullopt;
+    // The pixels whose centres lie inside, as the triangles would cover them.
+    const SDL_FPoint a = m.apply(p0), b = m.apply(p2);
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    return SDL_Rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
+}
+
+void StageRenderer::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
+{
+    // An opaque fill is a plain store: blending it would only cost.
+    SDL_SetRenderDrawBlendMode(m_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(m_renderer, rects, count);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
 {
     if (outline.size() < 3)
         return;
+    if (std::optional<SDL_Rect> r = uprightRect(outline, m)) {
+        if (r->w > 0 && r->h > 0)
+            fillRects(&*r, 1, color);
+        return;
+    }
     m_vertices.clear();
     m_indices.clear();
     Point centre{0, 0};
@@ -422,6 +509,22 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
 {
     if (outer.size() != inner.size() || outer.size() < 3)
         return;
+    const std::optional<SDL_Rect> o = uprightRect(outer, m), i = uprightRect(inner, m);
+    if (o && i) {
+        // Top and bottom bands across, then the two sides between them.
+        const SDL_Rect bands[4] = {{o->x, o->y, o->w, i->y - o->y},
+                                   {o->x, i->y + i->h, o->w, o->y + o->h - (i->y + i->h)},
+                                   {o->x, i->y, i->x - o->x, i->h},
+                                   {i->x + i->w, i->y, o->x + o->w - (i->x + i->w), i->h}};
+        SDL_Rect drawn[4];
+        int n = 0;
+        for (const SDL_Rect& b : bands)
+            if (b.w > 0 && b.h > 0)
+                drawn[n++] = b;
+        if (n > 0)
+            fillRects(drawn, n, color);
+        return;
+    }
     m_vertices.clear();
     m_indices.clear();
     int n = static_cast<int>(outer.size());
@@ -513,14 +616,24 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     double fit = fitOf(*t);
     double tw = t->w / scale * fit, th = t->h / scale * fit;
     double x0 = (w - tw) / 2, y0 = (h - th) / 2;
-    SDL_Vertex v[4] = {
-        {m.apply({x0, y0}), color, {0, 0}},
-        {m.apply({x0 + tw, y0}), color, {1, 0}},
-        {m.apply({x0 + tw, y0 + th}), color, {1, 1}},
-        {m.apply({x0, y0 + th}), color, {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, t->texture, v, 4, idx, 6);
+    copyTexture(t->texture, {x0, y0, tw, th}, m, color);
+}
+
+void StageRenderer::copyTexture(SDL_Texture* texture, const Rect& box, const Affine& m, SDL_Color tint)
+{
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (upright(m.a, m.b, m.c, m.d)) {
+        const SDL_FPoint p0 = m.apply({box.x, box.y}), p1 = m.apply({box.x + box.w, box.y + box.h});
+        const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        return;
+    }
+    // Turned about the box's centre by SDL's own rotation, which is safe at any size.
+    const SDL_FPoint c = m.apply({box.x + box.w / 2, box.y + box.h / 2});
+    const float dw = static_cast<float>(std::hypot(m.a, m.b) * box.w), dh = static_cast<float>(std::hypot(m.c, m.d) * box.h);
+    const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, std::atan2(m.b, m.a) * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
 }
 
 void StageRenderer::drawBanner(const StageView& view, double stageW)

@@ -90,24 +90,34 @@ private:
     void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
     void drawBanner(const StageView& view, double stageW);
+    // A texture stretched over a box of local coordinates, tinted.
+    void copyTexture(SDL_Texture* texture, const Rect& box, const Affine& m, SDL_Color tint);
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
+    // The output pixels of an outline that is an upright rectangle under `m`; nothing otherwise.
+    static std::optional<SDL_Rect> uprightRect(const std::vector<Point>& outline, const Affine& m);
+    void fillRects(const SDL_Rect* rects, int count, SDL_Color color);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
                   const Affine& m);
     TTF_Font* font(int pixels);
     const Text* text(const std::string& caption, int pixels, int wrapPixels);
+    // A picture at a pixel size; a turned one is that size before it is turned by `turn`
+    // hundredths of a degree.
     struct ArtJob {
         std::string file;
         int pw = 0;
         int ph = 0;
+        int turn = 0;
     };
-    SDL_Texture* art(const std::string& file, int pw, int ph);
+    SDL_Texture* art(const ArtJob& job);
     // One SVG read and rasterised; touches no renderer, so pictures can be made side by side.
     struct Raster {
         SDL_Surface* surface = nullptr;
         std::string reason;
     };
     static Raster rasterise(const std::string& file, int pw, int ph);
-    SDL_Texture* keep(const std::string& file, int pw, int ph, Raster&& raster);
+    static Raster rasterise(const ArtJob& job);
+    SDL_Texture* keep(const ArtJob& job, Raster&& raster);
+    void makeRoom(std::size_t pixels);
     void rasteriseMissing(std::vector<ArtJob> jobs);
 
     SDL_Renderer* m_renderer;
@@ -116,8 +126,15 @@ private:
     bool m_fontMissing = false;
     std::map<int, TTF_Font*> m_fonts;
     std::map<std::string, Text> m_texts;
-    std::map<std::string, SDL_Texture*> m_art;  // file + pixel size; null where it failed
+    struct ArtEntry {
+        SDL_Texture* texture = nullptr;  // null where it failed
+        std::size_t pixels = 0;
+        std::uint64_t used = 0;  // the frame that last drew it
+    };
+    std::map<std::string, ArtEntry> m_art;  // by file, pixel size and turn
     std::size_t m_artPixels = 0;
+    std::size_t m_artBudget = 0;
+    std::uint64_t m_frame = 0;
     std::vector<ArtJob>* m_wanted = nullptr;  // set while listing the pictures a frame needs
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
