@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_ads.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/x_event_time.h"
+#include "platform/sdl/x_window.h"
 
 namespace bs {
 
@@ -54,8 +55,9 @@ private:
 // finger down, whichever pressed first, until it lifts.
 class Window {
 public:
-    Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-        : m_engine(engine), m_window(window), m_renderer(renderer),
+    // `windowed`: where the window goes when it stops filling the screen.
+    Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect& windowed)
+        : m_engine(engine), m_window(window), m_renderer(renderer), m_windowed(windowed),
           m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
     }
@@ -71,6 +73,7 @@ public:
     void run()
     {
         m_start = SDL_GetTicks64();
+        placeAsSdlSees();
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         // Setting a property is how an X client learns the server's time: the notice of the
         // change carries it, and comes back at once. The title is set again as it is.
@@ -318,9 +321,41 @@ private:
             // A press held across the switch would end at a point of the old size.
             if (m_pointer != Pointer::None)
                 release(std::nullopt);
+            if (!full) {
+                SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+                SDL_GetWindowSize(m_window, &m_windowed.w, &m_windowed.h);
+            }
             SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            // Left alone, SDL may keep the size it counted on while filling the screen.
+            if (full && m_windowed.w > 0 && m_windowed.h > 0) {
+                SDL_SetWindowSize(m_window, m_windowed.w, m_windowed.h);
+                SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+            }
+            placeAsSdlSees();
             m_dirty = true;
         }
+    }
+
+    // SDL fills the screen by asking the window manager, and counts the window as filling it at
+    // once. With no manager the X window stays as it was while SDL draws for the whole screen, so
+    // the window is moved and sized here to what SDL counts on: the display's bounds when
+    // filling it, the window's own place otherwise. With a manager it is there already.
+    void placeAsSdlSees()
+    {
+        const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_Rect want{};
+        if (full) {
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &want) != 0)
+                return;
+        } else {
+            SDL_GetWindowPosition(m_window, &want.x, &want.y);
+            SDL_GetWindowSize(m_window, &want.w, &want.h);
+        }
+        SDL_Rect real{};
+        if (!xWindowRect(m_window, real))
+            return;
+        if (real.w != want.w || real.h != want.h || (full && (real.x != want.x || real.y != want.y)))
+            placeXWindow(m_window, want);
     }
 
     void press(Point p) { m_engine.stage().pointerDown(p); }
@@ -362,6 +397,7 @@ private:
     Engine& m_engine;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    SDL_Rect m_windowed;
     StageRenderer m_drawer;
     SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
@@ -513,7 +549,17 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
         return 1;
     }
     {
-        Window app(engine, window, renderer);
+        // A window that starts filling the screen leaves it for the size it would have had,
+        // centred.
+        SDL_Rect windowed{0, 0, w, h};
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) == 0) {
+            windowed.x = bounds.x + (bounds.w - w) / 2;
+            windowed.y = bounds.y + (bounds.h - h) / 2;
+        }
+        if (!options.fullscreen)
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        Window app(engine, window, renderer, windowed);
         app.run();
     }
     SDL_DestroyRenderer(renderer);
