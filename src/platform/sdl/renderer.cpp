@@ -8,8 +8,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include "platform/sdl/turned_picture.h"
 
@@ -24,8 +29,7 @@ constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
-// Rasterised art kept per renderer, in pixels: four outputs' worth, and never less than this.
-constexpr std::size_t kArtCacheFloor = std::size_t{16} << 20;
+// Rasterised art kept per renderer: a few outputs' worth of pixels.
 constexpr std::size_t kArtCacheScreens = 4;
 constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
@@ -107,7 +111,8 @@ TtfSession::~TtfSession()
         TTF_Quit();
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(renderer), m_warn(std::move(warn))
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn, std::size_t artFloor)
+    : m_renderer(renderer), m_warn(std::move(warn)), m_artFloor(artFloor)
 {
     // SDL works out the processor's features on first use, without a lock. Pictures are made on
     // several threads at once, and if they were the first to ask, the answer could settle wrong
@@ -120,6 +125,9 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(ren
 
 StageRenderer::~StageRenderer()
 {
+    stopPreparing();
+    for (auto& [job, raster] : m_prepared)
+        SDL_FreeSurface(raster.surface);
     for (auto& [key, t] : m_texts)
         SDL_DestroyTexture(t.texture);
     for (auto& [key, entry] : m_art)
@@ -152,8 +160,11 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
         return {};
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
     ++m_frame;
-    m_artBudget = std::max(kArtCacheFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
-                                               static_cast<std::size_t>(std::max(0, outH)));
+    // The popups' art made ahead is kept on top, or it would push out what the screen shows.
+    m_artBudget = std::max(m_artFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
+                                           static_cast<std::size_t>(std::max(0, outH))) +
+                  m_preparedPixels;
+    adoptPrepared();
     // Nothing may spill into the bars.
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
                   static_cast<int>(std::lround(stage.width() * view.scale)),
@@ -381,6 +392,7 @@ SDL_Texture* StageRenderer::art(const ArtJob& job)
         it->second.used = m_frame;
         return it->second.texture;
     }
+    ++m_madeWhileDrawing;
     return keep(job, rasterise(job));
 }
 
@@ -403,8 +415,131 @@ void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
     work();
     for (std::thread& t : helpers)
         t.join();
+    m_madeWhileDrawing += jobs.size();
     for (std::size_t i = 0; i < jobs.size(); ++i)
         keep(jobs[i], std::move(made[i]));
+}
+
+namespace {
+
+// The art a clip class shows in a w x h box at `scale` output pixels a stage pixel, on the given
+// frames, and the art of the clips it holds there as they first show (on their first frame). A
+// control without children may be lit or pressed at once: all its looks. Each class and box once.
+void collectArt(const ClipLibrary& library, const ClipClassDef& def, double w, double h, double scale,
+                const std::vector<int>& frames, std::set<std::tuple<std::string, int, int>>& art,
+                std::set<std::tuple<const ClipClassDef*, double, double>>& seen)
+{
+    if (w <= 0 || h <= 0 || !seen.insert({&def, w, h}).second)
+        return;
+    const int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
+    auto add = [&](const LookStyle& style) {
+        if (style.art)
+            art.insert({*style.art, pw, ph});
+    };
+    for (int frame : frames)
+        add(def.look.resolve(def.latestLabel(frame)));
+    if (def.children.empty())
+        for (const auto& [label, style] : def.look.byLabel)
+            add(def.look.resolve(label));
+    for (const Placement& child : def.children)
+        if (const ClipClassDef* cdef = library.find(child.className))
+            for (const Span& span : child.spans) {
+                if (std::none_of(frames.begin(), frames.end(), [&](int f) { return f >= span.from && f <= span.to; }))
+                    continue;
+                const bool sized = span.rect.w != 0 || span.rect.h != 0;
+                collectArt(library, *cdef, sized ? span.rect.w : cdef->width, sized ? span.rect.h : cdef->height, scale,
+                           {1}, art, seen);
+            }
+}
+
+}  // namespace
+
+void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std::less<>>& classes, int outW, int outH)
+{
+    stopPreparing();
+    const ClipLibrary& library = stage.library();
+    const double scale = StageView::fit(stage.width(), stage.height(), outW, outH).scale;
+    std::set<std::tuple<std::string, int, int>> art;
+    std::set<std::tuple<const ClipClassDef*, double, double>> seen;
+    for (const std::string& name : classes) {
+        const ClipClassDef* def = library.find(name);
+        if (!def)
+            continue;
+        // A popup is closed on its first frame and open on any other.
+        std::vector<int> open;
+        for (int f = std::min(2, def->frames); f <= def->frames; ++f)
+            open.push_back(f);
+        // In the box it is placed in, or else its own size.
+        bool placed = false;
+        for (const auto& [parentName, parent] : library.classes())
+            for (const Placement& child : parent.children)
+                if (child.className == name)
+                    for (const Span& span : child.spans)
+                        if (span.rect.w != 0 || span.rect.h != 0) {
+                            collectArt(library, *def, span.rect.w, span.rect.h, scale, open, art, seen);
+                            placed = true;
+                        }
+        if (!placed)
+            collectArt(library, *def, def->width, def->height, scale, open, art, seen);
+    }
+    std::vector<ArtJob> jobs;
+    for (const auto& [file, pw, ph] : art)
+        if (pw >= 1 && ph >= 1 && pw <= kArtMaxSide && ph <= kArtMaxSide && !m_art.count(artKey(file, pw, ph, 0)))
+            jobs.push_back({file, pw, ph, 0});
+    if (jobs.empty())
+        return;
+    m_preparedPixels = 0;
+    for (const ArtJob& job : jobs)
+        m_preparedPixels += static_cast<std::size_t>(job.pw) * static_cast<std::size_t>(job.ph);
+    // The biggest first, so none is left alone at the end.
+    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    m_preparing = true;
+    m_preparer = std::thread([this, jobs = std::move(jobs)] {
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            // Behind the drawing thread: what it needs now comes first.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+            for (std::size_t i = next++; i < jobs.size() && m_preparing; i = next++) {
+                Raster r = rasterise(jobs[i]);
+                std::lock_guard<std::mutex> lock(m_preparedLock);
+                m_prepared.emplace_back(jobs[i], std::move(r));
+            }
+        };
+        const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+        std::vector<std::thread> helpers;
+        for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& t : helpers)
+            t.join();
+    });
+}
+
+void StageRenderer::awaitPrepared()
+{
+    if (m_preparer.joinable())
+        m_preparer.join();
+}
+
+void StageRenderer::stopPreparing()
+{
+    m_preparing = false;
+    awaitPrepared();
+}
+
+void StageRenderer::adoptPrepared()
+{
+    std::vector<std::pair<ArtJob, Raster>> ready;
+    {
+        std::lock_guard<std::mutex> lock(m_preparedLock);
+        ready.swap(m_prepared);
+    }
+    for (auto& [job, raster] : ready) {
+        if (m_art.count(artKey(job.file, job.pw, job.ph, job.turn)))
+            SDL_FreeSurface(raster.surface);
+        else
+            keep(job, std::move(raster));
+    }
 }
 
 void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,

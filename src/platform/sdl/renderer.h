@@ -3,12 +3,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -56,13 +60,24 @@ class StageRenderer {
 public:
     using Warn = std::function<void(const std::string&)>;
 
-    StageRenderer(SDL_Renderer* renderer, Warn warn);
+    // The art cache holds four outputs' worth of pixels, and never less than `artFloor`.
+    StageRenderer(SDL_Renderer* renderer, Warn warn, std::size_t artFloor = std::size_t{16} << 20);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
     // Clears the whole output and draws the stage fitted into it; returns where it went.
     StageView draw(Stage& stage, int outW, int outH);
+
+    // Makes the pictures of these clip classes and of every clip they may show, at the size an
+    // output of outW x outH draws them, on helper threads of low priority: a popup's first frame
+    // then finds its art made. The draws that follow take them in as they are done. A new call
+    // (for a new output size) drops what the last one had not done yet.
+    void prepare(const Stage& stage, const std::set<std::string, std::less<>>& classes, int outW, int outH);
+    // Waits until what prepare() set going is done.
+    void awaitPrepared();
+    // How many pictures the drawing thread has had to make itself, not finding them made.
+    std::size_t picturesMadeWhileDrawing() const { return m_madeWhileDrawing; }
 
 private:
     // Local clip coordinates to output pixels: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -119,6 +134,8 @@ private:
     SDL_Texture* keep(const ArtJob& job, Raster&& raster);
     void makeRoom(std::size_t pixels);
     void rasteriseMissing(std::vector<ArtJob> jobs);
+    void stopPreparing();
+    void adoptPrepared();
 
     SDL_Renderer* m_renderer;
     Warn m_warn;
@@ -133,9 +150,17 @@ private:
     };
     std::map<std::string, ArtEntry> m_art;  // by file, pixel size and turn
     std::size_t m_artPixels = 0;
+    std::size_t m_artFloor;
+    std::size_t m_preparedPixels = 0;  // of the popups' art made ahead
     std::size_t m_artBudget = 0;
+    std::size_t m_madeWhileDrawing = 0;
     std::uint64_t m_frame = 0;
     std::vector<ArtJob>* m_wanted = nullptr;  // set while listing the pictures a frame needs
+    // Pictures made ahead by prepare(), waiting for the drawing thread.
+    std::thread m_preparer;
+    std::atomic<bool> m_preparing{false};
+    std::mutex m_preparedLock;
+    std::vector<std::pair<ArtJob, Raster>> m_prepared;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };

@@ -373,6 +373,13 @@ private:
         m_drawer.draw(m_engine.stage(), ow, oh);
         SDL_RenderPresent(m_renderer);
         m_dirty = false;
+        // The popups' art is made once the frame shows, for each size of output, so that
+        // opening one costs a frame rather than the making of its pictures.
+        if (ow != m_preparedW || oh != m_preparedH) {
+            m_preparedW = ow;
+            m_preparedH = oh;
+            m_drawer.prepare(m_engine.stage(), m_engine.factory.panels(), ow, oh);
+        }
         // The hand comes from the cursor theme, which takes longer to read than the first frame
         // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
         if (!m_hand)
@@ -399,6 +406,7 @@ private:
     SDL_Renderer* m_renderer;
     SDL_Rect m_windowed;
     StageRenderer m_drawer;
+    int m_preparedW = 0, m_preparedH = 0;  // the output size the popups' art was made for
     SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_closed = false;
