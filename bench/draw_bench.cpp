@@ -38,6 +38,14 @@ void redrawWhole(Renderer& drawer)
         drawer.invalidate();
 }
 
+// The target keeps its pixels between frames, as a software window does.
+template <class Renderer>
+void retain(Renderer& drawer)
+{
+    if constexpr (requires { drawer.setRetained(true); })
+        drawer.setRetained(true);
+}
+
 // A frame drawn by SDL's software renderer into a surface of the output's size and of an X
 // window's pixel format, as the window draws it. `full`: every frame drawn whole, as on the
 // first frame of a change all over the screen. Otherwise the stage moves on one display frame
@@ -57,6 +65,7 @@ void drawFrames(benchmark::State& state, Scene scene, bool full)
     }
     {
         bs::StageRenderer drawer(renderer, {});
+        retain(drawer);
         drawer.draw(stage, w, h);  // the pictures are made once, before the timing
         SDL_RenderFlush(renderer);
         for (auto _ : state) {

@@ -153,11 +153,18 @@ double StageRenderer::Affine::scale() const { return std::sqrt(std::abs(a * d - 
 
 StageView StageRenderer::draw(Stage& stage, int outW, int outH)
 {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(m_renderer);
-    if (!stage.started())
+    m_ops.clear();
+    m_opVertices.clear();
+    m_opIndices.clear();
+    if (!stage.started()) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(m_renderer);
+        m_whole = true;
+        m_damage.clear();
+        m_lastOps.clear();
         return {};
+    }
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
     ++m_frame;
     // The popups' art made ahead is kept on top, or it would push out what the screen shows.
@@ -169,7 +176,7 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
                   static_cast<int>(std::lround(stage.width() * view.scale)),
                   static_cast<int>(std::lround(stage.height() * view.scale))};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    m_stageClip = clip;
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
     // First a pass that only lists the pictures not yet made at their sizes, then the drawing.
     std::vector<ArtJob> wanted;
@@ -180,8 +187,213 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     drawClip(stage.root(), root);
     if (stage.ads().bannerShown())
         drawBanner(view, stage.width());
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    present(outW, outH);
     return view;
+}
+
+void StageRenderer::invalidate() { m_forceWhole = true; }
+
+namespace {
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// The output pixels a quad of float corners may touch, a pixel wider each way.
+SDL_Rect around(float x0, float y0, float x1, float y1)
+{
+    const int l = static_cast<int>(std::floor(std::min(x0, x1))) - 1, t = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
+    const int r = static_cast<int>(std::ceil(std::max(x0, x1))) + 1, b = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
+    return {l, t, r - l, b - t};
+}
+
+}  // namespace
+
+bool StageRenderer::sameOp(std::size_t i) const
+{
+    const Op &a = m_ops[i], &b = m_lastOps[i];
+    if (a.kind != b.kind || a.texture != b.texture || std::memcmp(&a.color, &b.color, sizeof a.color) != 0 ||
+        std::memcmp(&a.rect, &b.rect, sizeof a.rect) != 0 || std::memcmp(&a.dst, &b.dst, sizeof a.dst) != 0 ||
+        a.angle != b.angle || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+        return false;
+    return std::memcmp(m_opVertices.data() + a.firstVertex, m_lastOpVertices.data() + b.firstVertex,
+                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
+           std::memcmp(m_opIndices.data() + a.firstIndex, m_lastOpIndices.data() + b.firstIndex,
+                       sizeof(int) * static_cast<std::size_t>(a.indexCount)) == 0;
+}
+
+void StageRenderer::present(int outW, int outH)
+{
+    // What changed since the last frame: the places of the drawing steps that differ, before and
+    // after. A target that keeps its pixels (a software window) then needs only those redrawn.
+    m_damage.clear();
+    bool whole = m_forceWhole || !m_retained || outW != m_lastW || outH != m_lastH || m_ops.size() != m_lastOps.size() ||
+                 std::memcmp(&m_stageClip, &m_lastClip, sizeof m_stageClip) != 0;
+    if (!whole) {
+        auto add = [&](SDL_Rect r) {
+            if (!SDL_IntersectRect(&r, &m_stageClip, &r))
+                return;
+            // Overlapping places merge; past a handful they all merge.
+            for (std::size_t k = 0; k < m_damage.size(); ++k)
+                if (SDL_HasIntersection(&m_damage[k], &r)) {
+                    r = unite(r, m_damage[k]);
+                    m_damage.erase(m_damage.begin() + static_cast<std::ptrdiff_t>(k));
+                    k = static_cast<std::size_t>(-1);
+                }
+            m_damage.push_back(r);
+            if (m_damage.size() > 8) {
+                SDL_Rect all = m_damage.front();
+                for (const SDL_Rect& d : m_damage)
+                    all = unite(all, d);
+                m_damage.assign(1, all);
+            }
+        };
+        for (std::size_t i = 0; i < m_ops.size(); ++i)
+            if (!sameOp(i)) {
+                add(m_ops[i].bounds);
+                add(m_lastOps[i].bounds);
+            }
+        // A stretched copy cut by the edge of a redrawn place could land a pixel off from the
+        // rest of it: the place takes in all of it.
+        for (int pass = 0; pass < 8; ++pass) {
+            bool grew = false;
+            for (const Op& op : m_ops) {
+                SDL_Rect b;
+                if (!op.stretched || !SDL_IntersectRect(&op.bounds, &m_stageClip, &b))
+                    continue;
+                for (const SDL_Rect& d : m_damage) {
+                    SDL_Rect in;
+                    if (SDL_IntersectRect(&b, &d, &in) && !SDL_RectEquals(&in, &b)) {
+                        add(b);
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+            if (!grew)
+                break;
+        }
+        long changed = 0;
+        for (const SDL_Rect& d : m_damage)
+            changed += area(d);
+        whole = changed * 10 > area(m_stageClip) * 4;
+    }
+    m_forceWhole = false;
+    m_whole = whole;
+    if (whole) {
+        m_damage.assign(1, SDL_Rect{0, 0, outW, outH});
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderSetClipRect(m_renderer, &m_stageClip);
+        for (const Op& op : m_ops)
+            play(op);
+    } else {
+        for (const SDL_Rect& d : m_damage) {
+            SDL_RenderSetClipRect(m_renderer, &d);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+            SDL_RenderFillRect(m_renderer, &d);
+            for (const Op& op : m_ops)
+                if (SDL_HasIntersection(&op.bounds, &d))
+                    play(op);
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_lastOps.swap(m_ops);
+    m_lastOpVertices.swap(m_opVertices);
+    m_lastOpIndices.swap(m_opIndices);
+    m_lastW = outW;
+    m_lastH = outH;
+    m_lastClip = m_stageClip;
+}
+
+void StageRenderer::play(const Op& op)
+{
+    switch (op.kind) {
+    case Op::Fill:
+        // An opaque fill is a plain store: blending it would only cost.
+        SDL_SetRenderDrawBlendMode(m_renderer, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRect(m_renderer, &op.rect);
+        break;
+    case Op::Shape:
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_renderer, nullptr, m_opVertices.data() + op.firstVertex, op.vertexCount,
+                           m_opIndices.data() + op.firstIndex, op.indexCount);
+        break;
+    case Op::Copy:
+    case Op::Turned:
+        SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+        SDL_SetTextureAlphaMod(op.texture, op.color.a);
+        if (op.kind == Op::Copy)
+            SDL_RenderCopyF(m_renderer, op.texture, nullptr, &op.dst);
+        else
+            SDL_RenderCopyExF(m_renderer, op.texture, nullptr, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
+        break;
+    }
+}
+
+void StageRenderer::recordFill(const SDL_Rect& rect, SDL_Color color)
+{
+    Op op;
+    op.kind = Op::Fill;
+    op.color = color;
+    op.rect = rect;
+    op.bounds = rect;
+    m_ops.push_back(op);
+}
+
+void StageRenderer::recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices)
+{
+    if (vertices.empty())
+        return;
+    Op op;
+    op.kind = Op::Shape;
+    op.firstVertex = static_cast<int>(m_opVertices.size());
+    op.vertexCount = static_cast<int>(vertices.size());
+    op.firstIndex = static_cast<int>(m_opIndices.size());
+    op.indexCount = static_cast<int>(indices.size());
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    op.bounds = around(x0, y0, x1, y1);
+    m_opVertices.insert(m_opVertices.end(), vertices.begin(), vertices.end());
+    m_opIndices.insert(m_opIndices.end(), indices.begin(), indices.end());
+    m_ops.push_back(op);
+}
+
+void StageRenderer::recordCopy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, double angle)
+{
+    Op op;
+    op.kind = angle == 0 ? Op::Copy : Op::Turned;
+    op.texture = texture;
+    op.color = tint;
+    op.dst = dst;
+    op.angle = angle;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (angle == 0) {
+        op.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        op.stretched = static_cast<int>(dst.w) != tw || static_cast<int>(dst.h) != th;
+    } else {
+        const double r = angle * M_PI / 180.0, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+        const float hw = static_cast<float>((cs * dst.w + sn * dst.h) / 2), hh = static_cast<float>((sn * dst.w + cs * dst.h) / 2);
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+        op.bounds = around(cx - hw - 1, cy - hh - 1, cx + hw + 1, cy + hh + 1);
+        op.stretched = true;
+    }
+    m_ops.push_back(op);
 }
 
 void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
@@ -201,10 +413,8 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
     LookStyle style = clip.def().look.resolve(clip.currentLabel());
     // An open popup dims the stage beneath it; only the picture changes, never a hit. The
     // listing pass draws nothing.
-    if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted) {
-        SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
-        SDL_RenderFillRect(m_renderer, nullptr);
-    }
+    if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted)
+        recordFill(m_stageClip, kPopupScrim);
     drawLook(clip, style, clip.box().w, clip.box().h, m);
     clip.forEachChildBottomUp([&](const Clip& child) { drawClip(child, m); });
 }
@@ -356,6 +566,7 @@ void StageRenderer::makeRoom(std::size_t pixels)
         if (oldest == m_art.end())
             return;
         SDL_DestroyTexture(oldest->second.texture);
+        m_forceWhole = true;  // a new texture may come where this one was
         m_artPixels -= oldest->second.pixels;
         m_art.erase(oldest);
     }
@@ -571,21 +782,24 @@ void StageRenderer::drawArt(const std::string& file, double w, double h, const A
     SDL_Texture* t = art(job);
     if (!t)
         return;
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     if (!turned) {
+        // On whole pixels, and pixel for pixel unless its motion stretches it.
         const SDL_FPoint p0 = posed.apply({0, 0}), p1 = posed.apply({w, h});
-        const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
-        SDL_RenderCopyF(m_renderer, t, nullptr, &dst);
+        float dw = p1.x - p0.x, dh = p1.y - p0.y;
+        if (std::abs(dw - static_cast<float>(tw)) < 1 && std::abs(dh - static_cast<float>(th)) < 1) {
+            dw = static_cast<float>(tw);
+            dh = static_cast<float>(th);
+        }
+        const SDL_FPoint c = posed.apply({w / 2, h / 2});
+        recordCopy(t, {std::round(c.x - dw / 2), std::round(c.y - dh / 2), dw, dh}, tint);
         return;
     }
     // Copied pixel for pixel, centred where the box's centre goes.
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     const SDL_FPoint c = posed.apply({w / 2, h / 2});
-    const SDL_Rect dst{static_cast<int>(std::lround(c.x - tw / 2.0)), static_cast<int>(std::lround(c.y - th / 2.0)), tw,
-                       th};
-    SDL_RenderCopy(m_renderer, t, nullptr, &dst);
+    recordCopy(t, {std::round(c.x - tw / 2.0f), std::round(c.y - th / 2.0f), static_cast<float>(tw), static_cast<float>(th)},
+               tint);
 }
 
 std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& outline, const Affine& m)
@@ -603,11 +817,8 @@ std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& out
 
 void StageRenderer::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
 {
-    // An opaque fill is a plain store: blending it would only cost.
-    SDL_SetRenderDrawBlendMode(m_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRects(m_renderer, rects, count);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < count; ++i)
+        recordFill(rects[i], color);
 }
 
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
@@ -635,8 +846,7 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
         m_indices.push_back(1 + i);
         m_indices.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    recordShape(m_vertices, m_indices);
 }
 
 void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
@@ -671,8 +881,7 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
         int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
         m_indices.insert(m_indices.end(), {o0, o1, i0, i0, o1, i1});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    recordShape(m_vertices, m_indices);
 }
 
 TTF_Font* StageRenderer::font(int pixels)
@@ -705,6 +914,7 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
         for (auto& [k, t] : m_texts)
             SDL_DestroyTexture(t.texture);
         m_texts.clear();
+        m_forceWhole = true;
     }
     Text t;
     // White, so one texture serves every caption colour through the vertex tint.
@@ -756,19 +966,17 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
 
 void StageRenderer::copyTexture(SDL_Texture* texture, const Rect& box, const Affine& m, SDL_Color tint)
 {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
     if (upright(m.a, m.b, m.c, m.d)) {
         const SDL_FPoint p0 = m.apply({box.x, box.y}), p1 = m.apply({box.x + box.w, box.y + box.h});
-        const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        recordCopy(texture, {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, tint);
         return;
     }
     // Turned about the box's centre by SDL's own rotation, which is safe at any size.
     const SDL_FPoint c = m.apply({box.x + box.w / 2, box.y + box.h / 2});
     const float dw = static_cast<float>(std::hypot(m.a, m.b) * box.w), dh = static_cast<float>(std::hypot(m.c, m.d) * box.h);
     const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
-    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, std::atan2(m.b, m.a) * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
+    const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    recordCopy(texture, dst, tint, angle == 0 ? 360 : angle);
 }
 
 void StageRenderer::drawBanner(const StageView& view, double stageW)

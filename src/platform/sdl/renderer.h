@@ -66,8 +66,18 @@ public:
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears the whole output and draws the stage fitted into it; returns where it went.
+    // Clears the whole output and draws the stage fitted into it; returns where it went. On a
+    // retained target only the places that changed since the last draw are drawn again.
     StageView draw(Stage& stage, int outW, int outH);
+    // The target keeps its pixels from one draw to the next (a software renderer's window or
+    // surface), so a draw may redraw only what changed.
+    void setRetained(bool retained) { m_retained = retained; }
+    // The next draw is drawn whole (the target lost its pixels).
+    void invalidate();
+    // Where the last draw drew: the whole output, or the places that changed (none when nothing
+    // did).
+    bool drewWhole() const { return m_whole; }
+    const std::vector<SDL_Rect>& damage() const { return m_damage; }
 
     // Makes the pictures of these clip classes and of every clip they may show, at the size an
     // output of outW x outH draws them, on helper threads of low priority: a popup's first frame
@@ -134,6 +144,25 @@ private:
     SDL_Texture* keep(const ArtJob& job, Raster&& raster);
     void makeRoom(std::size_t pixels);
     void rasteriseMissing(std::vector<ArtJob> jobs);
+
+    // One drawing step of a frame, kept until the next frame to tell what changed.
+    struct Op {
+        enum Kind : std::uint8_t { Fill, Shape, Copy, Turned } kind = Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{};  // fill colour or tint
+        SDL_Rect rect{};    // a fill's pixels
+        SDL_FRect dst{};    // a copy's
+        double angle = 0;   // a turned copy's, degrees
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // a shape's triangles
+        SDL_Rect bounds{};      // the output pixels it may touch
+        bool stretched = false;  // a copy not pixel for pixel
+    };
+    void recordFill(const SDL_Rect& rect, SDL_Color color);
+    void recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void recordCopy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, double angle = 0);
+    bool sameOp(std::size_t i) const;
+    void present(int outW, int outH);
+    void play(const Op& op);
     void stopPreparing();
     void adoptPrepared();
 
@@ -161,6 +190,15 @@ private:
     std::atomic<bool> m_preparing{false};
     std::mutex m_preparedLock;
     std::vector<std::pair<ArtJob, Raster>> m_prepared;
+    std::vector<Op> m_ops, m_lastOps;
+    std::vector<SDL_Vertex> m_opVertices, m_lastOpVertices;
+    std::vector<int> m_opIndices, m_lastOpIndices;
+    SDL_Rect m_stageClip{}, m_lastClip{};
+    int m_lastW = 0, m_lastH = 0;
+    bool m_retained = false;
+    bool m_forceWhole = true;
+    bool m_whole = true;
+    std::vector<SDL_Rect> m_damage;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };

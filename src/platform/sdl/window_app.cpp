@@ -60,6 +60,11 @@ public:
         : m_engine(engine), m_window(window), m_renderer(renderer), m_windowed(windowed),
           m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
+        // SDL's software renderer draws straight into the window's pixels, which stay from one
+        // frame to the next: a frame may redraw and send only what changed.
+        SDL_RendererInfo info;
+        m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m_drawer.setRetained(m_software);
     }
     ~Window()
     {
@@ -302,12 +307,15 @@ private:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
                 release(std::nullopt);
             if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                 m_dirty = true;
+                m_drawer.invalidate();
+            }
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             m_dirty = true;
+            m_drawer.invalidate();
             break;
         default:
             break;
@@ -371,7 +379,13 @@ private:
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
         m_drawer.draw(m_engine.stage(), ow, oh);
-        SDL_RenderPresent(m_renderer);
+        if (!m_software || m_drawer.drewWhole()) {
+            SDL_RenderPresent(m_renderer);
+        } else if (!m_drawer.damage().empty()) {
+            SDL_RenderFlush(m_renderer);
+            const std::vector<SDL_Rect>& damage = m_drawer.damage();
+            SDL_UpdateWindowSurfaceRects(m_window, damage.data(), static_cast<int>(damage.size()));
+        }
         m_dirty = false;
         // The popups' art is made once the frame shows, for each size of output, so that
         // opening one costs a frame rather than the making of its pictures.
@@ -405,6 +419,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     SDL_Rect m_windowed;
+    bool m_software = false;
     StageRenderer m_drawer;
     int m_preparedW = 0, m_preparedH = 0;  // the output size the popups' art was made for
     SDL_Cursor* m_hand = nullptr;

@@ -1,0 +1,105 @@
+// A renderer drawing into a target that keeps its pixels redraws only what changed: frame after
+// frame, what it shows must be what a whole redraw of the same moment shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+#include "mini_stage.h"
+#include "stage_picture.h"
+
+namespace bs {
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+class PartialRedraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(m_target) << SDL_GetError();
+        m_renderer = SDL_CreateSoftwareRenderer(m_target.get());
+        ASSERT_TRUE(m_renderer) << SDL_GetError();
+        m_drawer = std::make_unique<StageRenderer>(m_renderer, StageRenderer::Warn{});
+        m_drawer->setRetained(true);
+    }
+    void TearDown() override
+    {
+        m_drawer.reset();
+        if (m_renderer)
+            SDL_DestroyRenderer(m_renderer);
+    }
+    // Draws the frame into the kept target, and checks it against the same moment drawn whole;
+    // returns the share of the output redrawn.
+    double frame(const std::string& step) { return frameOf(app.stage(), step); }
+    double frameOf(Stage& stage, const std::string& step)
+    {
+        SCOPED_TRACE(step);
+        m_drawer->draw(stage, kW, kH);
+        SDL_RenderFlush(m_renderer);
+        std::string error;
+        SurfacePtr whole = renderStage(stage, kW, kH, error);
+        EXPECT_TRUE(whole) << error;
+        if (!whole)
+            return 1;
+        int off = 0;
+        SDL_Rect all{0, 0, kW, kH};
+        test::forEachPixel(all, [&](int x, int y) { off += test::differs(test::at(*m_target, x, y), test::at(*whole, x, y), 8); });
+        EXPECT_EQ(off, 0) << "pixels unlike a whole redraw";
+        if (m_drawer->drewWhole())
+            return 1;
+        long changed = 0;
+        for (const SDL_Rect& d : m_drawer->damage())
+            changed += static_cast<long>(d.w) * d.h;
+        return static_cast<double>(changed) / (kW * kH);
+    }
+
+    test::Harness app;
+    SurfacePtr m_target;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<StageRenderer> m_drawer;
+};
+
+// A small box moved over a plain ground: only where it was and where it is are redrawn, and
+// nothing of it stays behind.
+TEST_F(PartialRedraw, AMovedClipLeavesNothingWhereItWas)
+{
+    test::MiniStage mini(R"({"classes": [
+      {"class": "Root", "size": [400, 300], "look": {"shape": "rect", "fill": "#203040"},
+       "children": [{"name": "box", "class": "Box", "rect": [50, 50, 40, 40]}]},
+      {"class": "Box", "look": {"shape": "rect", "fill": "#ff0000"}}]})");
+    frameOf(*mini.stage, "first");
+    Clip& box = mini.root().at("box");
+    for (Point to : {Point{60, 50}, Point{200, 120}, Point{205, 118}}) {
+        box.setPosition(to.x, to.y);
+        EXPECT_LT(frameOf(*mini.stage, "at " + std::to_string(to.x) + "," + std::to_string(to.y)), 0.1);
+    }
+}
+
+TEST_F(PartialRedraw, ThePlayButtonsPulseRedrawsLittleAndLeavesNoTrace)
+{
+    app.until("playfrom playButton 84");
+    frame("first");
+    // A second of the pulse, a frame at a time: the button grows and shrinks back.
+    for (int i = 0; i < 30; ++i) {
+        app.run("frames 1");
+        EXPECT_LT(frame("pulse frame " + std::to_string(i)), 0.05);
+    }
+}
+
+TEST_F(PartialRedraw, ScreensAndPopupsComeOutAsWholeRedrawsDo)
+{
+    app.run("wait 3000");
+    frame("start");
+    for (const char* step : {"tap playButton\nsettle", "click 640 100\nframes 1", "frames 5", "tap selectBuckleLeft\nframes 1",
+                             "tap areaMenuList.menuItemBoost\nsettle", "tap buckleListLeft.boostRB\nframes 2", "settle",
+                             "tap buckleListLeft.boostActiveButton\nframes 3", "frames 3", "wait 1500", "tap revolveOn\nframes 1",
+                             "settle"}) {
+        app.run(step);
+        frame(step);
+    }
+}
+
+}  // namespace
+}  // namespace bs
