@@ -77,14 +77,25 @@ TEST_F(PartialRedraw, AMovedClipLeavesNothingWhereItWas)
     }
 }
 
+// While the start screen waits for its play button, the button breathes; then it stands ready,
+// its timeline still looping, and nothing on the screen moves.
 TEST_F(PartialRedraw, ThePlayButtonsPulseRedrawsLittleAndLeavesNoTrace)
 {
-    app.until("playfrom playButton 84");
+    app.run("frames 2");
     frame("first");
-    // A second of the pulse, a frame at a time: the button grows and shrinks back.
+    double redrawn = 0;
     for (int i = 0; i < 30; ++i) {
         app.run("frames 1");
-        EXPECT_LT(frame("pulse frame " + std::to_string(i)), 0.05);
+        const double share = frame("pulse frame " + std::to_string(i));
+        EXPECT_LT(share, 0.05);
+        redrawn += share;
+    }
+    EXPECT_GT(redrawn, 0) << "the button did not pulse";
+    app.until("playfrom playButton 84");
+    frame("ready");
+    for (int i = 0; i < 5; ++i) {
+        app.run("frames 1");
+        EXPECT_EQ(frame("ready frame " + std::to_string(i)), 0) << "redrawn though nothing moved";
     }
 }
 
