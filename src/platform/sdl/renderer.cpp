@@ -221,6 +221,8 @@ bool StageRenderer::sameOp(std::size_t i) const
         std::memcmp(&a.rect, &b.rect, sizeof a.rect) != 0 || std::memcmp(&a.dst, &b.dst, sizeof a.dst) != 0 ||
         a.angle != b.angle || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
         return false;
+    if (a.kind != Op::Shape)
+        return true;
     return std::memcmp(m_opVertices.data() + a.firstVertex, m_lastOpVertices.data() + b.firstVertex,
                        sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
            std::memcmp(m_opIndices.data() + a.firstIndex, m_lastOpIndices.data() + b.firstIndex,
