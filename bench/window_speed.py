@@ -2,10 +2,11 @@
 """Window figures of one or more beltsim builds, measured side by side under a virtual display.
 
     python3 bench/window_speed.py [--runs N] [--first-frame | --rest | --menu] [--screen WxH] [--fullscreen]
-                                  [LABEL=]BINARY ...
+                                  [--wm COMMAND] [LABEL=]BINARY ...
 
-Starts its own Xvfb (1280x1024x24 unless --screen says; no window manager) and, for each run,
-each binary in turn (with --fullscreen, started with --fullscreen):
+Starts its own Xvfb (1280x1024x24 unless --screen says; no window manager unless --wm starts one,
+such as openbox) and, for each run, each binary in turn (with --fullscreen, started with
+--fullscreen):
 
   first frame   process start until the window's centre pixel on the screen first changes
                 (the screen is polled with XGetImage every 0.2 ms);
@@ -379,6 +380,7 @@ def main():
     ap.add_argument("--menu", action="store_true", help="measure only the first open of the buckle menu")
     ap.add_argument("--screen", default="1280x1024", help="the virtual screen's size, WxH")
     ap.add_argument("--fullscreen", action="store_true", help="start each binary with --fullscreen")
+    ap.add_argument("--wm", help="a window manager to start on the virtual screen first")
     ap.add_argument("binaries", nargs="+", metavar="[LABEL=]BINARY")
     args = ap.parse_args()
     if args.fullscreen:
@@ -391,6 +393,11 @@ def main():
     shim_dir = tempfile.TemporaryDirectory()
     shim = build_shim(shim_dir.name)
     xvfb, display = start_xvfb(args.screen)
+    wm = None
+    if args.wm:
+        wm = subprocess.Popen([args.wm], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        time.sleep(1)
     figures = {label: {"first": [], "cpu": [], "rss": [], "tap": [], "rest": [], "menu": []} for label, _ in builds}
     try:
         x = X(display)
@@ -419,6 +426,8 @@ def main():
                 print(f"run {run} {label}: first frame {fmt(first, 'ms')}, idle CPU {cpu:.1f} %, RSS {rss:.0f} MB, "
                       f"tap to sound {', '.join(fmt(t, 'ms') for t in taps)}", flush=True)
     finally:
+        if wm:
+            stop(wm)
         xvfb.terminate()
         xvfb.wait()
         shim_dir.cleanup()
