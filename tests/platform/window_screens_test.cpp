@@ -168,28 +168,36 @@ protected:
             std::cerr << "pictures and trace kept in " << m_dir << "\n";
     }
 
-    // A bare X server: no window manager ever starts on it.
+    // A bare X server: no window manager ever starts on it. Its number is picked away from the
+    // low ones that other tests' servers take by themselves at the same moment (two servers
+    // finding one free number together both answer to it); a taken number is passed over.
     void startServer()
     {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const std::string fd = std::to_string(fds[1]);
-        const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-        m_server = std::make_unique<Child>([&] {
+        for (int attempt = 0, number = 200 + ::getpid() % 700; attempt < 20; ++attempt, ++number) {
+            int fds[2];
+            ASSERT_EQ(::pipe(fds), 0);
+            const std::string display = ":" + std::to_string(number), fd = std::to_string(fds[1]);
+            const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
+            auto server = std::make_unique<Child>([&] {
+                ::close(fds[0]);
+                int null = ::open("/dev/null", O_WRONLY);
+                ::dup2(null, STDERR_FILENO);
+                ::execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                         "-nolisten", "tcp", static_cast<char*>(nullptr));
+            });
+            ::close(fds[1]);
+            std::string ready;
+            char ch;
+            while (::read(fds[0], &ch, 1) == 1 && ch != '\n')
+                ready += ch;
             ::close(fds[0]);
-            int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDERR_FILENO);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-        });
-        ::close(fds[1]);
-        std::string number;
-        char ch;
-        while (::read(fds[0], &ch, 1) == 1 && ch != '\n')
-            number += ch;
-        ::close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        m_display = ":" + number;
+            if (ready == std::to_string(number)) {
+                m_server = std::move(server);
+                m_display = display;
+                return;
+            }
+        }
+        FAIL() << "Xvfb did not start";
     }
 
     void startApp()

@@ -52,10 +52,12 @@ private:
     bool m_ok = false;
 };
 
-// Draws the clip tree of a stage, then the advertising banner, onto an SDL renderer. Every
-// shape is a triangle list in output pixels, so turned clips (at any depth) come out turned.
-// Captions are cached as white textures and tinted by the vertex colour. Art (SVG) is rasterised
-// at the pixel size it is drawn at and cached per file and size for this renderer.
+// Draws the clip tree of a stage, then the advertising banner, onto an SDL renderer. A shape
+// that stands upright on the output is filled as rectangles, any other as a triangle list in
+// output pixels, so turned clips (at any depth) come out turned. Captions are cached as white
+// textures and tinted as they are copied. Art (SVG) is rasterised at the pixel size it is drawn
+// at, turned art turned already (SDL's software triangle blitter fails on large pictures), and
+// cached per file, size and angle for this renderer, the least recently drawn let go first.
 class StageRenderer {
 public:
     using Warn = std::function<void(const std::string&)>;
