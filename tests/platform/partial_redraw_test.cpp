@@ -13,52 +13,63 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
+// A software renderer's target with the stage drawn into it, frame after frame.
+struct Target {
+    explicit Target(bool retained)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr)
+    {
+        if (renderer) {
+            drawer = std::make_unique<StageRenderer>(renderer, StageRenderer::Warn{});
+            drawer->setRetained(retained);
+        }
+    }
+    ~Target()
+    {
+        drawer.reset();
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    void draw(Stage& stage)
+    {
+        drawer->draw(stage, kW, kH);
+        SDL_RenderFlush(renderer);
+    }
+
+    SurfacePtr surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<StageRenderer> drawer;
+};
+
 class PartialRedraw : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_TRUE(m_target) << SDL_GetError();
-        m_renderer = SDL_CreateSoftwareRenderer(m_target.get());
-        ASSERT_TRUE(m_renderer) << SDL_GetError();
-        m_drawer = std::make_unique<StageRenderer>(m_renderer, StageRenderer::Warn{});
-        m_drawer->setRetained(true);
-    }
-    void TearDown() override
-    {
-        m_drawer.reset();
-        if (m_renderer)
-            SDL_DestroyRenderer(m_renderer);
-    }
+    void SetUp() override { ASSERT_TRUE(m_kept.drawer && m_whole.drawer) << SDL_GetError(); }
     // Draws the frame into the kept target, and checks it against the same moment drawn whole;
     // returns the share of the output redrawn.
     double frame(const std::string& step) { return frameOf(app.stage(), step); }
     double frameOf(Stage& stage, const std::string& step)
     {
         SCOPED_TRACE(step);
-        m_drawer->draw(stage, kW, kH);
-        SDL_RenderFlush(m_renderer);
-        std::string error;
-        SurfacePtr whole = renderStage(stage, kW, kH, error);
-        EXPECT_TRUE(whole) << error;
-        if (!whole)
-            return 1;
+        m_kept.draw(stage);
+        m_whole.draw(stage);
         int off = 0;
         SDL_Rect all{0, 0, kW, kH};
-        test::forEachPixel(all, [&](int x, int y) { off += test::differs(test::at(*m_target, x, y), test::at(*whole, x, y), 8); });
+        test::forEachPixel(all, [&](int x, int y) {
+            off += test::differs(test::at(*m_kept.surface, x, y), test::at(*m_whole.surface, x, y), 8);
+        });
         EXPECT_EQ(off, 0) << "pixels unlike a whole redraw";
-        if (m_drawer->drewWhole())
+        if (m_kept.drawer->drewWhole())
             return 1;
         long changed = 0;
-        for (const SDL_Rect& d : m_drawer->damage())
+        for (const SDL_Rect& d : m_kept.drawer->damage())
             changed += static_cast<long>(d.w) * d.h;
         return static_cast<double>(changed) / (kW * kH);
     }
 
     test::Harness app;
-    SurfacePtr m_target;
-    SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<StageRenderer> m_drawer;
+    Target m_kept{true}, m_whole{false};
 };
 
 // A small box moved over a plain ground: only where it was and where it is are redrawn, and
