@@ -2,6 +2,7 @@
 // frame, what it shows must be what a whole redraw of the same moment shows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "harness.h"
@@ -55,10 +56,15 @@ protected:
         m_kept.draw(stage);
         m_whole.draw(stage);
         int off = 0;
-        SDL_Rect all{0, 0, kW, kH};
-        test::forEachPixel(all, [&](int x, int y) {
-            off += test::differs(test::at(*m_kept.surface, x, y), test::at(*m_whole.surface, x, y), 8);
-        });
+        const SDL_Surface &kept = *m_kept.surface, &whole = *m_whole.surface;
+        for (int y = 0; y < kH; ++y) {
+            // Most rows come out the same to the byte.
+            if (std::memcmp(static_cast<const Uint8*>(kept.pixels) + y * kept.pitch,
+                            static_cast<const Uint8*>(whole.pixels) + y * whole.pitch, kW * 4) == 0)
+                continue;
+            for (int x = 0; x < kW; ++x)
+                off += test::differs(test::at(kept, x, y), test::at(whole, x, y), 8);
+        }
         EXPECT_EQ(off, 0) << "pixels unlike a whole redraw";
         if (m_kept.drawer->drewWhole())
             return 1;
