@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Window figures of one or more beltsim builds, measured side by side under a virtual display.
 
-    python3 bench/window_speed.py [--runs N] [--first-frame] [LABEL=]BINARY ...
+    python3 bench/window_speed.py [--runs N] [--first-frame | --rest | --menu] [--screen WxH] [--fullscreen]
+                                  [--wm COMMAND] [LABEL=]BINARY ...
 
-Starts its own Xvfb (1280x1024x24) and, for each run, each binary in turn:
+Starts its own Xvfb (1280x1024x24 unless --screen says; no window manager unless --wm starts one,
+such as openbox) and, for each run, each binary in turn (with --fullscreen, started with
+--fullscreen):
 
   first frame   process start until the window's centre pixel on the screen first changes
                 (the screen is polled with XGetImage every 0.2 ms);
@@ -20,7 +23,11 @@ Starts its own Xvfb (1280x1024x24) and, for each run, each binary in turn:
                 (silence at the start of its file) is printed apart: it is part of the latency.
 
 With --first-frame only the first frame is measured (a run takes about a second), for the many
-runs a noisy machine needs. Prints each run's figures, then the median of every figure per binary. A BINARY may be a
+runs a noisy machine needs. With --rest only the start screen at rest is measured: 4 s after the
+first frame, user+system CPU over 10 s while the play button pulses. With --menu only the first
+open of the buckle menu: on the Desire screen (entered 3 s before) the left slot selector is
+clicked, and the time runs from just before the button release is sent until the screen's centre
+pixel changes (the menu and the dimming behind it show), the screen polled every 0.2 ms. Prints each run's figures, then the median of every figure per binary. A BINARY may be a
 wrapper script that ends in `exec beltsim` (to set SDL_RENDER_DRIVER, for instance).
 Needs Xvfb and xdotool (scripts/setup.sh installs them).
 """
@@ -40,6 +47,8 @@ import wave
 STAGE_W, STAGE_H = 1280, 720
 PLAY_BUTTON = (640, 505)  # centre of the start screen's play button, stage pixels
 REVOLVE = (640, 665)      # centre of the Desire screen's REVOLVE button
+SELECT_LEFT = (75, 375)   # centre of the Desire screen's left slot selector
+MENU_SPOT = (640, 380)    # a point the buckle menu covers, far from the selector
 TAP_SOUND = "revoleOnBlankSound"
 SILENCE = 64              # a sample below this magnitude counts as silence
 CLK_TCK = os.sysconf("SC_CLK_TCK")
@@ -70,6 +79,10 @@ class X:
         if not self.dpy:
             sys.exit("window_speed: cannot open display " + display)
         self.root = self.xlib.XDefaultRootWindow(self.dpy)
+        self.xlib.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xlib.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.width = self.xlib.XDisplayWidth(self.dpy, 0)
+        self.height = self.xlib.XDisplayHeight(self.dpy, 0)
 
     def pixel(self, x, y):
         img = self.xlib.XGetImage(self.dpy, self.root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
@@ -95,9 +108,9 @@ class X:
         self.xlib.XSync(self.dpy, 0)
 
 
-def start_xvfb():
+def start_xvfb(screen):
     r, w = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp"],
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", screen + "x24", "-br", "-nolisten", "tcp"],
                             pass_fds=(w,), stderr=subprocess.DEVNULL)
     os.close(w)
     number = b""
@@ -141,11 +154,14 @@ def rss_mb(pid):
     return float("nan")
 
 
+ARGS = []  # given to every binary started
+
+
 def launch(binary, display, audio, extra_env=None):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER=audio)
     env.pop("WAYLAND_DISPLAY", None)
     env.update(extra_env or {})
-    return subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return subprocess.Popen([binary] + ARGS, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def stop(proc):
@@ -159,11 +175,12 @@ def stop(proc):
 
 def start_timed(binary, display, x):
     """Starts the app; returns it and the time from its start to its first frame on the screen."""
-    blank = x.pixel(640, 512)
+    cx, cy = x.width // 2, x.height // 2
+    blank = x.pixel(cx, cy)
     t0 = time.monotonic()
     proc = launch(binary, display, "dummy")
     while time.monotonic() - t0 < 10:
-        if x.pixel(640, 512) != blank:
+        if x.pixel(cx, cy) != blank:
             return proc, (time.monotonic() - t0) * 1000
         time.sleep(0.0002)
     return proc, None
@@ -191,6 +208,45 @@ def idle_run(binary, display, x):
     finally:
         stop(proc)
     return first, 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0), rss
+
+
+def rest_run(binary, display, x):
+    """CPU share on the start screen at rest, the play button pulsing."""
+    proc, _ = start_timed(binary, display, x)
+    try:
+        time.sleep(4)
+        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
+        time.sleep(10)
+        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+    finally:
+        stop(proc)
+        time.sleep(0.3)
+    return 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
+
+
+def menu_run(binary, display, x):
+    """Tap on the left slot selector until the buckle menu's first frame shows."""
+    proc, _ = start_timed(binary, display, x)
+    try:
+        geometry = window_geometry(display)
+        time.sleep(4)
+        x.click(*to_screen(geometry, PLAY_BUTTON))
+        time.sleep(3)
+        spot = to_screen(geometry, MENU_SPOT)
+        x.move(*to_screen(geometry, SELECT_LEFT))
+        before = x.pixel(*spot)
+        x.button(True)
+        time.sleep(0.03)
+        released = time.monotonic()
+        x.button(False)
+        while time.monotonic() - released < 5:
+            if x.pixel(*spot) != before:
+                return (time.monotonic() - released) * 1000
+            time.sleep(0.0002)
+        return None
+    finally:
+        stop(proc)
+        time.sleep(0.3)
 
 
 class StreamReader(threading.Thread):
@@ -320,8 +376,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--first-frame", action="store_true", help="measure only start to first frame")
+    ap.add_argument("--rest", action="store_true", help="measure only the start screen's CPU share at rest")
+    ap.add_argument("--menu", action="store_true", help="measure only the first open of the buckle menu")
+    ap.add_argument("--screen", default="1280x1024", help="the virtual screen's size, WxH")
+    ap.add_argument("--fullscreen", action="store_true", help="start each binary with --fullscreen")
+    ap.add_argument("--wm", help="a window manager to start on the virtual screen first")
     ap.add_argument("binaries", nargs="+", metavar="[LABEL=]BINARY")
     args = ap.parse_args()
+    if args.fullscreen:
+        ARGS.append("--fullscreen")
     builds = []
     for spec in args.binaries:
         label, _, path = spec.rpartition("=")
@@ -329,14 +392,29 @@ def main():
 
     shim_dir = tempfile.TemporaryDirectory()
     shim = build_shim(shim_dir.name)
-    xvfb, display = start_xvfb()
-    figures = {label: {"first": [], "cpu": [], "rss": [], "tap": []} for label, _ in builds}
+    xvfb, display = start_xvfb(args.screen)
+    wm = None
+    if args.wm:
+        wm = subprocess.Popen([args.wm], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        time.sleep(1)
+    figures = {label: {"first": [], "cpu": [], "rss": [], "tap": [], "rest": [], "menu": []} for label, _ in builds}
     try:
         x = X(display)
         for run in range(1, args.runs + 1):
             for label, path in builds:
                 if args.first_frame:
                     figures[label]["first"].append(first_frame_run(path, display, x))
+                    continue
+                if args.rest or args.menu:
+                    f = figures[label]
+                    if args.rest:
+                        f["rest"].append(rest_run(path, display, x))
+                    if args.menu:
+                        f["menu"].append(menu_run(path, display, x))
+                    print(f"run {run} {label}: " + ", ".join(
+                        ([f"start screen at rest {fmt(f['rest'][-1], '%')}"] if args.rest else []) +
+                        ([f"first menu open {fmt(f['menu'][-1], 'ms')}"] if args.menu else [])), flush=True)
                     continue
                 first, cpu, rss = idle_run(path, display, x)
                 taps = latency_run(path, display, x, shim)
@@ -348,10 +426,19 @@ def main():
                 print(f"run {run} {label}: first frame {fmt(first, 'ms')}, idle CPU {cpu:.1f} %, RSS {rss:.0f} MB, "
                       f"tap to sound {', '.join(fmt(t, 'ms') for t in taps)}", flush=True)
     finally:
+        if wm:
+            stop(wm)
         xvfb.terminate()
         xvfb.wait()
         shim_dir.cleanup()
 
+    if args.rest or args.menu:
+        print(f"\nmedian of {args.runs} runs on a {args.screen} screen" + (", fullscreen" if args.fullscreen else ""))
+        for label, _ in builds:
+            f = figures[label]
+            print(f"{label:<16}" + ("" if not args.rest else f"start screen at rest {fmt(median(f['rest']), '%'):>9}  ")
+                  + ("" if not args.menu else f"first menu open {fmt(median(f['menu']), 'ms'):>9}"))
+        return
     if args.first_frame:
         for label, _ in builds:
             runs = sorted(v for v in figures[label]["first"] if v is not None)

@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox fonts-dejavu-core python3
   xvfb xauth xdotool x11-apps strace  # the window tests (x11-apps: xwd) and the window benchmark under bench/
+  openbox  # a window manager for the window benchmark's --wm
 )
 missing=()
 for p in "${packages[@]}"; do

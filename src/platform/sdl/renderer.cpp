@@ -8,9 +8,16 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <tuple>
+
+#include "platform/sdl/turned_picture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,8 +33,8 @@ constexpr int kCornerSteps = 8;
 constexpr double kCornerRadius = 24;
 constexpr int kEllipseSteps = 64;
 constexpr std::size_t kTextCacheLimit = 512;
-// Rasterised art kept per renderer: a window's worth of clips at a few sizes fits well inside.
-constexpr std::size_t kArtCachePixels = std::size_t{16} << 20;
+// Rasterised art kept per renderer: a few outputs' worth of pixels.
+constexpr std::size_t kArtCacheScreens = 4;
 constexpr int kArtMaxSide = 4096;
 constexpr SDL_Color kLetterbox{0, 0, 0, 255};
 constexpr SDL_Color kBannerFill{236, 236, 240, 255};
@@ -111,7 +118,8 @@ TtfSession::~TtfSession()
         TTF_Quit();
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(renderer), m_warn(std::move(warn))
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn, std::size_t artFloor)
+    : m_renderer(renderer), m_warn(std::move(warn)), m_artFloor(artFloor)
 {
     // SDL works out the processor's features on first use, without a lock. Pictures are made on
     // several threads at once, and if they were the first to ask, the answer could settle wrong
@@ -124,11 +132,14 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Warn warn) : m_renderer(ren
 
 StageRenderer::~StageRenderer()
 {
+    stopPreparing();
+    for (auto& [job, raster] : m_prepared)
+        SDL_FreeSurface(raster.surface);
     for (auto& [key, t] : m_texts)
         SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : m_art)
-        if (t)
-            SDL_DestroyTexture(t);
+    for (auto& [key, entry] : m_art)
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     for (auto& [px, f] : m_fonts)
         TTF_CloseFont(f);
 }
@@ -149,17 +160,30 @@ double StageRenderer::Affine::scale() const { return std::sqrt(std::abs(a * d - 
 
 StageView StageRenderer::draw(Stage& stage, int outW, int outH)
 {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(m_renderer);
-    if (!stage.started())
+    m_ops.clear();
+    m_opVertices.clear();
+    m_opIndices.clear();
+    if (!stage.started()) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(m_renderer);
+        m_whole = true;
+        m_damage.clear();
+        m_lastOps.clear();
         return {};
+    }
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
+    ++m_frame;
+    // The popups' art made ahead is kept on top, or it would push out what the screen shows.
+    m_artBudget = std::max(m_artFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
+                                           static_cast<std::size_t>(std::max(0, outH))) +
+                  m_preparedPixels;
+    adoptPrepared();
     // Nothing may spill into the bars.
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
                   static_cast<int>(std::lround(stage.width() * view.scale)),
                   static_cast<int>(std::lround(stage.height() * view.scale))};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    m_stageClip = clip;
     Affine root{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
     m_held = stage.heldControl();
     m_heldClear = false;
@@ -180,8 +204,215 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     drawClip(stage.root(), root);
     if (stage.ads().bannerShown())
         drawBanner(view, stage.width());
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    present(outW, outH);
     return view;
+}
+
+void StageRenderer::invalidate() { m_forceWhole = true; }
+
+namespace {
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// The output pixels a quad of float corners may touch, a pixel wider each way.
+SDL_Rect around(float x0, float y0, float x1, float y1)
+{
+    const int l = static_cast<int>(std::floor(std::min(x0, x1))) - 1, t = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
+    const int r = static_cast<int>(std::ceil(std::max(x0, x1))) + 1, b = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
+    return {l, t, r - l, b - t};
+}
+
+}  // namespace
+
+bool StageRenderer::sameOp(std::size_t i) const
+{
+    const Op &a = m_ops[i], &b = m_lastOps[i];
+    if (a.kind != b.kind || a.texture != b.texture || std::memcmp(&a.color, &b.color, sizeof a.color) != 0 ||
+        std::memcmp(&a.rect, &b.rect, sizeof a.rect) != 0 || std::memcmp(&a.dst, &b.dst, sizeof a.dst) != 0 ||
+        a.angle != b.angle || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+        return false;
+    if (a.kind != Op::Shape)
+        return true;
+    return std::memcmp(m_opVertices.data() + a.firstVertex, m_lastOpVertices.data() + b.firstVertex,
+                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
+           std::memcmp(m_opIndices.data() + a.firstIndex, m_lastOpIndices.data() + b.firstIndex,
+                       sizeof(int) * static_cast<std::size_t>(a.indexCount)) == 0;
+}
+
+void StageRenderer::present(int outW, int outH)
+{
+    // What changed since the last frame: the places of the drawing steps that differ, before and
+    // after. A target that keeps its pixels (a software window) then needs only those redrawn.
+    m_damage.clear();
+    bool whole = m_forceWhole || !m_retained || outW != m_lastW || outH != m_lastH || m_ops.size() != m_lastOps.size() ||
+                 std::memcmp(&m_stageClip, &m_lastClip, sizeof m_stageClip) != 0;
+    if (!whole) {
+        auto add = [&](SDL_Rect r) {
+            if (!SDL_IntersectRect(&r, &m_stageClip, &r))
+                return;
+            // Overlapping places merge; past a handful they all merge.
+            for (std::size_t k = 0; k < m_damage.size(); ++k)
+                if (SDL_HasIntersection(&m_damage[k], &r)) {
+                    r = unite(r, m_damage[k]);
+                    m_damage.erase(m_damage.begin() + static_cast<std::ptrdiff_t>(k));
+                    k = static_cast<std::size_t>(-1);
+                }
+            m_damage.push_back(r);
+            if (m_damage.size() > 8) {
+                SDL_Rect all = m_damage.front();
+                for (const SDL_Rect& d : m_damage)
+                    all = unite(all, d);
+                m_damage.assign(1, all);
+            }
+        };
+        for (std::size_t i = 0; i < m_ops.size(); ++i)
+            if (!sameOp(i)) {
+                add(m_ops[i].bounds);
+                add(m_lastOps[i].bounds);
+            }
+        // A stretched copy cut by the edge of a redrawn place could land a pixel off from the
+        // rest of it: the place takes in all of it.
+        for (int pass = 0; pass < 8; ++pass) {
+            bool grew = false;
+            for (const Op& op : m_ops) {
+                SDL_Rect b;
+                if (!op.stretched || !SDL_IntersectRect(&op.bounds, &m_stageClip, &b))
+                    continue;
+                for (const SDL_Rect& d : m_damage) {
+                    SDL_Rect in;
+                    if (SDL_IntersectRect(&b, &d, &in) && !SDL_RectEquals(&in, &b)) {
+                        add(b);
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+            if (!grew)
+                break;
+        }
+        long changed = 0;
+        for (const SDL_Rect& d : m_damage)
+            changed += area(d);
+        whole = changed * 10 > area(m_stageClip) * 4;
+    }
+    m_forceWhole = false;
+    m_whole = whole;
+    if (whole) {
+        m_damage.assign(1, SDL_Rect{0, 0, outW, outH});
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderSetClipRect(m_renderer, &m_stageClip);
+        for (const Op& op : m_ops)
+            play(op);
+    } else {
+        for (const SDL_Rect& d : m_damage) {
+            SDL_RenderSetClipRect(m_renderer, &d);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+            SDL_RenderFillRect(m_renderer, &d);
+            for (const Op& op : m_ops)
+                if (SDL_HasIntersection(&op.bounds, &d))
+                    play(op);
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_lastOps.swap(m_ops);
+    m_lastOpVertices.swap(m_opVertices);
+    m_lastOpIndices.swap(m_opIndices);
+    m_lastW = outW;
+    m_lastH = outH;
+    m_lastClip = m_stageClip;
+}
+
+void StageRenderer::play(const Op& op)
+{
+    switch (op.kind) {
+    case Op::Fill:
+        // An opaque fill is a plain store: blending it would only cost.
+        SDL_SetRenderDrawBlendMode(m_renderer, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRect(m_renderer, &op.rect);
+        break;
+    case Op::Shape:
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_renderer, nullptr, m_opVertices.data() + op.firstVertex, op.vertexCount,
+                           m_opIndices.data() + op.firstIndex, op.indexCount);
+        break;
+    case Op::Copy:
+    case Op::Turned:
+        SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+        SDL_SetTextureAlphaMod(op.texture, op.color.a);
+        if (op.kind == Op::Copy)
+            SDL_RenderCopyF(m_renderer, op.texture, nullptr, &op.dst);
+        else
+            SDL_RenderCopyExF(m_renderer, op.texture, nullptr, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
+        break;
+    }
+}
+
+void StageRenderer::recordFill(const SDL_Rect& rect, SDL_Color color)
+{
+    Op op;
+    op.kind = Op::Fill;
+    op.color = color;
+    op.rect = rect;
+    op.bounds = rect;
+    m_ops.push_back(op);
+}
+
+void StageRenderer::recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices)
+{
+    if (vertices.empty())
+        return;
+    Op op;
+    op.kind = Op::Shape;
+    op.firstVertex = static_cast<int>(m_opVertices.size());
+    op.vertexCount = static_cast<int>(vertices.size());
+    op.firstIndex = static_cast<int>(m_opIndices.size());
+    op.indexCount = static_cast<int>(indices.size());
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    op.bounds = around(x0, y0, x1, y1);
+    m_opVertices.insert(m_opVertices.end(), vertices.begin(), vertices.end());
+    m_opIndices.insert(m_opIndices.end(), indices.begin(), indices.end());
+    m_ops.push_back(op);
+}
+
+void StageRenderer::recordCopy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, double angle)
+{
+    Op op;
+    op.kind = angle == 0 ? Op::Copy : Op::Turned;
+    op.texture = texture;
+    op.color = tint;
+    op.dst = dst;
+    op.angle = angle;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (angle == 0) {
+        op.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        op.stretched = static_cast<int>(dst.w) != tw || static_cast<int>(dst.h) != th;
+    } else {
+        const double r = angle * M_PI / 180.0, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+        const float hw = static_cast<float>((cs * dst.w + sn * dst.h) / 2), hh = static_cast<float>((sn * dst.w + cs * dst.h) / 2);
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+        op.bounds = around(cx - hw - 1, cy - hh - 1, cx + hw + 1, cy + hh + 1);
+        op.stretched = true;
+    }
+    m_ops.push_back(op);
 }
 
 void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
@@ -201,10 +432,8 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
     LookStyle style = clip.def().look.resolve(clip.currentLabel());
     // An open popup dims the stage beneath it; only the picture changes, never a hit. The
     // listing pass draws nothing.
-    if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted) {
-        SDL_SetRenderDrawColor(m_renderer, kPopupScrim.r, kPopupScrim.g, kPopupScrim.b, kPopupScrim.a);
-        SDL_RenderFillRect(m_renderer, nullptr);
-    }
+    if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted)
+        recordFill(m_stageClip, kPopupScrim);
     const bool held = sinks(clip);
     const double shadeBefore = m_shade;
     if (held) {
@@ -359,12 +588,31 @@ void StageRenderer::drawShape(const LookStyle& style, double w, double h, const 
 
 namespace {
 
-std::string artKey(const std::string& file, int pw, int ph)
+std::string artKey(const std::string& file, int pw, int ph, int turn)
 {
-    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph);
+    return file + '@' + std::to_string(pw) + 'x' + std::to_string(ph) + (turn ? '/' + std::to_string(turn) : "");
+}
+
+// Whether a transform keeps the axes: no turn, no mirror.
+bool upright(double a, double b, double c, double d)
+{
+    return a > 0 && d > 0 && std::abs(b) < 1e-9 * a && std::abs(c) < 1e-9 * d;
 }
 
 }  // namespace
+
+StageRenderer::Raster StageRenderer::rasterise(const ArtJob& job)
+{
+    Raster r = rasterise(job.file, job.pw, job.ph);
+    if (r.surface && job.turn) {
+        SDL_Surface* turned = turnPicture(*r.surface, job.turn / 100.0);
+        SDL_FreeSurface(r.surface);
+        r.surface = turned;
+        if (!turned)
+            r.reason = SDL_GetError();
+    }
+    return r;
+}
 
 StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, int ph)
 {
@@ -382,16 +630,29 @@ StageRenderer::Raster StageRenderer::rasterise(const std::string& file, int pw, 
     return r;
 }
 
-SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster&& r)
+void StageRenderer::makeRoom(std::size_t pixels)
 {
-    std::size_t pixels = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
-    if (m_artPixels + pixels > kArtCachePixels) {
-        for (auto& [k, t] : m_art)
-            if (t)
-                SDL_DestroyTexture(t);
-        m_art.clear();
-        m_artPixels = 0;
+    // The least recently drawn go first; what this frame draws stays, even over the budget.
+    while (m_artPixels + pixels > m_artBudget) {
+        auto oldest = m_art.end();
+        for (auto it = m_art.begin(); it != m_art.end(); ++it)
+            if (it->second.pixels > 0 && it->second.used < m_frame &&
+                (oldest == m_art.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        if (oldest == m_art.end())
+            return;
+        SDL_DestroyTexture(oldest->second.texture);
+        m_forceWhole = true;  // a new texture may come where this one was
+        m_artPixels -= oldest->second.pixels;
+        m_art.erase(oldest);
     }
+}
+
+SDL_Texture* StageRenderer::keep(const ArtJob& job, Raster&& r)
+{
+    const std::string& file = job.file;
+    std::size_t pixels = r.surface ? static_cast<std::size_t>(r.surface->w) * static_cast<std::size_t>(r.surface->h) : 0;
+    makeRoom(pixels);
     SDL_Texture* texture = nullptr;
     if (r.surface) {
         texture = SDL_CreateTextureFromSurface(m_renderer, r.surface);
@@ -402,19 +663,24 @@ SDL_Texture* StageRenderer::keep(const std::string& file, int pw, int ph, Raster
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         m_artPixels += pixels;
-    } else if (m_warn) {
+    } else {
+        pixels = 0;
         // Remembered as failed, so the warning comes once per file and size.
-        m_warn("art " + file + " is not drawn: " + r.reason);
+        if (m_warn)
+            m_warn("art " + file + " is not drawn: " + r.reason);
     }
-    m_art[artKey(file, pw, ph)] = texture;
+    m_art[artKey(file, job.pw, job.ph, job.turn)] = ArtEntry{texture, pixels, m_frame};
     return texture;
 }
 
-SDL_Texture* StageRenderer::art(const std::string& file, int pw, int ph)
+SDL_Texture* StageRenderer::art(const ArtJob& job)
 {
-    if (auto it = m_art.find(artKey(file, pw, ph)); it != m_art.end())
-        return it->second;
-    return keep(file, pw, ph, rasterise(file, pw, ph));
+    if (auto it = m_art.find(artKey(job.file, job.pw, job.ph, job.turn)); it != m_art.end()) {
+        it->second.used = m_frame;
+        return it->second.texture;
+    }
+    ++m_madeWhileDrawing;
+    return keep(job, rasterise(job));
 }
 
 void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
@@ -427,7 +693,7 @@ void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
-            made[i] = rasterise(jobs[i].file, jobs[i].pw, jobs[i].ph);
+            made[i] = rasterise(jobs[i]);
     };
     std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::thread> helpers;
@@ -436,36 +702,200 @@ void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
     work();
     for (std::thread& t : helpers)
         t.join();
+    m_madeWhileDrawing += jobs.size();
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        keep(jobs[i].file, jobs[i].pw, jobs[i].ph, std::move(made[i]));
+        keep(jobs[i], std::move(made[i]));
+}
+
+namespace {
+
+// The art a clip class shows in a w x h box at `scale` output pixels a stage pixel, on the given
+// frames, and the art of the clips it holds there as they first show (on their first frame). A
+// control without children may be lit or pressed at once: all its looks. Each class and box once.
+void collectArt(const ClipLibrary& library, const ClipClassDef& def, double w, double h, double scale,
+                const std::vector<int>& frames, std::set<std::tuple<std::string, int, int>>& art,
+                std::set<std::tuple<const ClipClassDef*, double, double>>& seen)
+{
+    if (w <= 0 || h <= 0 || !seen.insert({&def, w, h}).second)
+        return;
+    const int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
+    auto add = [&](const LookStyle& style) {
+        if (style.art)
+            art.insert({*style.art, pw, ph});
+    };
+    for (int frame : frames)
+        add(def.look.resolve(def.latestLabel(frame)));
+    if (def.children.empty())
+        for (const auto& [label, style] : def.look.byLabel)
+            add(def.look.resolve(label));
+    for (const Placement& child : def.children)
+        if (const ClipClassDef* cdef = library.find(child.className))
+            for (const Span& span : child.spans) {
+                if (std::none_of(frames.begin(), frames.end(), [&](int f) { return f >= span.from && f <= span.to; }))
+                    continue;
+                const bool sized = span.rect.w != 0 || span.rect.h != 0;
+                collectArt(library, *cdef, sized ? span.rect.w : cdef->width, sized ? span.rect.h : cdef->height, scale,
+                           {1}, art, seen);
+            }
+}
+
+}  // namespace
+
+void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std::less<>>& classes, int outW, int outH)
+{
+    stopPreparing();
+    const ClipLibrary& library = stage.library();
+    const double scale = StageView::fit(stage.width(), stage.height(), outW, outH).scale;
+    std::set<std::tuple<std::string, int, int>> art;
+    std::set<std::tuple<const ClipClassDef*, double, double>> seen;
+    for (const std::string& name : classes) {
+        const ClipClassDef* def = library.find(name);
+        if (!def)
+            continue;
+        // A popup is closed on its first frame and open on any other.
+        std::vector<int> open;
+        for (int f = std::min(2, def->frames); f <= def->frames; ++f)
+            open.push_back(f);
+        // In the box it is placed in, or else its own size.
+        bool placed = false;
+        for (const auto& [parentName, parent] : library.classes())
+            for (const Placement& child : parent.children)
+                if (child.className == name)
+                    for (const Span& span : child.spans)
+                        if (span.rect.w != 0 || span.rect.h != 0) {
+                            collectArt(library, *def, span.rect.w, span.rect.h, scale, open, art, seen);
+                            placed = true;
+                        }
+        if (!placed)
+            collectArt(library, *def, def->width, def->height, scale, open, art, seen);
+    }
+    std::vector<ArtJob> jobs;
+    for (const auto& [file, pw, ph] : art)
+        if (pw >= 1 && ph >= 1 && pw <= kArtMaxSide && ph <= kArtMaxSide && !m_art.count(artKey(file, pw, ph, 0)))
+            jobs.push_back({file, pw, ph, 0});
+    if (jobs.empty())
+        return;
+    m_preparedPixels = 0;
+    for (const ArtJob& job : jobs)
+        m_preparedPixels += static_cast<std::size_t>(job.pw) * static_cast<std::size_t>(job.ph);
+    // The biggest first, so none is left alone at the end.
+    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    m_preparing = true;
+    m_preparer = std::thread([this, jobs = std::move(jobs)] {
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            // Behind the drawing thread: what it needs now comes first.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+            for (std::size_t i = next++; i < jobs.size() && m_preparing; i = next++) {
+                Raster r = rasterise(jobs[i]);
+                std::lock_guard<std::mutex> lock(m_preparedLock);
+                m_prepared.emplace_back(jobs[i], std::move(r));
+            }
+        };
+        const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+        std::vector<std::thread> helpers;
+        for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& t : helpers)
+            t.join();
+    });
+}
+
+void StageRenderer::awaitPrepared()
+{
+    if (m_preparer.joinable())
+        m_preparer.join();
+}
+
+void StageRenderer::stopPreparing()
+{
+    m_preparing = false;
+    awaitPrepared();
+}
+
+void StageRenderer::adoptPrepared()
+{
+    std::vector<std::pair<ArtJob, Raster>> ready;
+    {
+        std::lock_guard<std::mutex> lock(m_preparedLock);
+        ready.swap(m_prepared);
+    }
+    for (auto& [job, raster] : ready) {
+        if (m_art.count(artKey(job.file, job.pw, job.ph, job.turn)))
+            SDL_FreeSurface(raster.surface);
+        else
+            keep(job, std::move(raster));
+    }
 }
 
 void StageRenderer::drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed,
                             SDL_Color tint)
 {
     double scale = m.scale();
-    int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
-    if (pw < 1 || ph < 1 || pw > kArtMaxSide || ph > kArtMaxSide || tint.a == 0)
+    // Upright art is made at the size of its box and stretched by its motion as it is copied, so
+    // a pulse reuses one picture; turned art is made turned, at its drawn size, once per angle.
+    ArtJob job{file, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
+    const bool turned = !upright(posed.a, posed.b, posed.c, posed.d);
+    if (turned) {
+        double degrees = std::atan2(posed.b, posed.a) * 180.0 / M_PI;
+        job.turn = static_cast<int>(std::lround(degrees * 100)) % 36000;
+        if (job.turn < 0)
+            job.turn += 36000;
+        job.pw = static_cast<int>(std::lround(std::hypot(posed.a, posed.b) * w));
+        job.ph = static_cast<int>(std::lround(std::hypot(posed.c, posed.d) * h));
+    }
+    if (job.pw < 1 || job.ph < 1 || job.pw > kArtMaxSide || job.ph > kArtMaxSide || tint.a == 0)
         return;
     if (m_wanted) {
-        if (!m_art.count(artKey(file, pw, ph)) &&
-            std::none_of(m_wanted->begin(), m_wanted->end(),
-                         [&](const ArtJob& j) { return j.file == file && j.pw == pw && j.ph == ph; }))
-            m_wanted->push_back({file, pw, ph});
+        if (!m_art.count(artKey(job.file, job.pw, job.ph, job.turn)) &&
+            std::none_of(m_wanted->begin(), m_wanted->end(), [&](const ArtJob& j) {
+                return j.file == job.file && j.pw == job.pw && j.ph == job.ph && j.turn == job.turn;
+            }))
+            m_wanted->push_back(job);
         return;
     }
-    SDL_Texture* t = art(file, pw, ph);
+    SDL_Texture* t = art(job);
     if (!t)
         return;
     tint = shaded(tint);
-    SDL_Vertex v[4] = {
-        {posed.apply({0, 0}), tint, {0, 0}},
-        {posed.apply({w, 0}), tint, {1, 0}},
-        {posed.apply({w, h}), tint, {1, 1}},
-        {posed.apply({0, h}), tint, {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, t, v, 4, idx, 6);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (!turned) {
+        // On whole pixels, and pixel for pixel unless its motion stretches it.
+        const SDL_FPoint p0 = posed.apply({0, 0}), p1 = posed.apply({w, h});
+        float dw = p1.x - p0.x, dh = p1.y - p0.y;
+        if (std::abs(dw - static_cast<float>(tw)) < 1 && std::abs(dh - static_cast<float>(th)) < 1) {
+            dw = static_cast<float>(tw);
+            dh = static_cast<float>(th);
+        }
+        const SDL_FPoint c = posed.apply({w / 2, h / 2});
+        recordCopy(t, {std::round(c.x - dw / 2), std::round(c.y - dh / 2), dw, dh}, tint);
+        return;
+    }
+    // Copied pixel for pixel, centred where the box's centre goes.
+    const SDL_FPoint c = posed.apply({w / 2, h / 2});
+    recordCopy(t, {std::round(c.x - tw / 2.0f), std::round(c.y - th / 2.0f), static_cast<float>(tw), static_cast<float>(th)},
+               tint);
+}
+
+std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& outline, const Affine& m)
+{
+    if (outline.size() != 4 || !upright(m.a, m.b, m.c, m.d))
+        return std::nullopt;
+    const Point &p0 = outline[0], &p1 = outline[1], &p2 = outline[2], &p3 = outline[3];
+    if (p0.y != p1.y || p1.x != p2.x || p2.y != p3.y || p3.x != p0.x || p0.x >= p1.x || p0.y >= p3.y)
+        return std::nullopt;
+    // The pixels whose centres lie inside, as the triangles would cover them.
+    const SDL_FPoint a = m.apply(p0), b = m.apply(p2);
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    return SDL_Rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
+}
+
+void StageRenderer::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
+{
+    for (int i = 0; i < count; ++i)
+        recordFill(rects[i], color);
 }
 
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
@@ -473,6 +903,11 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
     if (outline.size() < 3)
         return;
     color = shaded(color);
+    if (std::optional<SDL_Rect> r = uprightRect(outline, m)) {
+        if (r->w > 0 && r->h > 0)
+            fillRects(&*r, 1, color);
+        return;
+    }
     m_vertices.clear();
     m_indices.clear();
     Point centre{0, 0};
@@ -489,8 +924,7 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
         m_indices.push_back(1 + i);
         m_indices.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    recordShape(m_vertices, m_indices);
 }
 
 void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
@@ -499,6 +933,22 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
     if (outer.size() != inner.size() || outer.size() < 3)
         return;
     color = shaded(color);
+    const std::optional<SDL_Rect> o = uprightRect(outer, m), i = uprightRect(inner, m);
+    if (o && i) {
+        // Top and bottom bands across, then the two sides between them.
+        const SDL_Rect bands[4] = {{o->x, o->y, o->w, i->y - o->y},
+                                   {o->x, i->y + i->h, o->w, o->y + o->h - (i->y + i->h)},
+                                   {o->x, i->y, i->x - o->x, i->h},
+                                   {i->x + i->w, i->y, o->x + o->w - (i->x + i->w), i->h}};
+        SDL_Rect drawn[4];
+        int n = 0;
+        for (const SDL_Rect& b : bands)
+            if (b.w > 0 && b.h > 0)
+                drawn[n++] = b;
+        if (n > 0)
+            fillRects(drawn, n, color);
+        return;
+    }
     m_vertices.clear();
     m_indices.clear();
     int n = static_cast<int>(outer.size());
@@ -510,8 +960,7 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
         int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
         m_indices.insert(m_indices.end(), {o0, o1, i0, i0, o1, i1});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    recordShape(m_vertices, m_indices);
 }
 
 TTF_Font* StageRenderer::font(int pixels)
@@ -544,6 +993,7 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
         for (auto& [k, t] : m_texts)
             SDL_DestroyTexture(t.texture);
         m_texts.clear();
+        m_forceWhole = true;
     }
     Text t;
     // White, so one texture serves every caption colour through the vertex tint.
@@ -629,16 +1079,8 @@ void StageRenderer::drawCaptionSet(const CaptionSet& set, SDL_Color color, doubl
 {
     if (!set.text || color.a == 0)
         return;
-    color = shaded(color);
     const double x0 = (w - set.w) / 2, y0 = (h - set.h) / 2;
-    SDL_Vertex v[4] = {
-        {m.apply({x0, y0}), color, {0, 0}},
-        {m.apply({x0 + set.w, y0}), color, {1, 0}},
-        {m.apply({x0 + set.w, y0 + set.h}), color, {1, 1}},
-        {m.apply({x0, y0 + set.h}), color, {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, set.text->texture, v, 4, idx, 6);
+    copyTexture(set.text->texture, {x0, y0, set.w, set.h}, m, shaded(color));
 }
 
 void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, double size, double w, double h,
@@ -647,6 +1089,21 @@ void StageRenderer::drawCaption(const std::string& caption, SDL_Color color, dou
     if (color.a == 0)
         return;
     drawCaptionSet(setCaption(caption, size, w, h, m.scale()), color, w, h, m);
+}
+
+void StageRenderer::copyTexture(SDL_Texture* texture, const Rect& box, const Affine& m, SDL_Color tint)
+{
+    if (upright(m.a, m.b, m.c, m.d)) {
+        const SDL_FPoint p0 = m.apply({box.x, box.y}), p1 = m.apply({box.x + box.w, box.y + box.h});
+        recordCopy(texture, {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, tint);
+        return;
+    }
+    // Turned about the box's centre by SDL's own rotation, which is safe at any size.
+    const SDL_FPoint c = m.apply({box.x + box.w / 2, box.y + box.h / 2});
+    const float dw = static_cast<float>(std::hypot(m.a, m.b) * box.w), dh = static_cast<float>(std::hypot(m.c, m.d) * box.h);
+    const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+    const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    recordCopy(texture, dst, tint, angle == 0 ? 360 : angle);
 }
 
 void StageRenderer::drawBanner(const StageView& view, double stageW)

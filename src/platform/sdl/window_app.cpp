@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_ads.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/x_event_time.h"
+#include "platform/sdl/x_window.h"
 
 namespace bs {
 
@@ -54,10 +55,16 @@ private:
 // finger down, whichever pressed first, until it lifts.
 class Window {
 public:
-    Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-        : m_engine(engine), m_window(window), m_renderer(renderer),
+    // `windowed`: where the window goes when it stops filling the screen.
+    Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect& windowed)
+        : m_engine(engine), m_window(window), m_renderer(renderer), m_windowed(windowed),
           m_drawer(renderer, [&engine](const std::string& text) { engine.trace.error(text); })
     {
+        // SDL's software renderer draws straight into the window's pixels, which stay from one
+        // frame to the next: a frame may redraw and send only what changed.
+        SDL_RendererInfo info;
+        m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m_drawer.setRetained(m_software);
     }
     ~Window()
     {
@@ -71,6 +78,7 @@ public:
     void run()
     {
         m_start = SDL_GetTicks64();
+        placeAsSdlSees();
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         // Setting a property is how an X client learns the server's time: the notice of the
         // change carries it, and comes back at once. The title is set again as it is.
@@ -305,12 +313,15 @@ private:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pointer != Pointer::None)
                 release(std::nullopt);
             if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                 m_dirty = true;
+                m_drawer.invalidate();
+            }
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             m_dirty = true;
+            m_drawer.invalidate();
             break;
         default:
             break;
@@ -324,9 +335,41 @@ private:
             // A press held across the switch would end at a point of the old size.
             if (m_pointer != Pointer::None)
                 release(std::nullopt);
+            if (!full) {
+                SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+                SDL_GetWindowSize(m_window, &m_windowed.w, &m_windowed.h);
+            }
             SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            // Left alone, SDL may keep the size it counted on while filling the screen.
+            if (full && m_windowed.w > 0 && m_windowed.h > 0) {
+                SDL_SetWindowSize(m_window, m_windowed.w, m_windowed.h);
+                SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+            }
+            placeAsSdlSees();
             m_dirty = true;
         }
+    }
+
+    // SDL fills the screen by asking the window manager, and counts the window as filling it at
+    // once. With no manager the X window stays as it was while SDL draws for the whole screen, so
+    // the window is moved and sized here to what SDL counts on: the display's bounds when
+    // filling it, the window's own place otherwise. With a manager it is there already.
+    void placeAsSdlSees()
+    {
+        const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_Rect want{};
+        if (full) {
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &want) != 0)
+                return;
+        } else {
+            SDL_GetWindowPosition(m_window, &want.x, &want.y);
+            SDL_GetWindowSize(m_window, &want.w, &want.h);
+        }
+        SDL_Rect real{};
+        if (!xWindowRect(m_window, real))
+            return;
+        if (real.w != want.w || real.h != want.h || (full && (real.x != want.x || real.y != want.y)))
+            placeXWindow(m_window, want);
     }
 
     void press(Point p) { m_engine.stage().pointerDown(p); }
@@ -342,10 +385,23 @@ private:
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
         m_drawer.draw(m_engine.stage(), ow, oh);
-        SDL_RenderPresent(m_renderer);
+        if (!m_software || m_drawer.drewWhole()) {
+            SDL_RenderPresent(m_renderer);
+        } else if (!m_drawer.damage().empty()) {
+            SDL_RenderFlush(m_renderer);
+            const std::vector<SDL_Rect>& damage = m_drawer.damage();
+            SDL_UpdateWindowSurfaceRects(m_window, damage.data(), static_cast<int>(damage.size()));
+        }
         m_dirty = false;
         if (m_logDraws)
             printLine("frame drawn at " + std::to_string(elapsed()) + " ms");
+        // The popups' art is made once the frame shows, for each size of output, so that
+        // opening one costs a frame rather than the making of its pictures.
+        if (ow != m_preparedW || oh != m_preparedH) {
+            m_preparedW = ow;
+            m_preparedH = oh;
+            m_drawer.prepare(m_engine.stage(), m_engine.factory.panels(), ow, oh);
+        }
         // The hand comes from the cursor theme, which takes longer to read than the first frame
         // takes to draw, so it is made once that frame shows. The arrow is SDL's own.
         if (!m_hand)
@@ -370,7 +426,10 @@ private:
     Engine& m_engine;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    SDL_Rect m_windowed;
+    bool m_software = false;
     StageRenderer m_drawer;
+    int m_preparedW = 0, m_preparedH = 0;  // the output size the popups' art was made for
     SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_closed = false;
@@ -532,7 +591,17 @@ int runOn(Engine& engine, const std::optional<Subsystem>& video, const WindowOpt
         return 1;
     }
     {
-        Window app(engine, window, renderer);
+        // A window that starts filling the screen leaves it for the size it would have had,
+        // centred.
+        SDL_Rect windowed{0, 0, w, h};
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) == 0) {
+            windowed.x = bounds.x + (bounds.w - w) / 2;
+            windowed.y = bounds.y + (bounds.h - h) / 2;
+        }
+        if (!options.fullscreen)
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        Window app(engine, window, renderer, windowed);
         app.run();
     }
     SDL_DestroyRenderer(renderer);
