@@ -369,26 +369,25 @@ void StageRenderer::recordFill(const SDL_Rect& rect, SDL_Color color)
     m_ops.push_back(op);
 }
 
-void StageRenderer::recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices)
+void StageRenderer::recordShape(std::size_t firstVertex, std::size_t firstIndex)
 {
-    if (vertices.empty())
+    if (m_opVertices.size() == firstVertex)
         return;
     Op op;
     op.kind = Op::Shape;
-    op.firstVertex = static_cast<int>(m_opVertices.size());
-    op.vertexCount = static_cast<int>(vertices.size());
-    op.firstIndex = static_cast<int>(m_opIndices.size());
-    op.indexCount = static_cast<int>(indices.size());
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
+    op.firstVertex = static_cast<int>(firstVertex);
+    op.vertexCount = static_cast<int>(m_opVertices.size() - firstVertex);
+    op.firstIndex = static_cast<int>(firstIndex);
+    op.indexCount = static_cast<int>(m_opIndices.size() - firstIndex);
+    float x0 = m_opVertices[firstVertex].position.x, x1 = x0, y0 = m_opVertices[firstVertex].position.y, y1 = y0;
+    for (std::size_t k = firstVertex; k < m_opVertices.size(); ++k) {
+        const SDL_FPoint& v = m_opVertices[k].position;
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
     }
     op.bounds = around(x0, y0, x1, y1);
-    m_opVertices.insert(m_opVertices.end(), vertices.begin(), vertices.end());
-    m_opIndices.insert(m_opIndices.end(), indices.begin(), indices.end());
     m_ops.push_back(op);
 }
 
@@ -892,12 +891,6 @@ std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& out
     return SDL_Rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
 }
 
-void StageRenderer::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
-{
-    for (int i = 0; i < count; ++i)
-        recordFill(rects[i], color);
-}
-
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
 {
     if (outline.size() < 3)
@@ -905,26 +898,25 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
     color = shaded(color);
     if (std::optional<SDL_Rect> r = uprightRect(outline, m)) {
         if (r->w > 0 && r->h > 0)
-            fillRects(&*r, 1, color);
+            recordFill(*r, color);
         return;
     }
-    m_vertices.clear();
-    m_indices.clear();
+    const std::size_t firstVertex = m_opVertices.size(), firstIndex = m_opIndices.size();
     Point centre{0, 0};
     for (const Point& p : outline) {
         centre.x += p.x / static_cast<double>(outline.size());
         centre.y += p.y / static_cast<double>(outline.size());
     }
-    m_vertices.push_back({m.apply(centre), color, {0, 0}});
+    m_opVertices.push_back({m.apply(centre), color, {0, 0}});
     for (const Point& p : outline)
-        m_vertices.push_back({m.apply(p), color, {0, 0}});
+        m_opVertices.push_back({m.apply(p), color, {0, 0}});
     int n = static_cast<int>(outline.size());
     for (int i = 0; i < n; ++i) {
-        m_indices.push_back(0);
-        m_indices.push_back(1 + i);
-        m_indices.push_back(1 + (i + 1) % n);
+        m_opIndices.push_back(0);
+        m_opIndices.push_back(1 + i);
+        m_opIndices.push_back(1 + (i + 1) % n);
     }
-    recordShape(m_vertices, m_indices);
+    recordShape(firstVertex, firstIndex);
 }
 
 void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
@@ -940,27 +932,22 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
                                    {o->x, i->y + i->h, o->w, o->y + o->h - (i->y + i->h)},
                                    {o->x, i->y, i->x - o->x, i->h},
                                    {i->x + i->w, i->y, o->x + o->w - (i->x + i->w), i->h}};
-        SDL_Rect drawn[4];
-        int n = 0;
         for (const SDL_Rect& b : bands)
             if (b.w > 0 && b.h > 0)
-                drawn[n++] = b;
-        if (n > 0)
-            fillRects(drawn, n, color);
+                recordFill(b, color);
         return;
     }
-    m_vertices.clear();
-    m_indices.clear();
+    const std::size_t firstVertex = m_opVertices.size(), firstIndex = m_opIndices.size();
     int n = static_cast<int>(outer.size());
     for (int i = 0; i < n; ++i) {
-        m_vertices.push_back({m.apply(outer[i]), color, {0, 0}});
-        m_vertices.push_back({m.apply(inner[i]), color, {0, 0}});
+        m_opVertices.push_back({m.apply(outer[i]), color, {0, 0}});
+        m_opVertices.push_back({m.apply(inner[i]), color, {0, 0}});
     }
     for (int i = 0; i < n; ++i) {
         int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
-        m_indices.insert(m_indices.end(), {o0, o1, i0, i0, o1, i1});
+        m_opIndices.insert(m_opIndices.end(), {o0, o1, i0, i0, o1, i1});
     }
-    recordShape(m_vertices, m_indices);
+    recordShape(firstVertex, firstIndex);
 }
 
 TTF_Font* StageRenderer::font(int pixels)

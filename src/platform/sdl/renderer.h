@@ -136,7 +136,6 @@ private:
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
     // The output pixels of an outline that is an upright rectangle under `m`; nothing otherwise.
     static std::optional<SDL_Rect> uprightRect(const std::vector<Point>& outline, const Affine& m);
-    void fillRects(const SDL_Rect* rects, int count, SDL_Color color);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
                   const Affine& m);
     TTF_Font* font(int pixels);
@@ -177,7 +176,9 @@ private:
         bool stretched = false;  // a copy not pixel for pixel
     };
     void recordFill(const SDL_Rect& rect, SDL_Color color);
-    void recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // The triangles appended to m_opVertices and m_opIndices from these places on, as one step;
+    // the indices count from the step's first vertex.
+    void recordShape(std::size_t firstVertex, std::size_t firstIndex);
     void recordCopy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, double angle = 0);
     bool sameOp(std::size_t i) const;
     void present(int outW, int outH);
@@ -221,8 +222,6 @@ private:
     bool m_forceWhole = true;
     bool m_whole = true;
     std::vector<SDL_Rect> m_damage;
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
 };
 
 struct SurfaceFree {
