@@ -598,6 +598,22 @@ bool upright(double a, double b, double c, double d)
     return a > 0 && d > 0 && std::abs(b) < 1e-9 * a && std::abs(c) < 1e-9 * d;
 }
 
+// Pictures are made biggest first, so none is left alone at the end.
+constexpr auto kBiggestFirst = [](const auto& x, const auto& y) { return x.pw * x.ph > y.pw * y.ph; };
+
+// Runs `work` on this thread and on helpers beside it, `lanes` in all but no more than there are
+// jobs, and waits for them all.
+template <class Work>
+void sideBySide(std::size_t lanes, std::size_t jobs, const Work& work)
+{
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < std::min(lanes, jobs); ++k)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+}
+
 }  // namespace
 
 StageRenderer::Raster StageRenderer::rasterise(const ArtJob& job)
@@ -684,23 +700,15 @@ SDL_Texture* StageRenderer::art(const ArtJob& job)
 
 void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
 {
-    // A screen's first frame needs dozens of pictures: a few threads make them at once, biggest
-    // first so none is left alone at the end, and the renderer takes them here, on the drawing
-    // thread, before anything is drawn.
-    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    // A screen's first frame needs dozens of pictures: a few threads make them at once, and the
+    // renderer takes them here, on the drawing thread, before anything is drawn.
+    std::sort(jobs.begin(), jobs.end(), kBiggestFirst);
     std::vector<Raster> made(jobs.size());
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    sideBySide(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8), jobs.size(), [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
             made[i] = rasterise(jobs[i]);
-    };
-    std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> helpers;
-    for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers)
-        t.join();
+    });
     m_madeWhileDrawing += jobs.size();
     for (std::size_t i = 0; i < jobs.size(); ++i)
         keep(jobs[i], std::move(made[i]));
@@ -777,12 +785,11 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
     m_preparedPixels = 0;
     for (const ArtJob& job : jobs)
         m_preparedPixels += static_cast<std::size_t>(job.pw) * static_cast<std::size_t>(job.ph);
-    // The biggest first, so none is left alone at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    std::sort(jobs.begin(), jobs.end(), kBiggestFirst);
     m_preparing = true;
     m_preparer = std::thread([this, jobs = std::move(jobs)] {
         std::atomic<std::size_t> next{0};
-        auto work = [&] {
+        sideBySide(std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4), jobs.size(), [&] {
             // Behind the drawing thread: what it needs now comes first.
             ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
             for (std::size_t i = next++; i < jobs.size() && m_preparing; i = next++) {
@@ -790,14 +797,7 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
                 std::lock_guard<std::mutex> lock(m_preparedLock);
                 m_prepared.emplace_back(jobs[i], std::move(r));
             }
-        };
-        const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-        std::vector<std::thread> helpers;
-        for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
-            helpers.emplace_back(work);
-        work();
-        for (std::thread& t : helpers)
-            t.join();
+        });
     });
 }
 
