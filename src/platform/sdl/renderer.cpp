@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,9 +19,6 @@
 #include <tuple>
 
 #include "platform/sdl/turned_picture.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bs {
 
@@ -983,7 +981,7 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
         m_forceWhole = true;
     }
     Text t;
-    // White, so one texture serves every caption colour through the vertex tint.
+    // White, so one texture serves every caption colour, tinted as it is copied.
     if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(0, wrapPixels)))) {
         t.texture = SDL_CreateTextureFromSurface(m_renderer, s);

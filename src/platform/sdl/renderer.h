@@ -113,9 +113,8 @@ private:
     void drawClip(const Clip& clip, const Affine& toOutput);
     void drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m);
     void drawShape(const LookStyle& style, double w, double h, const Affine& m);
-    // The art's local transform and tint at the clip's frame within its label.
     // Rasterised at the size `m` gives the box, drawn through `posed` (m with the motion applied),
-    // so a moving part reuses one texture.
+    // so a moving part reuses one texture; art its motion turns is made turned, once per angle.
     void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
     // A caption set for a w x h box at an output scale: its texture and the size it is drawn at,
