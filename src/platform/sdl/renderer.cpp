@@ -774,7 +774,25 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
         if (!placed)
             collectArt(library, *def, def->width, def->height, scale, open, art, seen);
     }
+    // What the last call made that no draw has taken in yet stays where this call wants it too.
+    // The rest was made for another output size: taken in, it would only push out art the screen
+    // draws.
+    std::vector<std::pair<ArtJob, Raster>> made;
+    {
+        std::lock_guard<std::mutex> lock(m_preparedLock);
+        made.swap(m_prepared);
+    }
     std::vector<ArtJob> jobs;
+    for (auto& entry : made) {
+        const ArtJob& job = entry.first;
+        if (!m_art.count(artKey(job.file, job.pw, job.ph, job.turn)) && art.erase({job.file, job.pw, job.ph})) {
+            jobs.push_back(job);
+            m_prepared.push_back(std::move(entry));
+        } else {
+            SDL_FreeSurface(entry.second.surface);
+        }
+    }
+    const std::size_t pending = jobs.size();
     for (const auto& [file, pw, ph] : art)
         if (pw >= 1 && ph >= 1 && pw <= kArtMaxSide && ph <= kArtMaxSide && !m_art.count(artKey(file, pw, ph, 0)))
             jobs.push_back({file, pw, ph, 0});
@@ -783,6 +801,9 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
     m_preparedPixels = 0;
     for (const ArtJob& job : jobs)
         m_preparedPixels += static_cast<std::size_t>(job.pw) * static_cast<std::size_t>(job.ph);
+    jobs.erase(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(pending));
+    if (jobs.empty())
+        return;
     std::sort(jobs.begin(), jobs.end(), kBiggestFirst);
     m_preparing = true;
     m_preparer = std::thread([this, jobs = std::move(jobs)] {

@@ -86,7 +86,8 @@ public:
     // Makes the pictures of these clip classes and of every clip they may show, at the size an
     // output of outW x outH draws them, on helper threads of low priority: a popup's first frame
     // then finds its art made. The draws that follow take them in as they are done. A new call
-    // (for a new output size) drops what the last one had not done yet.
+    // (for a new output size) drops what the last one had not done yet, and what it made that
+    // this one does not want.
     void prepare(const Stage& stage, const std::set<std::string, std::less<>>& classes, int outW, int outH);
     // Waits until what prepare() set going is done.
     void awaitPrepared();
