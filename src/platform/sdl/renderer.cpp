@@ -172,6 +172,14 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     }
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
     ++m_frame;
+    // A frame's captions are copied only once all of it is recorded, so the cache of them is let
+    // go between frames, never within one.
+    if (m_texts.size() >= kTextCacheLimit) {
+        for (auto& [key, t] : m_texts)
+            SDL_DestroyTexture(t.texture);
+        m_texts.clear();
+        m_forceWhole = true;
+    }
     // The popups' art made ahead is kept on top, or it would push out what the screen shows.
     m_artBudget = std::max(m_artFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
                                            static_cast<std::size_t>(std::max(0, outH))) +
@@ -995,12 +1003,6 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
     TTF_Font* f = font(pixels);
     if (!f)
         return nullptr;
-    if (m_texts.size() >= kTextCacheLimit) {
-        for (auto& [k, t] : m_texts)
-            SDL_DestroyTexture(t.texture);
-        m_texts.clear();
-        m_forceWhole = true;
-    }
     Text t;
     // White, so one texture serves every caption colour, tinted as it is copied.
     if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255},
