@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <future>
 #include <set>
-#include <sstream>
 
 #include <sys/stat.h>
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/renderer.h"
+#include "mini_stage.h"
 #include "platform/stage.h"
 #include "stage_parts.h"
 
@@ -201,6 +202,36 @@ TEST_F(RenderTest, BannerStripAppearsAtTheTopRightOnceShown)
     EXPECT_EQ(pixel(*after, strip), (Rgb{236, 236, 240}));
     EXPECT_NE(pixel(*after, {400 - 330, 8}), (Rgb{236, 236, 240}));  // left of the strip
     EXPECT_NE(pixel(*after, {100, 56}), (Rgb{236, 236, 240}));       // below the strip
+}
+
+// More captions in one frame than the renderer keeps between frames: every one of them is drawn,
+// however many came before it in the frame.
+TEST(CaptionCache, AFrameOfMoreCaptionsThanItKeepsDrawsThemAll)
+{
+    constexpr int kCols = 30, kRows = 20, kCell = 40;
+    std::string classes, children;
+    for (int i = 0; i < kCols * kRows; ++i) {
+        const std::string name = "Label" + std::to_string(i);
+        classes += ",{\"class\": \"" + name + "\", \"size\": [" + std::to_string(kCell) +
+                   ", 20], \"look\": {\"text\": \"" + std::to_string(i) +
+                   "\", \"textColor\": \"#ffff00\", \"textSize\": 12}}";
+        children += std::string(i ? "," : "") + "{\"name\": \"l" + std::to_string(i) + "\", \"class\": \"" + name +
+                    "\", \"rect\": [" + std::to_string(i % kCols * kCell) + ", " + std::to_string(i / kCols * 20) +
+                    ", " + std::to_string(kCell) + ", 20]}";
+    }
+    test::MiniStage mini(R"({"classes": [{"class": "Root", "size": [1200, 400], "look": {"shape": "rect", "fill": "#101010"},
+      "children": [)" + children + "]}" + classes + "]}");
+    std::string error;
+    SurfacePtr s = renderStage(*mini.stage, kCols * kCell, kRows * 20, error);
+    ASSERT_TRUE(s) << error;
+    std::vector<int> lit(kCols * kRows, 0);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            lit[y / 20 * kCols + x / kCell] += isCaptionYellow(pixel(*s, {x + 0.5, y + 0.5}));
+    int blank = 0;
+    for (int n : lit)
+        blank += n == 0;
+    EXPECT_EQ(blank, 0) << "captions not drawn";
 }
 
 TEST(ColorParsing, AcceptsHexWithOptionalAlphaOnly)

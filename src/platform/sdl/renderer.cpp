@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,9 +19,6 @@
 #include <tuple>
 
 #include "platform/sdl/turned_picture.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bs {
 
@@ -174,6 +172,14 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     }
     StageView view = StageView::fit(stage.width(), stage.height(), outW, outH);
     ++m_frame;
+    // A frame's captions are copied only once all of it is recorded, so the cache of them is let
+    // go between frames, never within one.
+    if (m_texts.size() >= kTextCacheLimit) {
+        for (auto& [key, t] : m_texts)
+            SDL_DestroyTexture(t.texture);
+        m_texts.clear();
+        m_forceWhole = true;
+    }
     // The popups' art made ahead is kept on top, or it would push out what the screen shows.
     m_artBudget = std::max(m_artFloor, kArtCacheScreens * static_cast<std::size_t>(std::max(0, outW)) *
                                            static_cast<std::size_t>(std::max(0, outH))) +
@@ -369,26 +375,25 @@ void StageRenderer::recordFill(const SDL_Rect& rect, SDL_Color color)
     m_ops.push_back(op);
 }
 
-void StageRenderer::recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices)
+void StageRenderer::recordShape(std::size_t firstVertex, std::size_t firstIndex)
 {
-    if (vertices.empty())
+    if (m_opVertices.size() == firstVertex)
         return;
     Op op;
     op.kind = Op::Shape;
-    op.firstVertex = static_cast<int>(m_opVertices.size());
-    op.vertexCount = static_cast<int>(vertices.size());
-    op.firstIndex = static_cast<int>(m_opIndices.size());
-    op.indexCount = static_cast<int>(indices.size());
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
+    op.firstVertex = static_cast<int>(firstVertex);
+    op.vertexCount = static_cast<int>(m_opVertices.size() - firstVertex);
+    op.firstIndex = static_cast<int>(firstIndex);
+    op.indexCount = static_cast<int>(m_opIndices.size() - firstIndex);
+    float x0 = m_opVertices[firstVertex].position.x, x1 = x0, y0 = m_opVertices[firstVertex].position.y, y1 = y0;
+    for (std::size_t k = firstVertex; k < m_opVertices.size(); ++k) {
+        const SDL_FPoint& v = m_opVertices[k].position;
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
     }
     op.bounds = around(x0, y0, x1, y1);
-    m_opVertices.insert(m_opVertices.end(), vertices.begin(), vertices.end());
-    m_opIndices.insert(m_opIndices.end(), indices.begin(), indices.end());
     m_ops.push_back(op);
 }
 
@@ -599,6 +604,22 @@ bool upright(double a, double b, double c, double d)
     return a > 0 && d > 0 && std::abs(b) < 1e-9 * a && std::abs(c) < 1e-9 * d;
 }
 
+// Pictures are made biggest first, so none is left alone at the end.
+constexpr auto kBiggestFirst = [](const auto& x, const auto& y) { return x.pw * x.ph > y.pw * y.ph; };
+
+// Runs `work` on this thread and on helpers beside it, `lanes` in all but no more than there are
+// jobs, and waits for them all.
+template <class Work>
+void sideBySide(std::size_t lanes, std::size_t jobs, const Work& work)
+{
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < std::min(lanes, jobs); ++k)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+}
+
 }  // namespace
 
 StageRenderer::Raster StageRenderer::rasterise(const ArtJob& job)
@@ -685,23 +706,15 @@ SDL_Texture* StageRenderer::art(const ArtJob& job)
 
 void StageRenderer::rasteriseMissing(std::vector<ArtJob> jobs)
 {
-    // A screen's first frame needs dozens of pictures: a few threads make them at once, biggest
-    // first so none is left alone at the end, and the renderer takes them here, on the drawing
-    // thread, before anything is drawn.
-    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    // A screen's first frame needs dozens of pictures: a few threads make them at once, and the
+    // renderer takes them here, on the drawing thread, before anything is drawn.
+    std::sort(jobs.begin(), jobs.end(), kBiggestFirst);
     std::vector<Raster> made(jobs.size());
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    sideBySide(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8), jobs.size(), [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
             made[i] = rasterise(jobs[i]);
-    };
-    std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> helpers;
-    for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers)
-        t.join();
+    });
     m_madeWhileDrawing += jobs.size();
     for (std::size_t i = 0; i < jobs.size(); ++i)
         keep(jobs[i], std::move(made[i]));
@@ -769,7 +782,25 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
         if (!placed)
             collectArt(library, *def, def->width, def->height, scale, open, art, seen);
     }
+    // What the last call made that no draw has taken in yet stays where this call wants it too.
+    // The rest was made for another output size: taken in, it would only push out art the screen
+    // draws.
+    std::vector<std::pair<ArtJob, Raster>> made;
+    {
+        std::lock_guard<std::mutex> lock(m_preparedLock);
+        made.swap(m_prepared);
+    }
     std::vector<ArtJob> jobs;
+    for (auto& entry : made) {
+        const ArtJob& job = entry.first;
+        if (!m_art.count(artKey(job.file, job.pw, job.ph, job.turn)) && art.erase({job.file, job.pw, job.ph})) {
+            jobs.push_back(job);
+            m_prepared.push_back(std::move(entry));
+        } else {
+            SDL_FreeSurface(entry.second.surface);
+        }
+    }
+    const std::size_t pending = jobs.size();
     for (const auto& [file, pw, ph] : art)
         if (pw >= 1 && ph >= 1 && pw <= kArtMaxSide && ph <= kArtMaxSide && !m_art.count(artKey(file, pw, ph, 0)))
             jobs.push_back({file, pw, ph, 0});
@@ -778,12 +809,14 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
     m_preparedPixels = 0;
     for (const ArtJob& job : jobs)
         m_preparedPixels += static_cast<std::size_t>(job.pw) * static_cast<std::size_t>(job.ph);
-    // The biggest first, so none is left alone at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const ArtJob& x, const ArtJob& y) { return x.pw * x.ph > y.pw * y.ph; });
+    jobs.erase(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(pending));
+    if (jobs.empty())
+        return;
+    std::sort(jobs.begin(), jobs.end(), kBiggestFirst);
     m_preparing = true;
     m_preparer = std::thread([this, jobs = std::move(jobs)] {
         std::atomic<std::size_t> next{0};
-        auto work = [&] {
+        sideBySide(std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4), jobs.size(), [&] {
             // Behind the drawing thread: what it needs now comes first.
             ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
             for (std::size_t i = next++; i < jobs.size() && m_preparing; i = next++) {
@@ -791,14 +824,7 @@ void StageRenderer::prepare(const Stage& stage, const std::set<std::string, std:
                 std::lock_guard<std::mutex> lock(m_preparedLock);
                 m_prepared.emplace_back(jobs[i], std::move(r));
             }
-        };
-        const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-        std::vector<std::thread> helpers;
-        for (std::size_t k = 1; k < std::min(lanes, jobs.size()); ++k)
-            helpers.emplace_back(work);
-        work();
-        for (std::thread& t : helpers)
-            t.join();
+        });
     });
 }
 
@@ -892,12 +918,6 @@ std::optional<SDL_Rect> StageRenderer::uprightRect(const std::vector<Point>& out
     return SDL_Rect{x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0};
 }
 
-void StageRenderer::fillRects(const SDL_Rect* rects, int count, SDL_Color color)
-{
-    for (int i = 0; i < count; ++i)
-        recordFill(rects[i], color);
-}
-
 void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m)
 {
     if (outline.size() < 3)
@@ -905,26 +925,25 @@ void StageRenderer::fillPolygon(const std::vector<Point>& outline, SDL_Color col
     color = shaded(color);
     if (std::optional<SDL_Rect> r = uprightRect(outline, m)) {
         if (r->w > 0 && r->h > 0)
-            fillRects(&*r, 1, color);
+            recordFill(*r, color);
         return;
     }
-    m_vertices.clear();
-    m_indices.clear();
+    const std::size_t firstVertex = m_opVertices.size(), firstIndex = m_opIndices.size();
     Point centre{0, 0};
     for (const Point& p : outline) {
         centre.x += p.x / static_cast<double>(outline.size());
         centre.y += p.y / static_cast<double>(outline.size());
     }
-    m_vertices.push_back({m.apply(centre), color, {0, 0}});
+    m_opVertices.push_back({m.apply(centre), color, {0, 0}});
     for (const Point& p : outline)
-        m_vertices.push_back({m.apply(p), color, {0, 0}});
+        m_opVertices.push_back({m.apply(p), color, {0, 0}});
     int n = static_cast<int>(outline.size());
     for (int i = 0; i < n; ++i) {
-        m_indices.push_back(0);
-        m_indices.push_back(1 + i);
-        m_indices.push_back(1 + (i + 1) % n);
+        m_opIndices.push_back(0);
+        m_opIndices.push_back(1 + i);
+        m_opIndices.push_back(1 + (i + 1) % n);
     }
-    recordShape(m_vertices, m_indices);
+    recordShape(firstVertex, firstIndex);
 }
 
 void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
@@ -940,27 +959,22 @@ void StageRenderer::fillRing(const std::vector<Point>& outer, const std::vector<
                                    {o->x, i->y + i->h, o->w, o->y + o->h - (i->y + i->h)},
                                    {o->x, i->y, i->x - o->x, i->h},
                                    {i->x + i->w, i->y, o->x + o->w - (i->x + i->w), i->h}};
-        SDL_Rect drawn[4];
-        int n = 0;
         for (const SDL_Rect& b : bands)
             if (b.w > 0 && b.h > 0)
-                drawn[n++] = b;
-        if (n > 0)
-            fillRects(drawn, n, color);
+                recordFill(b, color);
         return;
     }
-    m_vertices.clear();
-    m_indices.clear();
+    const std::size_t firstVertex = m_opVertices.size(), firstIndex = m_opIndices.size();
     int n = static_cast<int>(outer.size());
     for (int i = 0; i < n; ++i) {
-        m_vertices.push_back({m.apply(outer[i]), color, {0, 0}});
-        m_vertices.push_back({m.apply(inner[i]), color, {0, 0}});
+        m_opVertices.push_back({m.apply(outer[i]), color, {0, 0}});
+        m_opVertices.push_back({m.apply(inner[i]), color, {0, 0}});
     }
     for (int i = 0; i < n; ++i) {
         int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
-        m_indices.insert(m_indices.end(), {o0, o1, i0, i0, o1, i1});
+        m_opIndices.insert(m_opIndices.end(), {o0, o1, i0, i0, o1, i1});
     }
-    recordShape(m_vertices, m_indices);
+    recordShape(firstVertex, firstIndex);
 }
 
 TTF_Font* StageRenderer::font(int pixels)
@@ -989,14 +1003,8 @@ const StageRenderer::Text* StageRenderer::text(const std::string& caption, int p
     TTF_Font* f = font(pixels);
     if (!f)
         return nullptr;
-    if (m_texts.size() >= kTextCacheLimit) {
-        for (auto& [k, t] : m_texts)
-            SDL_DestroyTexture(t.texture);
-        m_texts.clear();
-        m_forceWhole = true;
-    }
     Text t;
-    // White, so one texture serves every caption colour through the vertex tint.
+    // White, so one texture serves every caption colour, tinted as it is copied.
     if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, caption.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(0, wrapPixels)))) {
         t.texture = SDL_CreateTextureFromSurface(m_renderer, s);

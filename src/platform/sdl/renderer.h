@@ -86,7 +86,8 @@ public:
     // Makes the pictures of these clip classes and of every clip they may show, at the size an
     // output of outW x outH draws them, on helper threads of low priority: a popup's first frame
     // then finds its art made. The draws that follow take them in as they are done. A new call
-    // (for a new output size) drops what the last one had not done yet.
+    // (for a new output size) drops what the last one had not done yet, and what it made that
+    // this one does not want.
     void prepare(const Stage& stage, const std::set<std::string, std::less<>>& classes, int outW, int outH);
     // Waits until what prepare() set going is done.
     void awaitPrepared();
@@ -113,9 +114,8 @@ private:
     void drawClip(const Clip& clip, const Affine& toOutput);
     void drawLook(const Clip& clip, const LookStyle& style, double w, double h, const Affine& m);
     void drawShape(const LookStyle& style, double w, double h, const Affine& m);
-    // The art's local transform and tint at the clip's frame within its label.
     // Rasterised at the size `m` gives the box, drawn through `posed` (m with the motion applied),
-    // so a moving part reuses one texture.
+    // so a moving part reuses one texture; art its motion turns is made turned, once per angle.
     void drawArt(const std::string& file, double w, double h, const Affine& m, const Affine& posed, SDL_Color tint);
     void drawCaption(const std::string& text, SDL_Color color, double size, double w, double h, const Affine& m);
     // A caption set for a w x h box at an output scale: its texture and the size it is drawn at,
@@ -136,7 +136,6 @@ private:
     void fillPolygon(const std::vector<Point>& outline, SDL_Color color, const Affine& m);
     // The output pixels of an outline that is an upright rectangle under `m`; nothing otherwise.
     static std::optional<SDL_Rect> uprightRect(const std::vector<Point>& outline, const Affine& m);
-    void fillRects(const SDL_Rect* rects, int count, SDL_Color color);
     void fillRing(const std::vector<Point>& outer, const std::vector<Point>& inner, SDL_Color color,
                   const Affine& m);
     TTF_Font* font(int pixels);
@@ -177,7 +176,9 @@ private:
         bool stretched = false;  // a copy not pixel for pixel
     };
     void recordFill(const SDL_Rect& rect, SDL_Color color);
-    void recordShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // The triangles appended to m_opVertices and m_opIndices from these places on, as one step;
+    // the indices count from the step's first vertex.
+    void recordShape(std::size_t firstVertex, std::size_t firstIndex);
     void recordCopy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, double angle = 0);
     bool sameOp(std::size_t i) const;
     void present(int outW, int outH);
@@ -221,8 +222,6 @@ private:
     bool m_forceWhole = true;
     bool m_whole = true;
     std::vector<SDL_Rect> m_damage;
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
 };
 
 struct SurfaceFree {
