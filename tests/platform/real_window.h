@@ -1,8 +1,12 @@
 #pragma once
 // For the tests that drive the real window under a virtual X display with a script: the tools
 // they need and the stage points their scripts click.
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "harness.h"
 
@@ -22,6 +26,28 @@ inline std::string whyNoWindow()
             return std::string(tool) + " is not installed (scripts/setup.sh installs it); the real-window test cannot run";
     return "";
 }
+
+// A folder of a test's own under the temporary directory, named from `prefix`, removed with all
+// it holds when this goes; empty `path` when it could not be made.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix)
+    {
+        std::string dir = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+        if (::mkdtemp(dir.data()))
+            path = dir;
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::filesystem::path path;
+};
 
 inline std::string coords(Point p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
 

@@ -94,6 +94,27 @@ private:
     Look m_saved;
 };
 
+// A word of `size` stage pixels printed on a clip's look, in every label, for as long as this
+// lives; the look belongs to the harness's own library, as with CaptionOff.
+class CaptionOn {
+public:
+    CaptionOn(const Clip& clip, const std::string& word, double size)
+        : m_look(const_cast<ClipClassDef&>(clip.def()).look), m_saved(m_look)
+    {
+        m_look.base.text = word;
+        m_look.base.textSize = size;
+        for (auto& [label, style] : m_look.byLabel)
+            style.text.reset(), style.textSize.reset();
+    }
+    ~CaptionOn() { m_look = m_saved; }
+    CaptionOn(const CaptionOn&) = delete;
+    CaptionOn& operator=(const CaptionOn&) = delete;
+
+private:
+    Look& m_look;
+    Look m_saved;
+};
+
 // The share of a stage rectangle's pixels that pass `test`, in a fresh picture of the stage.
 inline double shareOf(Harness& app, const SDL_Rect& box, const std::function<bool(const Rgb&)>& test)
 {

@@ -283,15 +283,17 @@ TEST(TrueLooks, TheLoadingSpinnerStandsClearOfItsWord)
         unlettered = pictureOf(app);
     }
     ASSERT_TRUE(lettered && unlettered);
-    int firstLetter = box.x + box.w, lastDot = box.x;
+    int firstLetter = box.x + box.w, lastDot = box.x, letters = 0;
     test::forEachPixel(box, [&](int x, int y) {
         const test::Rgb c = test::at(*unlettered, x, y);
         if (test::differs(test::at(*lettered, x, y), c))
-            firstLetter = std::min(firstLetter, x);
+            firstLetter = std::min(firstLetter, x), ++letters;
         else if (x < box.x + box.w / 3 && std::min({c.r, c.g, c.b}) > 110 && y > box.y + box.h / 3 &&
                  y < box.y + box.h * 2 / 3)
             lastDot = std::max(lastDot, x);  // the spinner's pale dots, across the middle band
     });
+    // Without the word's own pixels there is no gap to measure.
+    ASSERT_GT(letters, 30) << "the word's pixels not found";
     EXPECT_GE(firstLetter - lastDot, 6) << "dots end at " << lastDot << ", letters start at " << firstLetter;
 }
 

@@ -247,6 +247,7 @@ constexpr int kCaptionMargin = 4;
 
 // No word printed on a weapon's control, in any look the weapon sends it to, runs over the
 // control's edge or onto its rim: every pixel of its letters keeps inside the box, a margin in.
+// The controls print no words of their own, so each is given a short one that fits.
 TEST(WeaponLooks, NoPrintedWordRunsOverItsControl)
 {
     const std::string jet = "fill left jet\npush left\nsettle";
@@ -285,20 +286,26 @@ TEST(WeaponLooks, NoPrintedWordRunsOverItsControl)
         hideTapMarks(app);
         const std::string path = std::string("areaWeapon.") + c.weapon.clip + "." + c.part;
         const SDL_Rect box = stageRect(app, path);
-        SurfacePtr with = pictureOf(app), without;
+        SurfacePtr with, without;
         {
+            test::CaptionOn word(app.runner.find(path), "GO", 14);
+            with = pictureOf(app);
             CaptionOff off(app.runner.find(path));
             without = pictureOf(app);
         }
         ASSERT_TRUE(with && without);
         // Over the box and a band round it, where a word too wide would spill.
-        int over = 0;
+        int over = 0, word = 0;
         const SDL_Rect around{box.x - 12, box.y - 12, box.w + 24, box.h + 24};
         test::forEachPixel(around, [&](int x, int y) {
             const bool inside = x >= box.x + kCaptionMargin && x < box.x + box.w - kCaptionMargin &&
                                 y >= box.y + kCaptionMargin && y < box.y + box.h - kCaptionMargin;
-            over += !inside && differs(at(*with, x, y), at(*without, x, y), 16);
+            const bool ink = differs(at(*with, x, y), at(*without, x, y), 16);
+            over += !inside && ink;
+            word += inside && ink;
         });
+        // No word found means nothing was looked for, not that nothing spilt.
+        EXPECT_GT(word, 20) << "the word's pixels not found";
         EXPECT_EQ(over, 0) << "pixels of the word at or over the control's edge";
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +22,9 @@ TEST(WindowClicks, TwoQuickClicksOnRevolveTurnTheBeltTwice)
     if (const std::string why = test::whyNoWindow(); !why.empty())
         GTEST_SKIP() << why;
 
-    fs::path trace = fs::temp_directory_path() / ("beltsim_window_clicks_" + std::to_string(::getpid()) + ".txt");
+    const test::TempFolder dir("beltsim_window_clicks");
+    ASSERT_FALSE(dir.path.empty()) << "no temporary folder";
+    const fs::path trace = dir.path / "trace.txt";
     std::string cmd = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1024x24' bash '" BELTSIM_SOURCE_DIR
                       "/tests/platform/window_clicks.sh' '" BELTSIM_BINARY "' '" +
                       trace.string() + "' " + test::playAndRevolveArgs() + " 2>&1";
@@ -40,9 +41,6 @@ TEST(WindowClicks, TwoQuickClicksOnRevolveTurnTheBeltTwice)
     std::ifstream err(trace.string() + ".err");
     for (std::string line; std::getline(err, line);)
         errors += line + "\n";
-    std::error_code ec;
-    fs::remove(trace, ec);
-    fs::remove(trace.string() + ".err", ec);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\ntrace:\n" << all << "the app's errors:\n" << errors;
     // Each turn goes in three steps; the first steps of the two turns:
     EXPECT_EQ(std::count(rotations.begin(), rotations.end(), "rotation areaDesireDriver 60"), 1) << all;
