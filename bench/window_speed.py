@@ -145,6 +145,13 @@ def cpu_ticks(pid):
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime, stime
 
+def cpu_share(pid, seconds=10):
+    """User+system CPU time of the process over `seconds` of wall time, as a share of one core."""
+    c0, w0 = cpu_ticks(pid), time.monotonic()
+    time.sleep(seconds)
+    c1, w1 = cpu_ticks(pid), time.monotonic()
+    return 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
+
 
 def rss_mb(pid):
     with open(f"/proc/{pid}/status") as f:
@@ -201,13 +208,11 @@ def idle_run(binary, display, x):
         time.sleep(4)
         x.click(*to_screen(geometry, PLAY_BUTTON))
         time.sleep(3)
-        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
-        time.sleep(10)
-        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+        share = cpu_share(proc.pid)
         rss = rss_mb(proc.pid)
     finally:
         stop(proc)
-    return first, 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0), rss
+    return first, share, rss
 
 
 def rest_run(binary, display, x):
@@ -215,13 +220,11 @@ def rest_run(binary, display, x):
     proc, _ = start_timed(binary, display, x)
     try:
         time.sleep(4)
-        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
-        time.sleep(10)
-        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+        share = cpu_share(proc.pid)
     finally:
         stop(proc)
         time.sleep(0.3)
-    return 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
+    return share
 
 
 def menu_run(binary, display, x):
