@@ -6,49 +6,28 @@
 #include <string>
 
 #include "harness.h"
-#include "platform/sdl/renderer.h"
+#include "drawn_target.h"
 
 namespace bs {
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
+constexpr int kW = DrawnTarget::kW, kH = DrawnTarget::kH;
 
-// One renderer kept across frames, drawing into a picture of a full-HD screen's size. Its art
-// cache holds four such pictures' worth unless told more.
-class Drawn {
-public:
+// Its art cache holds four full-HD pictures' worth unless told more.
+struct Drawn : DrawnTarget {
     explicit Drawn(std::size_t artFloor = 0)
-        : m_target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888)),
-          m_renderer(m_target ? SDL_CreateSoftwareRenderer(m_target.get()) : nullptr)
+        : DrawnTarget([](const std::string& w) { ADD_FAILURE() << w; }, artFloor)
     {
-        if (m_renderer)
-            drawer = std::make_unique<StageRenderer>(m_renderer, [](const std::string& w) { ADD_FAILURE() << w; },
-                                                     artFloor);
     }
-    ~Drawn()
-    {
-        drawer.reset();
-        if (m_renderer)
-            SDL_DestroyRenderer(m_renderer);
-    }
-    Drawn(const Drawn&) = delete;
-    Drawn& operator=(const Drawn&) = delete;
     bool ok() const { return drawer != nullptr; }
 
     // Draws a frame; how many pictures it had to make.
     std::size_t draw(Stage& stage)
     {
         const std::size_t before = drawer->picturesMadeWhileDrawing();
-        drawer->draw(stage, kW, kH);
-        SDL_RenderFlush(m_renderer);
+        DrawnTarget::draw(stage);
         return drawer->picturesMadeWhileDrawing() - before;
     }
-
-    std::unique_ptr<StageRenderer> drawer;
-
-private:
-    SurfacePtr m_target;
-    SDL_Renderer* m_renderer;
 };
 
 class ArtCache : public ::testing::Test {

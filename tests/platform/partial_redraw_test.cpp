@@ -7,41 +7,21 @@
 
 #include "harness.h"
 #include "mini_stage.h"
+#include "drawn_target.h"
 #include "stage_picture.h"
 
 namespace bs {
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
+constexpr int kW = DrawnTarget::kW, kH = DrawnTarget::kH;
 
-// A software renderer's target with the stage drawn into it, frame after frame.
-struct Target {
+// One that keeps its pixels, or one that draws every frame whole.
+struct Target : DrawnTarget {
     explicit Target(bool retained)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr)
     {
-        if (renderer) {
-            drawer = std::make_unique<StageRenderer>(renderer, StageRenderer::Warn{});
+        if (drawer)
             drawer->setRetained(retained);
-        }
     }
-    ~Target()
-    {
-        drawer.reset();
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-    void draw(Stage& stage)
-    {
-        drawer->draw(stage, kW, kH);
-        SDL_RenderFlush(renderer);
-    }
-
-    SurfacePtr surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<StageRenderer> drawer;
 };
 
 class PartialRedraw : public ::testing::Test {
