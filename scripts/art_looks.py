@@ -30,7 +30,7 @@ SINGLE = {"MonsterEye": "eye", "MarkIIIMask": "mask", "Boost9Wing": "wing", "Boo
           "PlosionRageArm": "arm", "PlosionRageArmLeft": "arm", "PlosionRageSymbol": "medallion",
           "IdCorePicture": "core", "CrackIdCoreOverlay": "crack", "CoreTileCrackBadge": "tilecrack",
           "SelectBuckleArrow": "selector", "PlayButtonSplash": "play", "BeltBuckleSlot": "slot",
-          "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "laserled", "SymClick": "ripple",
+          "FeverslotWindow": "reel", "VisionLed": "visionscreen", "LaserLed": "laserled", "LaserModeLamp": "modelamp", "SymClick": "ripple",
           "LaserCardArea": "cardslot",
           "VisionHenshinFlashGlare": "visionscreen", "VisionHenshinFlashGazer": "visionscreen", "BujinBladeLook": "blade", "BreakerBladeGlow": "glow",
           "EmblemBoost9": "ixcrest", "EmblemCross9": "ixcrest", "EmblemDoom9": "ixcrest",

@@ -1488,6 +1488,21 @@ def draw_laser_led(s, st, name, label):
     s.rect(12, 9, w - 24, h * 0.22, 6, "#ffffff", op=0.35 if lit else 0.12)
 
 
+def draw_mode_lamp(s, st, name, label):
+    """The laser belt's mode window: a strip of smoked glass in a chrome rim; lit, it glows in
+    the mode's colour behind the mode's words."""
+    w, h = s.w, s.h
+    lit = label not in (None, "none")
+    c = rgb(st.get("fill"), "#10141c")
+    s.rect(0, 0, w, h, h / 2, s.vgrad("#e4e8f0", "#3a3e48", "#a8acb6"))
+    s.rect(3, 3, w - 6, h - 6, (h - 6) / 2, "#06080c")
+    if lit:
+        s.rect(4, 4, w - 8, h - 8, (h - 8) / 2, s.rgrad("#ffffff", hexc(c), 1, 1, r=0.9))
+    else:
+        s.rect(4, 4, w - 8, h - 8, (h - 8) / 2, s.vgrad("#1a1e26", "#0a0c10"))
+    s.rect(10, 5, w - 20, h * 0.22, h * 0.11, "#ffffff", op=0.35 if lit else 0.12)
+
+
 def draw_laser_lever(s, st, name, label):
     """The laser belt's lever housing: the track its knob runs down; pulled, the track lights."""
     w, h = s.w, s.h
@@ -1724,7 +1739,7 @@ KINDS = {
     "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
     "itemwindow": draw_itemwindow, "medallion": draw_medallion,
 }
-KINDS.update({"card": draw_card, "laserled": draw_laser_led, "laserlever": draw_laser_lever,
+KINDS.update({"card": draw_card, "laserled": draw_laser_led, "modelamp": draw_mode_lamp, "laserlever": draw_laser_lever,
               "laserknob": draw_laser_knob})
 
 

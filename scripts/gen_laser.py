@@ -79,6 +79,27 @@ def led_class():
     })
 
 
+# The mode window's lit looks: the mode the lever raised, its words and the colour it lights in.
+MODE_LOOKS = [
+    ("finish", "FINISH MODE", "#ffb030"),
+    ("support", "SUPPORT MODE", "#50b0ff"),
+    ("crash", "CRASH MODE", "#ff5040"),
+]
+
+
+def mode_lamp():
+    # Drawn from the belt's mode, never sent to a label: dark until a mode is raised, lit while
+    # it lasts, dark again once its finisher is pressed. The labels only name its looks.
+    labels = {"none": 1, **{label: i + 2 for i, (label, _, _) in enumerate(MODE_LOOKS)}}
+    return add({
+        "class": "LaserModeLamp", "size": [240, 28], "frames": len(labels), "labels": labels,
+        "stops": list(labels.values()),
+        "look": {"shape": "round", "fill": "#10141c", "stroke": "#506080", "textColor": "#1a1204",
+                 "textSize": 16,
+                 "labels": {label: {"fill": fill, "text": words} for label, words, fill in MODE_LOOKS}},
+    })
+
+
 def flash(name, caption, fill, active_fill, shape="round", text_size=22, frames=8):
     return add(flashing(name, caption, fill, active_fill, shape, text_size, frames))
 
@@ -123,6 +144,7 @@ def laser_driver():
                                             "textSize": 20}}), ONE, [300, 444, 300, 30]),
             child("areaCard", "LaserCardArea", ONE, [40, 120, 260, 190]),
             child("led", led_class(), ONE, [340, 40, 260, 90]),
+            child("modeLamp", mode_lamp(), ONE, [350, 136, 240, 28]),
             child("button", add(unprinted(flashing("LaserMainButton", "", "#b83a2a", "#ffd0a0", "circle", 28))),
                   ONE, [370, 170, 200, 200]),
             child("butonOver", TAP, ONE, [370, 170, 200, 200]),

@@ -51,6 +51,7 @@ void CardDisplay::removeCard()
 void registerLaserClasses(ClipFactory& factory)
 {
     factory.add<LaserDriver>("LaserDriver");
+    factory.add<LaserModeLamp>("LaserModeLamp");
     factory.add<LaserCardArea>("LaserCardArea");
     factory.add<LaserCardMenu>("LaserCardMenu");
     factory.add<CardDisplay>("CardDisplay");

@@ -195,6 +195,21 @@ void LaserDriver::raiseMode()
     });
 }
 
+// ---- the mode window
+
+const std::string& LaserModeLamp::shownLabel() const
+{
+    static const std::string none = "none", finish = "finish", support = "support", crash = "crash";
+    const auto* belt = dynamic_cast<const LaserDriver*>(parent());
+    if (!belt)
+        return none;
+    if (belt->isFinishMode)
+        return finish;
+    if (belt->isSupportMode)
+        return belt->isPremium ? crash : support;
+    return none;
+}
+
 // ---- the card slot
 
 void LaserCardArea::setup()

@@ -74,6 +74,13 @@ private:
     SoundSet m_sounds;
 };
 
+// The mode window above the main button: lit with the mode the lever raised, dark otherwise.
+// It shows the belt's state and is sent to no label, so it adds nothing to a trace.
+class LaserModeLamp : public Clip {
+public:
+    const std::string& shownLabel() const override;
+};
+
 // The card slot `areaCard`: holds the six card clips, all hidden when it starts.
 class LaserCardArea : public Clip {
 protected:

@@ -78,6 +78,8 @@ public:
     int currentFrame() const { return m_frame; }
     const std::string& frameLabel() const;   // label of the current frame itself, "" if none
     const std::string& currentLabel() const; // latest label at or before the current frame
+    // The label whose look is drawn: the current one, unless the part shows its owner's state.
+    virtual const std::string& shownLabel() const { return currentLabel(); }
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);

@@ -332,7 +332,7 @@ bool contains(const Clip& c, Point local)
     const Rect& b = c.box();
     if (local.x < 0 || local.y < 0 || local.x > b.w || local.y > b.h)
         return false;
-    LookStyle style = c.def().look.resolve(c.currentLabel());
+    LookStyle style = c.def().look.resolve(c.shownLabel());
     std::string shape = style.shape.value_or("none");
     if (shape == "none")
         return false;

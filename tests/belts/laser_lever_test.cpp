@@ -35,18 +35,19 @@ TEST(LaserModes, PullsRaiseAModeAndTheMainButtonPlaysItsFinisher)
         const char* modeLoop;
         const char* finisher;
         const char* led;
+        const char* lamp;  // the mode window while the mode lasts
     };
     const Case cases[] = {
         {"menuItemKekera", 1, true, "laserRaiserFinishModeSound", "laserRaiserFinishModeLoopSound",
-         "laserRaiserVictorySound", "activeKekera"},
+         "laserRaiserVictorySound", "activeKekera", "finish"},
         {"menuItemKekera", 2, false, "suportModeSound", "suportModeLoopSound", "laserRaiserChangeSound",
-         "activeKekera"},
+         "activeKekera", "support"},
         {"menuItemKyuun", 3, false, "suportModeSound", "suportModeLoopSound", "laserRaiserChangeSound",
-         "activeKyuun"},
+         "activeKyuun", "support"},
         {"menuItemKekeraPremium", 1, true, "premiumFinishSound", "premiumFinishLoopSound",
-         "premiumRaiserVictorySound", "activeKekera"},
+         "premiumRaiserVictorySound", "activeKekera", "finish"},
         {"menuItemBerobaPremium", 2, false, "premiumCrashModeSound", "premiumCrashModeLoopSound",
-         "premiumRaiserCrashSound", "activeBeroba"},
+         "premiumRaiserCrashSound", "activeBeroba", "crash"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(c.pulls));
@@ -66,10 +67,13 @@ TEST(LaserModes, PullsRaiseAModeAndTheMainButtonPlaysItsFinisher)
         EXPECT_EQ(app.belt().isSupportMode, !c.finish);
         EXPECT_EQ(app.belt().numberMode, 0) << "cleared when the mode call played out";
         EXPECT_EQ(app.led(), c.led);
+        EXPECT_EQ(app.lamp(), c.lamp);
+        EXPECT_FALSE(app.trace().has("modeLamp")) << "the window is drawn from the mode, never sent";
 
         EXPECT_EQ(app.soundsOf(kMainButton), Sounds{once(c.finisher)});
         EXPECT_FALSE(app.belt().isFinishMode || app.belt().isSupportMode);
         EXPECT_EQ(app.led(), "none");
+        EXPECT_EQ(app.lamp(), "none") << "dark once the finisher is pressed";
         EXPECT_TRUE(app.noErrors()) << app.trace().str();
     }
 }
@@ -80,8 +84,10 @@ TEST_F(LaserLever, TheModeIsRaisedOnlyWhenTheLeverSoundEnds)
     app.run(kLever);
     EXPECT_EQ(belt().numberMode, 1);
     EXPECT_FALSE(belt().isFinishMode);
+    EXPECT_EQ(app.lamp(), "none");
     app.run("wait 450");  // the lever sound has played out, the mode call sounds
     EXPECT_TRUE(belt().isFinishMode);
+    EXPECT_EQ(app.lamp(), "finish");
     EXPECT_EQ(belt().numberMode, 1) << "kept until the mode call ends";
 }
 

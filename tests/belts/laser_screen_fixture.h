@@ -34,6 +34,8 @@ public:
     std::string look(std::string_view path) { return runner.find(path).currentLabel(); }
     std::string led() { return look("laserDriver.led"); }
     std::string card(std::string_view key) { return look("laserDriver.areaCard." + std::string(key)); }
+    // The mode window shows the belt's mode, not a label it was sent to.
+    std::string lamp() { return runner.find("laserDriver.modeLamp").shownLabel(); }
 
     // The sounds started by the commands and by what they led to, until only loops sound.
     std::vector<std::string> soundsOf(std::string_view commands)

@@ -167,6 +167,11 @@ TEST(TrueLooks, NamedPairsOfStatesDiffer)
         {"REVOLVE idle and held", kMagnumIn, "revolveOn", "press revolveOn\nwait 300", false},
         {"the laser belt's main button idle and held", kLaserScreen, "laserDriver.button",
          "press laserDriver.butonOver\nwait 300", false},
+        {"the laser belt in finish mode and in support mode",
+         kLaserScreen + "tap laserDriver.areaCard\nsettle\ntap laserDriver.butonOver\nsettle\n"
+                        "tap laserDriver.leverButton\nsettle\n",
+         "laserDriver.modeLamp", "tap laserDriver.leverButton\nwait 100\ntap laserDriver.leverButton\nwait 4000",
+         false},
         {"the zombie breaker at rest and with its finisher ready", kBreaker, "areaWeapon.breakerWeapon.pushButton",
          "tap areaWeapon.breakerWeapon.pushButton\ntap areaWeapon.breakerWeapon.pushButton\nwait 1000", false},
         {"the zombie breaker's blade glow just held and held on", kBreaker + "press areaWeapon.breakerWeapon.activeButtonOver\nframes 2\n",

@@ -194,7 +194,7 @@ StageView StageRenderer::draw(Stage& stage, int outW, int outH)
     m_held = stage.heldControl();
     m_heldClear = false;
     if (m_held) {
-        LookStyle held = m_held->def().look.resolve(m_held->currentLabel());
+        LookStyle held = m_held->def().look.resolve(m_held->shownLabel());
         auto fill = held.fill ? parseColor(*held.fill) : std::nullopt;
         auto stroke = held.stroke ? parseColor(*held.stroke) : std::nullopt;
         m_heldClear = !held.art && (held.shape.value_or("none") == "none" ||
@@ -434,7 +434,7 @@ void StageRenderer::drawClip(const Clip& clip, const Affine& toOutput)
         Affine local{cs, sn, -sn, cs, -hw * cs + hh * sn + box.x + hw, -hw * sn - hh * cs + box.y + hh};
         m = toOutput.then(local);
     }
-    LookStyle style = clip.def().look.resolve(clip.currentLabel());
+    LookStyle style = clip.def().look.resolve(clip.shownLabel());
     // An open popup dims the stage beneath it; only the picture changes, never a hit. The
     // listing pass draws nothing.
     if (clip.isPanel() && style.shape.value_or("none") != "none" && !m_wanted)
