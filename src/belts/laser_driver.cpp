@@ -188,6 +188,7 @@ void LaserDriver::raiseMode()
     const LaserFinisherRow& finisher = laserFinisher(isPremium);
     const bool finish = numberMode <= 1;
     (finish ? isFinishMode : isSupportMode) = true;
+    lookChanged();  // the mode window lights, with no frame of its own to show it
     Sound loop = sound(finish ? finisher.finishLoop : finisher.supportLoop);
     sound(finish ? finisher.finishCall : finisher.supportCall).play().then(*this, [this, loop] {
         numberMode = 0;

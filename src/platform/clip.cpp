@@ -143,6 +143,8 @@ void Clip::raise()
     m_stage->changed();
 }
 
+void Clip::lookChanged() { m_stage->changed(); }
+
 void Clip::forgetRaised(Clip& child)
 {
     if (!child.m_raised)

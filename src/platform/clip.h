@@ -80,6 +80,8 @@ public:
     const std::string& currentLabel() const; // latest label at or before the current frame
     // The label whose look is drawn: the current one, unless the part shows its owner's state.
     virtual const std::string& shownLabel() const { return currentLabel(); }
+    // What shownLabel gives has changed with no frame or display change: the stage is drawn again.
+    void lookChanged();
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);

@@ -85,9 +85,21 @@ TEST_F(LaserLever, TheModeIsRaisedOnlyWhenTheLeverSoundEnds)
     EXPECT_EQ(belt().numberMode, 1);
     EXPECT_FALSE(belt().isFinishMode);
     EXPECT_EQ(app.lamp(), "none");
-    app.run("wait 450");  // the lever sound has played out, the mode call sounds
+    app.run("wait 390");  // the lever has moved back; its sound still plays
+    ASSERT_FALSE(belt().isFinishMode);
+    // The tap's marker goes as the lever sound ends; taken off now, only the mode moves the count.
+    std::vector<Clip*> markers;
+    for (const auto& kid : app.shell().children())
+        if (kid->alive() && kid->name() == "symClick")
+            markers.push_back(kid.get());
+    ASSERT_FALSE(markers.empty());
+    for (Clip* marker : markers)
+        app.shell().removeChild(*marker);
+    const auto seen = app.stage().changeCount();
+    app.run("wait 60");  // the lever sound has played out, the mode call sounds
     EXPECT_TRUE(belt().isFinishMode);
     EXPECT_EQ(app.lamp(), "finish");
+    EXPECT_GT(app.stage().changeCount(), seen) << "a window would not draw the lit mode window";
     EXPECT_EQ(belt().numberMode, 1) << "kept until the mode call ends";
 }
 
