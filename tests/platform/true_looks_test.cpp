@@ -278,10 +278,12 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
 
         const SDL_Rect band = stageRect(app, c.clip);
         int letters = 0, outside = 0, covered = 0, offPlate = 0;
+        int left = 1280, top = 720, right = -1, bottom = -1;  // the letters' extent
         test::forEachPixel({0, 0, 1280, 720}, [&](int x, int y) {
             if (!test::differs(test::at(*bare, x, y), test::at(*unlettered, x, y)))
                 return;
             ++letters;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
             outside += x < band.x - 1 || y < band.y - 1 || x > band.x + band.w || y > band.y + band.h;
             covered += test::differs(test::at(*whole, x, y), test::at(*bare, x, y));
             // The plate is pale and nearly grey; the gem, its rim and the plate's outline are not.
@@ -292,6 +294,13 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
         ASSERT_GT(letters, 30) << "no caption drawn";
         EXPECT_EQ(outside, 0) << "letters outside the band";
         EXPECT_EQ(offPlate, 0) << "letters off the plate";
+        if (c.onPlate) {
+            // Nothing drawn later reaches the plate round the letters either.
+            constexpr int kMargin = 3;
+            const SDL_Rect plate{left - kMargin, top - kMargin, right - left + 1 + 2 * kMargin,
+                                 bottom - top + 1 + 2 * kMargin};
+            EXPECT_EQ(changedShare(*whole, *bare, plate), 0.0) << "drawn over the plate";
+        }
         EXPECT_LT(double(covered) / letters, 0.01) << covered << " of " << letters << " letter pixels covered";
     }
 }
