@@ -903,7 +903,7 @@ CORE_NAME_BANDS = {1: (0.42, 0.58), 2: (0.36, 0.64)}
 
 
 def core_name_band(st):
-    return CORE_NAME_BANDS[min(2, (st.get("text") or "").count("\n") + 1)]
+    return CORE_NAME_BANDS[(st.get("text") or "").count("\n") + 1]
 
 
 def draw_core(s, st, name, label):
