@@ -897,42 +897,56 @@ def draw_medallion(s, st, name, label):
     s.ellipse(cx - r * 0.25, cy - r * 0.4, r * 0.3, r * 0.12, "#ffffff", op=0.5 if lit else 0.2)
 
 
-# Where a core picture prints its name, in fractions of its height: the caption's middle.
-CORE_NAME_BAND = (0.42, 0.58)
+# Where a core picture prints its name, in fractions of its height: the plate for a name on one
+# line, and the taller one for a name set on two (the library's text holds the break).
+CORE_NAME_BANDS = {1: (0.42, 0.58), 2: (0.36, 0.64)}
+
+
+def core_name_band(st):
+    return CORE_NAME_BANDS[(st.get("text") or "").count("\n") + 1]
 
 
 def draw_core(s, st, name, label):
     w, h = s.w, s.h
     c = rgb(st.get("fill"), "#c0c4d0")
     cx, cy = w / 2, h / 2
+    top, bottom = core_name_band(st)
     s.ellipse(cx, cy + 3, w / 2, h / 2 * 0.97, "#000000", op=0.4)
     s.ellipse(cx, cy, w / 2 * 0.98, h / 2 * 0.96, s.vgrad("#f0f2f6", "#50545e"))
     s.ellipse(cx, cy, w * 0.42, h * 0.42, s.rgrad(light(c, 0.4), dark(c, 0.45), cy=0.35, r=0.65))
     # Facets of the gem.
     rx, ry = w * 0.42, h * 0.42
-    top, bot = (cx, cy - ry), (cx, cy + ry)
+    gem_top, bot = (cx, cy - ry), (cx, cy + ry)
     for k in (-1, 1):
-        s.path(poly([top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3), op=0.45)
+        s.path(poly([gem_top, (cx + k * rx * 0.7, cy - ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=light(c, 0.3),
+               op=0.45)
         s.path(poly([bot, (cx + k * rx * 0.7, cy + ry * 0.3), (cx + k * rx * 0.3, cy)]), fill=dark(c, 0.3), op=0.4)
-    s.path(emblem_for(label)(cx, cy - ry * 0.52, min(w, h) * 0.13), fill=light(c, 0.75), op=0.85)
+    # The emblem stands clear above the plate, raised where a tall plate leaves it less room.
+    er = min(w, h) * 0.13
+    ey = min(cy - ry * 0.52, h * top - er - 3)
+    s.path(emblem_for(label)(cx, ey, er), fill=light(c, 0.75), op=0.85)
     s.ellipse(cx - rx * 0.45, cy - ry * 0.72, rx * 0.2, ry * 0.08, "#ffffff", op=0.5)
     # The printed name sits on an ivory plate across the gem: dark letters on a light ground read
     # whatever the gem's colour, and the crack overlay leaves the plate whole.
-    top, bottom = CORE_NAME_BAND
     px, py, pw, ph = w * 0.05, h * top, w * 0.9, h * (bottom - top)
-    s.rect(px, py + 1.5, pw, ph, ph * 0.3, "#000000", op=0.45)
-    s.rect(px, py, pw, ph, ph * 0.3, s.vgrad("#fffdf4", "#d6d0bc"), stroke="#2a2e38", sw=1.2)
-    s.rect(px + 2, py + 1.5, pw - 4, ph * 0.3, ph * 0.15, "#ffffff", op=0.6)
+    r = h * (CORE_NAME_BANDS[1][1] - CORE_NAME_BANDS[1][0]) * 0.3
+    s.rect(px, py + 1.5, pw, ph, r, "#000000", op=0.45)
+    s.rect(px, py, pw, ph, r, s.vgrad("#fffdf4", "#d6d0bc"), stroke="#2a2e38", sw=1.2)
+    s.rect(px + 2, py + 1.5, pw - 4, r, r * 0.5, "#ffffff", op=0.6)
 
 
 def draw_crack(s, st, name, label):
-    """Cracks over the core's gem, above and below its nameplate (CORE_NAME_BAND), never across it."""
+    """Cracks over the core's gem, above and below its nameplate, never across it: one picture
+    for every core, so they keep off the tallest plate (CORE_NAME_BANDS) with their dark edge."""
     w, h = s.w, s.h
-    lines = [[(0.5, 0.1), (0.45, 0.22), (0.58, 0.33), (0.52, 0.39)],
-             [(0.45, 0.22), (0.22, 0.3), (0.14, 0.4)], [(0.58, 0.33), (0.84, 0.28)],
-             [(0.46, 0.61), (0.42, 0.7), (0.56, 0.78), (0.5, 0.9)],
-             [(0.42, 0.7), (0.22, 0.76)], [(0.56, 0.78), (0.8, 0.72)]]
+    lines = [[(0.5, 0.08), (0.45, 0.18), (0.58, 0.27), (0.52, 0.32)],
+             [(0.45, 0.18), (0.22, 0.25), (0.14, 0.33)], [(0.58, 0.27), (0.84, 0.22)],
+             [(0.46, 0.68), (0.42, 0.75), (0.56, 0.82), (0.5, 0.92)],
+             [(0.42, 0.75), (0.22, 0.8)], [(0.56, 0.82), (0.8, 0.77)]]
+    top, bottom = CORE_NAME_BANDS[max(CORE_NAME_BANDS)]
+    edge = 5 / 2 + 1.5  # the dark stroke's half width, and the plate's shadow below it
     for ln in lines:
+        assert all(y * h < top * h - edge or y * h > bottom * h + edge for _, y in ln), "a crack crosses the plate"
         d = "M" + " L".join("%s %s" % (f(x * w), f(y * h)) for x, y in ln)
         s.path(d, stroke="#101010", sw=5, op=0.8)
         s.path(d, stroke="#ffffff", sw=2)

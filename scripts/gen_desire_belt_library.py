@@ -11,6 +11,9 @@ CORE_IDS = [
     "butchi", "groovy", "horan", "brali", "turbon", "doomtorvis",
 ]
 CORE_FRAMES = 31  # "none", one frame per core, and spare artwork frames after them
+# A core's printed name, where one line at the picture's 14 px runs past its plate (about 78
+# points inside): broken where the voice parts the name, and the plate drawn taller to hold it.
+CORE_NAME_LINES = {"doomtorvis": "DOOM\nTORVIS"}
 
 
 def core_picture():
@@ -18,14 +21,17 @@ def core_picture():
     looks = {"none": {"shape": "none"}}
     for i, core in enumerate(CORE_IDS):
         labels[core] = i + 2
-        looks[core] = {"fill": hex_colour(i / len(CORE_IDS), 0.55, 0.85), "text": core.upper()}
+        looks[core] = {"fill": hex_colour(i / len(CORE_IDS), 0.55, 0.85),
+                       "text": CORE_NAME_LINES.get(core, core.upper())}
     return {
         "class": "IdCorePicture",
         "size": [90, 140],
         "frames": CORE_FRAMES,
         "labels": labels,
-        "look": {"shape": "circle", "fill": "#c0c4d0", "stroke": "#20232c", "textColor": "#101218",
-                 "textSize": 12, "labels": looks},
+        # Round rather than circle: the name lies on a plate across the whole gem, wider than a
+        # circle's middle chord, and the picture's box is the tap target, as it is in the socket.
+        "look": {"shape": "round", "fill": "#c0c4d0", "stroke": "#20232c", "textColor": "#101218",
+                 "textSize": 14, "labels": looks},
         "children": [child("crakIdCore", "CrackIdCoreOverlay", (2, CORE_FRAMES), (0, 0, 90, 140))],
     }
 

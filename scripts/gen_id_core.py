@@ -36,14 +36,10 @@ def tile_class(core):
     return "CoreTile" + pascal(core)
 
 
-# The name band's width for letters, in points (draw_tile's band less a margin), and the widest a
-# capital of the caption font runs, in ems: long names print smaller, never past the band.
-NAME_ROOM = 112
-CAPITAL_EM = 0.72
-
-
-def name_size(core):
-    return min(22, int(NAME_ROOM / (CAPITAL_EM * len(core))))
+# The one size every tile prints its name at, so none stands smaller than its neighbours: the
+# largest at which the longest, DOOMTORVIS, keeps to the name band's 112 points for letters
+# (draw_tile's band less a margin); it runs 112 points wide at 16 px in the caption font.
+NAME_SIZE = 16
 
 
 def tile(core):
@@ -55,7 +51,7 @@ def tile(core):
         "frames": 2,
         "labels": {"none": 1, "active": 2},
         "look": {"shape": "round", "fill": hex_colour(hue, 0.55, 0.42), "stroke": "#6a7090",
-                 "text": core.upper(), "textColor": "#e8ecf8", "textSize": name_size(core),
+                 "text": core.upper(), "textColor": "#e8ecf8", "textSize": NAME_SIZE,
                  "labels": {"active": {"fill": hex_colour(hue, 0.55, 0.92), "stroke": "#fff6b0",
                                        "textColor": "#101218"}}},
         # The cracks run across the whole tile; the overlay takes no tap, the tile beneath does.

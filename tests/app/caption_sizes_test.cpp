@@ -104,11 +104,6 @@ TEST(CaptionLayout, FaultsAreCaught)
     EXPECT_NEAR(laidOutPixels("JET", 20, 200, 60), 20, 1e-9);
 }
 
-// A core's printed name stands on the plate its picture draws across the gem, which is laid out
-// with the ID core's crack look; at 12 px it is still smaller than the rest. Kept in sight here
-// rather than dropped from the check.
-const std::set<std::string> kNotYetReadable = {"IdCorePicture"};
-
 struct Shown {
     std::string where, text;
     double pixels;
@@ -132,8 +127,6 @@ TEST(CaptionLayout, EveryCaptionIsReadableAndNamesWhatItShows)
     std::vector<Shown> shown;
     for (const auto& [key, where] : boxes) {
         const auto& [cls, w, h] = key;
-        if (kNotYetReadable.contains(cls))
-            continue;
         const bs::ClipClassDef* def = library.find(cls);
         std::vector<bs::LookStyle> styles{def->look.base};
         for (const auto& [label, _] : def->labels)

@@ -114,8 +114,11 @@ TEST(PanelLooks, CrackModeCracksTheCoreTilesFace)
 
 // A core's name keeps inside the name band: in the tile's edge strips either side of the band,
 // at the band's height, none of the name's near-white letters shows (the chrome there is bluer).
-TEST(PanelLooks, CoreNamesStayInsideTheirBand)
+// Every tile's name is one size, the longest's too: its capitals stand as tall on each (a J
+// reaches a pixel below the line).
+TEST(PanelLooks, CoreNamesStayInsideTheirBandAtOneSize)
 {
+    std::vector<int> capitals;
     for (const Tile& t : kTiles) {
         SCOPED_TRACE(t.core);
         test::Harness app;
@@ -123,16 +126,27 @@ TEST(PanelLooks, CoreNamesStayInsideTheirBand)
         const SDL_Rect tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
         SurfacePtr shot = pictureOf(app);
         ASSERT_TRUE(shot);
+        const SDL_Rect band{tile.x, tile.y + tile.h * 2 / 5, tile.w, tile.h / 5};
+        auto letter = [&](int x, int y) {
+            const Rgb p = at(*shot, x, y);
+            return p.r > 215 && p.g > 215 && p.b > 215;
+        };
+        int top = band.y + band.h, bottom = -1;
+        forEachPixel(band, [&](int x, int y) {
+            if (letter(x, y))
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        });
+        ASSERT_GT(bottom, top) << "no name found";
+        capitals.push_back(bottom - top + 1);
         const int edge = tile.w / 10;
         for (int x0 : {tile.x, tile.x + tile.w - edge}) {
             int letters = 0;
-            forEachPixel({x0, tile.y + tile.h * 2 / 5, edge, tile.h / 5}, [&](int x, int y) {
-                const Rgb p = at(*shot, x, y);
-                letters += p.r > 215 && p.g > 215 && p.b > 215;
-            });
+            forEachPixel({x0, band.y, edge, band.h}, [&](int x, int y) { letters += letter(x, y); });
             EXPECT_EQ(letters, 0) << "letters beyond the band at x " << x0;
         }
     }
+    const auto [least, most] = std::ranges::minmax(capitals);
+    EXPECT_LE(most - least, 1) << "capitals from " << least << " to " << most << " px tall";
 }
 
 // A popup opened over another dims what lies beneath, the lower popup's controls among them;

@@ -152,6 +152,15 @@ const std::string kWeaponPage = kStart + "tap displayHenshinWeapon.activeButton\
 const std::string kLaserScreen =
     kStart + "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemLaser\nsettle\nwait 500\n";
 const std::string kBreaker = kWeaponPage + "tap areaMenuOther.menuItemZombieBreaker\nsettle\nwait 500\n";
+// A core picked from the ID core popup, cracked or whole, then shown in the belt's socket too.
+std::string corePicked(const std::string& pages, const std::string& core, bool cracked)
+{
+    return kStart + "tap displayIdCore.selectIdCore\n" + (cracked ? "tap areaSelectCore.selectModeCore\n" : "") +
+           pages + "tap areaSelectCore.areaCoreId." + core + "\nwait 500\n";
+}
+const std::string kLastPage = "tap areaSelectCore.areaCoreId.selectPage2\nwait 100\n"
+                              "tap areaSelectCore.areaCoreId.selectPage3\nwait 100\n";
+const std::string kSocketShown = "tap areaDesireDriver.selectIdCore\nwait 1500\n";
 
 TEST(TrueLooks, NamedPairsOfStatesDiffer)
 {
@@ -219,7 +228,8 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
     const struct {
         const char* what;
         std::string setUp;
-        const char* clip;  // the clip whose caption is read
+        const char* clip;      // the clip whose caption is read
+        bool onPlate = false;  // its letters lie on the light plate its picture draws
     } captions[] = {
         {"the weapon page's qb9", kWeaponPage, "areaMenuOther.menuItemBusterQB9"},
         {"the weapon page's magnum shooter", kWeaponPage, "areaMenuOther.menuItemMagnum40x"},
@@ -238,6 +248,17 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
         {"NO NETWORK", "net down\nwait 5000\n", "areaNetwork"},
         {"Loading", "wait 500\n", "playButton"},
         {"the start screen's names", "wait 3000\n", "startSubtitle"},
+        // The longest core name, on two lines, and the widest on one.
+        {"DOOMTORVIS on the ID core button", corePicked(kLastPage, "menuCoreDoomtorvis", false),
+         "displayIdCore.selectIdCore", true},
+        {"DOOMTORVIS cracked on the ID core button", corePicked(kLastPage, "menuCoreDoomtorvis", true),
+         "displayIdCore.selectIdCore", true},
+        {"DOOMTORVIS in the socket", corePicked(kLastPage, "menuCoreDoomtorvis", false) + kSocketShown,
+         "areaDesireDriver.idCoreAll", true},
+        {"DOOMTORVIS cracked in the socket", corePicked(kLastPage, "menuCoreDoomtorvis", true) + kSocketShown,
+         "areaDesireDriver.idCoreAll", true},
+        {"PUNKJACK cracked in the socket", corePicked("", "menuCorePunkjack", true) + kSocketShown,
+         "areaDesireDriver.idCoreAll", true},
     };
     for (const auto& c : captions) {
         SCOPED_TRACE(c.what);
@@ -261,16 +282,30 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
         ASSERT_TRUE(whole && bare && unlettered);
 
         const SDL_Rect band = stageRect(app, c.clip);
-        int letters = 0, outside = 0, covered = 0;
+        int letters = 0, outside = 0, covered = 0, offPlate = 0;
+        int left = 1280, top = 720, right = -1, bottom = -1;  // the letters' extent
         test::forEachPixel({0, 0, 1280, 720}, [&](int x, int y) {
             if (!test::differs(test::at(*bare, x, y), test::at(*unlettered, x, y)))
                 return;
             ++letters;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
             outside += x < band.x - 1 || y < band.y - 1 || x > band.x + band.w || y > band.y + band.h;
             covered += test::differs(test::at(*whole, x, y), test::at(*bare, x, y));
+            // The plate is pale and nearly grey; the gem, its rim and the plate's outline are not.
+            const test::Rgb ground = test::at(*unlettered, x, y);
+            const int least = std::min({ground.r, ground.g, ground.b}), most = std::max({ground.r, ground.g, ground.b});
+            offPlate += c.onPlate && (least < 170 || most - least > 40);
         });
         ASSERT_GT(letters, 30) << "no caption drawn";
         EXPECT_EQ(outside, 0) << "letters outside the band";
+        EXPECT_EQ(offPlate, 0) << "letters off the plate";
+        if (c.onPlate) {
+            // Nothing drawn later reaches the plate round the letters either.
+            constexpr int kMargin = 3;
+            const SDL_Rect plate{left - kMargin, top - kMargin, right - left + 1 + 2 * kMargin,
+                                 bottom - top + 1 + 2 * kMargin};
+            EXPECT_EQ(changedShare(*whole, *bare, plate), 0.0) << "drawn over the plate";
+        }
         EXPECT_LT(double(covered) / letters, 0.01) << covered << " of " << letters << " letter pixels covered";
     }
 }
