@@ -165,8 +165,8 @@ def write_png(path, rows):
 # --- pictures ---------------------------------------------------------------------------------
 
 def shoot(tree, script, png):
-    """Draws the final state of a runner script with the app built in `tree`, run from the tree
-    (its build finds its own assets and sounds)."""
+    """Draws the final state of a runner script with the app built in `tree`. A build reads the
+    assets and sounds of its own tree by the paths built into it; it is run from its tree too."""
     binary = os.path.join(tree, "build", "beltsim")
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write(script.strip() + "\n")
