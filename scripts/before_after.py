@@ -24,7 +24,8 @@ state a script of its own, and `then.rect` a rectangle of its own (`then2` to `t
 `second2`..., give more states, each a row further down). Any of these may have a variant for one
 build (`script.before`, `rect.after`, ...) where the two apps differ (a clip renamed, a
 popup moved); crops of different sizes are padded with grey. `${section:key}` pastes a value from
-another section (a [setup] section holds common openings). Pure standard library: PNG is read and
+another section (a [setup] section holds common openings). `runs = N` draws each state N times
+with each build and shows each different look it gets (up to three) as a row of its own. Pure standard library: PNG is read and
 written here with zlib.
 """
 import argparse
@@ -41,6 +42,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "docs", "before-after")
 TABLE = os.path.join(OUT_DIR, "table.txt")
 GAP = 12
+MAX_LOOKS = 3  # looks shown of a state that draws differently from run to run
 GREY = (128, 128, 128)
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -225,19 +227,29 @@ def make(name, row, trees, shots):
     for n in ("", "2", "3", "4"):
         if given("then" + n) or given("second" + n):
             states.append(("then" + n, "then%s.rect" % n, "second" + n))
+    runs = int(row.get("runs", "1"))
     pictures = []
     with tempfile.TemporaryDirectory() as tmp:
         for k, (then, rect, second) in enumerate(states):
-            crops = []
+            looks = []
             for side, tree in trees:
                 script = script_lines(variant(row, "script", side))
                 if k:
                     own = script_lines(variant(row, second, side))
                     script = own or script + "\n" + script_lines(variant(row, then, side))
-                png = os.path.join(shots or tmp, "%s-%d-%s.png" % (name, k + 1, side))
-                shoot(tree, script, png)
-                crops.append(read_png_rect(png, *rect_of(row, rect, side)))
-            pictures.append(crops)
+                # A state drawn differently from run to run shows each of its looks, the
+                # commonest first.
+                seen = {}
+                for run in range(runs):
+                    png = os.path.join(shots or tmp, "%s-%d-%s-%d.png" % (name, k + 1, side, run + 1))
+                    shoot(tree, script, png)
+                    crop = read_png_rect(png, *rect_of(row, rect, side))
+                    seen.setdefault(b"".join(crop), [0, run, crop])[0] += 1
+                ordered = sorted(seen.values(), key=lambda v: (-v[0], v[1]))
+                looks.append([crop for _, _, crop in ordered[:MAX_LOOKS]])
+            for n in range(max(len(side_looks) for side_looks in looks)):
+                pictures.append(tuple(side_looks[n] if n < len(side_looks) else
+                                      [b""] * len(side_looks[0]) for side_looks in looks))
     write_png(os.path.join(OUT_DIR, name + ".png"), side_by_side(pictures))
     return len(pictures)
 
@@ -281,7 +293,7 @@ def main():
             continue
         try:
             n = make(name, table[name], trees, args.shots)
-            print("%s.png (%d state%s)" % (name, n, "s" if n > 1 else ""))
+            print("%s.png (%d row%s)" % (name, n, "s" if n > 1 else ""))
         except (RuntimeError, ValueError, KeyError) as e:
             failed += 1
             print("%s: %s" % (name, e), file=sys.stderr)
