@@ -192,6 +192,16 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
         {bin + " --bogus-flag", 2, "usage: beltsim"},
         // The runner always traces: --trace belongs to the window.
         {bin + " --headless --trace --script - < /dev/null", 2, ""},
+        // A wrong command line names what is wrong with it before the usage.
+        {bin + " --fulscreen", 2, "beltsim: unknown option --fulscreen\nusage: beltsim"},
+        {bin + " --headless --script", 2, "beltsim: --script needs a file\nusage: beltsim"},
+        {bin + " --headless --script -- --screenshot", 2, "beltsim: --screenshot needs a file\nusage"},
+        {bin + " --headless --script ''", 2, "beltsim: --script needs a file\n"},
+        {bin + " --headless --script - --screenshot '' < /dev/null", 2, "beltsim: --screenshot needs a file\n"},
+        {bin + " --headless --script a --script b", 2, "beltsim: --script is given twice\n"},
+        {bin + " --headless", 2, "beltsim: --headless needs --script FILE\n"},
+        {bin + " --headless --fullscreen --script - < /dev/null", 2, "beltsim: --fullscreen is for the window\n"},
+        {bin + " --screenshot out.png", 2, "beltsim: --screenshot needs --headless\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
