@@ -12,12 +12,12 @@
 
 namespace {
 
-int usage()
+int usage(std::ostream& out = std::cerr)
 {
-    std::cerr << "usage: beltsim [--trace] [--fullscreen]  open the app's window (--trace: print its trace;\n"
-                 "                                       --fullscreen: fill the screen, F11 switches)\n"
-                 "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
-                 "                                       run a script on the virtual clock (FILE may be -)\n";
+    out << "usage: beltsim [--trace] [--fullscreen]  open the app's window (--trace: print its trace;\n"
+           "                                       --fullscreen: fill the screen, F11 switches)\n"
+           "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
+           "                                       run a script on the virtual clock (FILE may be -)\n";
     return 2;
 }
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
                 return wrongUse(a + " needs a file");
             path = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            return usage(), 0;
+            return usage(std::cout), 0;
         } else {
             return wrongUse("unknown option " + a);
         }

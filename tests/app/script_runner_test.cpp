@@ -202,6 +202,9 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
         {bin + " --headless", 2, "beltsim: --headless needs --script FILE\n"},
         {bin + " --headless --fullscreen --script - < /dev/null", 2, "beltsim: --fullscreen is for the window\n"},
         {bin + " --screenshot out.png", 2, "beltsim: --screenshot needs --headless\n"},
+        // Asked for, the usage is the answer: on standard output, so that it pipes into a pager.
+        {bin + " --help | grep -q '^usage: beltsim'", 0, ""},
+        {bin + " -h 2>&1 >/dev/null | grep -q usage", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
