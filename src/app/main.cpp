@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -79,9 +80,11 @@ int main(int argc, char** argv)
                 std::cerr << "beltsim: cannot read script " << *script << ": it is a folder\n";
                 return 2;
             }
+            errno = 0;
             file.open(*script);
             if (!file) {
-                std::cerr << "beltsim: cannot read script " << *script << '\n';
+                std::cerr << "beltsim: cannot read script " << *script
+                          << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
                 return 2;
             }
             in = &file;

@@ -183,7 +183,8 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
     const Case cases[] = {
         {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/null", 0, ""},
         {"printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null", 2, ""},
-        {bin + " --headless --script /nonexistent/script.txt", 2, "cannot read script /nonexistent/script.txt"},
+        {bin + " --headless --script /nonexistent/script.txt", 2,
+         "cannot read script /nonexistent/script.txt: No such file or directory"},
         {bin + " --headless --script " + folder, 2, "cannot read script " + folder + ": it is a folder"},
         // A full disk: the trace, or the error line, cannot be written.
         {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/full", 1,
