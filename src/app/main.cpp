@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/engine.h"
@@ -11,13 +13,20 @@
 
 namespace {
 
-int usage()
+int usage(std::ostream& out = std::cerr)
 {
-    std::cerr << "usage: beltsim [--trace] [--fullscreen]  open the app's window (--trace: print its trace;\n"
-                 "                                       --fullscreen: fill the screen, F11 switches)\n"
-                 "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
-                 "                                       run a script on the virtual clock (FILE may be -)\n";
+    out << "usage: beltsim [--trace] [--fullscreen]  open the app's window (--trace: print its trace;\n"
+           "                                       --fullscreen: fill the screen, F11 switches)\n"
+           "       beltsim --headless --script FILE [--screenshot OUT.png]\n"
+           "                                       run a script on the virtual clock (FILE may be -)\n";
     return 2;
+}
+
+// A command line that cannot run says what is wrong with it, then how it is used.
+int wrongUse(const std::string& what)
+{
+    std::cerr << "beltsim: " << what << '\n';
+    return usage();
 }
 
 }  // namespace
@@ -28,43 +37,54 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     bool headless = false;
     bs::WindowOptions window;
-    std::string script, screenshot;
+    std::optional<std::string> script, screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless")
+        if (a == "--headless") {
             headless = true;
-        else if (a == "--trace")
+        } else if (a == "--trace") {
             window.trace = true;
-        else if (a == "--fullscreen")
+        } else if (a == "--fullscreen") {
             window.fullscreen = true;
-        else if (a == "--script" && i + 1 < argc)
-            script = argv[++i];
-        else if (a == "--screenshot" && i + 1 < argc)
-            screenshot = argv[++i];
-        else if (a == "--help" || a == "-h")
-            return usage(), 0;
-        else
-            return usage();
+        } else if (a == "--script" || a == "--screenshot") {
+            std::optional<std::string>& path = a == "--script" ? script : screenshot;
+            if (path)
+                return wrongUse(a + " is given twice");
+            // An empty path (an unset variable, say) names no file.
+            if (i + 1 >= argc || !*argv[i + 1])
+                return wrongUse(a + " needs a file");
+            path = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            return usage(std::cout), 0;
+        } else {
+            return wrongUse("unknown option " + a);
+        }
     }
-    if ((!headless && (!script.empty() || !screenshot.empty())) || (headless && (window.trace || window.fullscreen)))
-        return usage();
+    if (headless) {
+        if (window.trace || window.fullscreen)
+            return wrongUse(std::string(window.trace ? "--trace" : "--fullscreen") + " is for the window");
+        if (!script)
+            return wrongUse("--headless needs --script FILE");
+    } else if (script || screenshot) {
+        return wrongUse(std::string(script ? "--script" : "--screenshot") + " needs --headless");
+    }
     try {
         if (!headless)
             return bs::runWindow(bs::AssetPaths{}, window);
-        if (script.empty())
-            return usage();
         std::ifstream file;
         std::istream* in = &std::cin;
-        if (script != "-") {
+        if (*script != "-") {
             // A folder opens like a file on some systems and then reads as empty.
             std::error_code ec;
-            if (std::filesystem::is_directory(script, ec)) {
-                std::cerr << "beltsim: cannot read script " << script << ": it is a folder\n";
+            if (std::filesystem::is_directory(*script, ec)) {
+                std::cerr << "beltsim: cannot read script " << *script << ": it is a folder\n";
                 return 2;
             }
-            file.open(script);
+            errno = 0;
+            file.open(*script);
             if (!file) {
-                std::cerr << "beltsim: cannot read script " << script << '\n';
+                std::cerr << "beltsim: cannot read script " << *script
+                          << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
                 return 2;
             }
             in = &file;
@@ -75,9 +95,9 @@ int main(int argc, char** argv)
             std::cerr << "beltsim: cannot write the trace to standard output\n";
             return rc;
         }
-        if (rc == 0 && !screenshot.empty()) {
+        if (rc == 0 && screenshot) {
             std::string error;
-            if (!bs::renderScreenshot(runner.app().stage(), screenshot, error)) {
+            if (!bs::renderScreenshot(runner.app().stage(), *screenshot, error)) {
                 std::cerr << "beltsim: " << error << '\n';
                 return 1;
             }

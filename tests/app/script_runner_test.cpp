@@ -183,7 +183,8 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
     const Case cases[] = {
         {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/null", 0, ""},
         {"printf 'bogus\\n' | " + bin + " --headless --script - > /dev/null", 2, ""},
-        {bin + " --headless --script /nonexistent/script.txt", 2, "cannot read script /nonexistent/script.txt"},
+        {bin + " --headless --script /nonexistent/script.txt", 2,
+         "cannot read script /nonexistent/script.txt: No such file or directory"},
         {bin + " --headless --script " + folder, 2, "cannot read script " + folder + ": it is a folder"},
         // A full disk: the trace, or the error line, cannot be written.
         {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/full", 1,
@@ -192,6 +193,19 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
         {bin + " --bogus-flag", 2, "usage: beltsim"},
         // The runner always traces: --trace belongs to the window.
         {bin + " --headless --trace --script - < /dev/null", 2, ""},
+        // A wrong command line names what is wrong with it before the usage.
+        {bin + " --fulscreen", 2, "beltsim: unknown option --fulscreen\nusage: beltsim"},
+        {bin + " --headless --script", 2, "beltsim: --script needs a file\nusage: beltsim"},
+        {bin + " --headless --script -- --screenshot", 2, "beltsim: --screenshot needs a file\nusage"},
+        {bin + " --headless --script ''", 2, "beltsim: --script needs a file\n"},
+        {bin + " --headless --script - --screenshot '' < /dev/null", 2, "beltsim: --screenshot needs a file\n"},
+        {bin + " --headless --script a --script b", 2, "beltsim: --script is given twice\n"},
+        {bin + " --headless", 2, "beltsim: --headless needs --script FILE\n"},
+        {bin + " --headless --fullscreen --script - < /dev/null", 2, "beltsim: --fullscreen is for the window\n"},
+        {bin + " --screenshot out.png", 2, "beltsim: --screenshot needs --headless\n"},
+        // Asked for, the usage is the answer: on standard output, so that it pipes into a pager.
+        {bin + " --help | grep -q '^usage: beltsim'", 0, ""},
+        {bin + " -h 2>&1 >/dev/null | grep -q usage", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
