@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -73,6 +76,11 @@ int main(int argc, char** argv)
             return bs::runWindow(bs::AssetPaths{}, window);
         std::ifstream file;
         std::istream* in = &std::cin;
+        // A closed standard input reads like an empty script, which would run and pass.
+        if (*script == "-" && ::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+            std::cerr << "beltsim: cannot read script -: standard input is closed\n";
+            return 2;
+        }
         if (*script != "-") {
             // A folder opens like a file on some systems and then reads as empty.
             std::error_code ec;

@@ -186,6 +186,7 @@ TEST(ScriptRunner, BinaryReadsStandardInputAndExitsWithTheRunnersCode)
         {bin + " --headless --script /nonexistent/script.txt", 2,
          "cannot read script /nonexistent/script.txt: No such file or directory"},
         {bin + " --headless --script " + folder, 2, "cannot read script " + folder + ": it is a folder"},
+        {bin + " --headless --script - <&-", 2, "cannot read script -: standard input is closed"},
         // A full disk: the trace, or the error line, cannot be written.
         {"printf 'wait 3000\\ntap playButton\\n' | " + bin + " --headless --script - > /dev/full", 1,
          "cannot write the trace"},
