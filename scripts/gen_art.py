@@ -1753,8 +1753,8 @@ KINDS = {
     "tilecrack": draw_tile_crack, "ixcrest": draw_ixcrest, "wingcrest": draw_wingcrest,
     "itemwindow": draw_itemwindow, "medallion": draw_medallion,
 }
-KINDS.update({"card": draw_card, "laserled": draw_laser_led, "modelamp": draw_mode_lamp, "laserlever": draw_laser_lever,
-              "laserknob": draw_laser_knob})
+KINDS.update({"card": draw_card, "laserled": draw_laser_led, "modelamp": draw_mode_lamp,
+              "laserlever": draw_laser_lever, "laserknob": draw_laser_knob})
 
 
 # ---- the library -----------------------------------------------------------------------------
