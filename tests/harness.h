@@ -165,6 +165,17 @@ public:
     std::string raw() const { return m_out.str(); }
     AppShell& shell() { return runner.app().shell(); }
     Stage& stage() { return runner.app().stage(); }
+    // Takes the taps' markers off now. Each goes 400 ms after its tap, when many of the app's own
+    // chains end, and its going would cover a change of the picture made then with no change noted.
+    void dropTapMarkers()
+    {
+        std::vector<Clip*> markers;
+        for (const auto& kid : shell().children())
+            if (kid->alive() && kid->name() == "symClick")
+                markers.push_back(kid.get());
+        for (Clip* marker : markers)
+            shell().removeChild(*marker);
+    }
     std::string value(std::string_view name)
     {
         auto before = m_out.str().size();

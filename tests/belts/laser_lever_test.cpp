@@ -87,14 +87,7 @@ TEST_F(LaserLever, TheModeIsRaisedOnlyWhenTheLeverSoundEnds)
     EXPECT_EQ(app.lamp(), "none");
     app.run("wait 390");  // the lever has moved back; its sound still plays
     ASSERT_FALSE(belt().isFinishMode);
-    // The tap's marker goes as the lever sound ends; taken off now, only the mode moves the count.
-    std::vector<Clip*> markers;
-    for (const auto& kid : app.shell().children())
-        if (kid->alive() && kid->name() == "symClick")
-            markers.push_back(kid.get());
-    ASSERT_FALSE(markers.empty());
-    for (Clip* marker : markers)
-        app.shell().removeChild(*marker);
+    app.dropTapMarkers();  // the tap's marker would go as the lever sound ends: only the mode moves the count
     const auto seen = app.stage().changeCount();
     app.run("wait 60");  // the lever sound has played out, the mode call sounds
     EXPECT_TRUE(belt().isFinishMode);

@@ -13,8 +13,9 @@ namespace bs {
 struct DrawnTarget {
     static constexpr int kW = 1920, kH = 1080;
 
-    explicit DrawnTarget(StageRenderer::Warn warn = {}, std::size_t artFloor = std::size_t{16} << 20)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32)),
+    explicit DrawnTarget(StageRenderer::Warn warn = {}, std::size_t artFloor = std::size_t{16} << 20, int width = kW,
+                         int height = kH)
+        : w(width), h(height), surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr)
     {
         if (renderer)
@@ -31,10 +32,11 @@ struct DrawnTarget {
 
     void draw(Stage& stage)
     {
-        drawer->draw(stage, kW, kH);
+        drawer->draw(stage, w, h);
         SDL_RenderFlush(renderer);
     }
 
+    int w, h;
     SurfacePtr surface;
     SDL_Renderer* renderer;
     std::unique_ptr<StageRenderer> drawer;
