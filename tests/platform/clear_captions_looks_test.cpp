@@ -70,6 +70,10 @@ TEST(ClearCaptions, NamesStayOnTheirBandsAndNoPartCoversThem)
         {"the magnum's lamp beside its name",
          kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuItemMagnum\n", "buckleListLeft.magnumRB", nameBand,
          true, {"buckleListLeft.magnumRB.lightBuckle", "buckleListLeft.magnumRB.magnumRotateButton"}},
+        {"the longest Mark III name, Boost Gold Mark III",
+         kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemDoomTorvis\n"
+                   "tap buckleListLeft.boostGold3RB\nsettle\n",
+         "buckleListLeft.boostGold3RB", nameBand, true, {"buckleListLeft.boostGold3RB.faceOverlay"}},
         {"Plosion Rage on the Vision belt",
          kVision + "tap displayVisionBuckle.activeButton\ntap areaMenuList.menuSelectSuper\n"
                    "tap areaMenuList.menuItemPlosionrage\nsettle\n",
