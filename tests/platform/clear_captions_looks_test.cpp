@@ -203,22 +203,38 @@ TEST(ClearCaptions, TheVisionHenshinFlashIsOutAfterDeleteShutdownAndHack)
 // band, and the face above it, where the emblem stands, shows no letter.
 TEST(ClearCaptions, MenuTileNamesStayBelowTheirEmblems)
 {
-    Harness app;
-    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\nwait 500\n");
-    SurfacePtr shown = pictureOf(app);
-    ASSERT_TRUE(shown);
-    for (const char* tile : {"menuItemDoomTorvis", "menuItemXTorvis", "menuItemBoost2", "menuItemJet"}) {
-        SCOPED_TRACE(tile);
-        const std::string path = std::string("areaMenuList.areaBuckle.") + tile;
-        const SDL_Rect box = stageRect(app, path), band = stageRect(app, path + ".caption");
-        const auto letters = pixelsOf(app, shown, path + ".caption");
-        ASSERT_GT(letters.size(), 40u) << "the name is drawn";
-        int off = 0;
-        for (const SDL_Point& p : letters)
-            off += !inside(p, band);
-        EXPECT_EQ(off, 0) << "letters off the name band";
-        EXPECT_LE(band.y + band.h, box.y + box.h - 4) << "the band inside the tile's rim";
-        EXPECT_GE(band.y - box.y, box.h / 2) << "the band leaves the upper half to the emblem";
+    const struct {
+        const char* what;
+        std::string script;
+        std::string menu;  // the path of the menu that holds the tiles
+        std::vector<const char*> tiles;
+    } menus[] = {
+        {"buckle menu", kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\nwait 500\n",
+         "areaMenuList.areaBuckle.", {"menuItemDoomTorvis", "menuItemXTorvis", "menuItemBoost2", "menuItemJet"}},
+        {"card menu", kDesire + "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemLaser\n"
+                                "tap displayCard.activeButton\nwait 500\n",
+         "areaMenuList.areaCardMenu.", {"menuItemZiin", "menuItemKyuun", "menuItemBerobaPremium",
+                                        "menuItemKekeraPremium"}},
+    };
+    for (const auto& m : menus) {
+        Harness app;
+        app.run(m.script);
+        SurfacePtr shown = pictureOf(app);
+        ASSERT_TRUE(shown);
+        for (const char* tile : m.tiles) {
+            SCOPED_TRACE(std::string(m.what) + ": " + tile);
+            const std::string path = m.menu + tile;
+            ASSERT_NO_THROW(app.runner.find(path + ".caption")) << "the name is a caption of its own";
+            const SDL_Rect box = stageRect(app, path), band = stageRect(app, path + ".caption");
+            const auto letters = pixelsOf(app, shown, path + ".caption");
+            ASSERT_GT(letters.size(), 40u) << "the name is drawn";
+            int off = 0;
+            for (const SDL_Point& p : letters)
+                off += !inside(p, band);
+            EXPECT_EQ(off, 0) << "letters off the name band";
+            EXPECT_LE(band.y + band.h, box.y + box.h - 4) << "the band inside the tile's rim";
+            EXPECT_GE(band.y - box.y, box.h / 2) << "the band leaves the upper half to the emblem";
+        }
     }
 }
 
