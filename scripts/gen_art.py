@@ -353,13 +353,22 @@ def draw_tile(s, st, name, label):
     s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
            s.vgrad(light(c, 0.05), dark(c, 0.45)))
     # A tile whose name is a caption of its own has its band where that caption stands and its
-    # emblem above it; otherwise the band runs across the middle, over the emblem.
+    # emblem above it; a core tile's band runs across the middle, under its emblem; otherwise the
+    # band runs across the middle, over the emblem.
     name_box = next((c["rect"] for c in CLASSES.get(name, {}).get("children", []) if c["name"] == "caption"), None)
     if name_box:
         by, bh = name_box[1] + 2, name_box[3] - 4
         top = fy + rim
         cx, cy = w / 2, (top + by) / 2
         er = min(fw * 0.3, (by - top) * 0.46)
+    elif name.startswith("CoreTile"):
+        # A core's name plate runs across its middle, its emblem above it (as on the core itself);
+        # the cracks of crack mode keep off that band.
+        bh = h * 0.25
+        by = (h - bh) / 2
+        top = fy + rim
+        cx, cy = w / 2, (top + by) / 2
+        er = (by - top) * 0.4  # clear of the rim above and of the band below
     else:
         bh = h * 0.25
         by = (h - bh) / 2
