@@ -552,11 +552,13 @@ def draw_rack(s, st, name, label, art):
     picked, home = {"left": ((40, 90), (160, 90)), "right": ((140, 90), (20, 90)),
                     "vision": ((30, 90), (290, 90))}[side]
     bw = 240
-    if art.endswith("indriver.svg"):
+    if art.endswith(("indriver.svg", "joined.svg")):
         x, y = home
-        # Seated: the slot lights up round the buckle and the clamps close on it.
-        s.rect(x - 16, y - 16, bw + 32, bw + 32, 36, s.rgrad("#7fe8ff", "#2080ff", 0.0, 0.55, r=0.7))
-        s.rect(x - 8, y - 8, bw + 16, bw + 16, 30, "none", stroke="#a8f0ff", sw=5)
+        # Seated: the slot lights up round the buckle and the clamps close on it. The joined face
+        # spans both slots in a frame of its own, round which no slot light shows.
+        if art.endswith("indriver.svg"):
+            s.rect(x - 16, y - 16, bw + 32, bw + 32, 36, s.rgrad("#7fe8ff", "#2080ff", 0.0, 0.55, r=0.7))
+            s.rect(x - 8, y - 8, bw + 16, bw + 16, 30, "none", stroke="#a8f0ff", sw=5)
         for cy in (y - 14, y + bw + 2):
             for cx in (x + 30, x + bw - 80):
                 s.rect(cx, cy, 50, 12, 4, s.vgrad("#f4f6fa", "#5a606e"), stroke="#202430", sw=1)

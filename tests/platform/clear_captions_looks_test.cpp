@@ -169,6 +169,26 @@ TEST(ClearCaptions, TheBeltsLampPanelStandsBesideTheJoinedFace)
     }
 }
 
+// The joined Plosion Rage face has its own frame round both slots: the light of the slot it was
+// picked for does not show round its edges, between the lamp panel and the faces.
+TEST(ClearCaptions, TheJoinedFaceShowsNoSlotLightRoundIt)
+{
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        Harness app;
+        app.run(kDesire + "tap selectBuckle" + side + "\ntap areaMenuList.menuSelectSuper\n" +
+                "tap areaMenuList.menuItemPlosionrage\ntap buckleList" + side + ".plosionrage" + side + "RB\nsettle\n");
+        SurfacePtr shown = pictureOf(app);
+        ASSERT_TRUE(shown);
+        // The middle of the belt, round the bridge between the two halves.
+        const int light = countIf({560, 200, 160, 320}, [&](int x, int y) {
+            const Rgb p = at(*shown, x, y);
+            return p.b > 200 && p.g > 120 && p.r < 140;
+        });
+        EXPECT_EQ(light, 0) << "slot light showing";
+    }
+}
+
 // The Vision belt's screen flashes at the henshin, and the flash is out by the delete, the
 // shutdown and the hack that follow it: each of those looks unlike the henshin on the screen.
 TEST(ClearCaptions, TheVisionHenshinFlashIsOutAfterDeleteShutdownAndHack)
