@@ -182,6 +182,8 @@ def rack_art(name, label):
     if name == "buckleVision":
         side = "vision"
     state = "indriver" if label.endswith("Indriver") else "picked"
+    if label == "plosionrageIndriver" and side != "vision":
+        state = "joined"  # the joined face frames both slots itself: no slot light round it
     return f"art/rack_{side}_{state}.svg"
 
 

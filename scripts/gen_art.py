@@ -353,13 +353,22 @@ def draw_tile(s, st, name, label):
     s.rect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, max(1.0, fr - rim),
            s.vgrad(light(c, 0.05), dark(c, 0.45)))
     # A tile whose name is a caption of its own has its band where that caption stands and its
-    # emblem above it; otherwise the band runs across the middle, over the emblem.
+    # emblem above it; a core tile's band runs across the middle, under its emblem; otherwise the
+    # band runs across the middle, over the emblem.
     name_box = next((c["rect"] for c in CLASSES.get(name, {}).get("children", []) if c["name"] == "caption"), None)
     if name_box:
         by, bh = name_box[1] + 2, name_box[3] - 4
         top = fy + rim
         cx, cy = w / 2, (top + by) / 2
         er = min(fw * 0.3, (by - top) * 0.46)
+    elif name.startswith("CoreTile"):
+        # A core's name plate runs across its middle, its emblem above it (as on the core itself);
+        # the cracks of crack mode keep off that band.
+        bh = h * 0.25
+        by = (h - bh) / 2
+        top = fy + rim
+        cx, cy = w / 2, (top + by) / 2
+        er = (by - top) * 0.4  # clear of the rim above and of the band below
     else:
         bh = h * 0.25
         by = (h - bh) / 2
@@ -543,11 +552,13 @@ def draw_rack(s, st, name, label, art):
     picked, home = {"left": ((40, 90), (160, 90)), "right": ((140, 90), (20, 90)),
                     "vision": ((30, 90), (290, 90))}[side]
     bw = 240
-    if art.endswith("indriver.svg"):
+    if art.endswith(("indriver.svg", "joined.svg")):
         x, y = home
-        # Seated: the slot lights up round the buckle and the clamps close on it.
-        s.rect(x - 16, y - 16, bw + 32, bw + 32, 36, s.rgrad("#7fe8ff", "#2080ff", 0.0, 0.55, r=0.7))
-        s.rect(x - 8, y - 8, bw + 16, bw + 16, 30, "none", stroke="#a8f0ff", sw=5)
+        # Seated: the slot lights up round the buckle and the clamps close on it. The joined face
+        # spans both slots in a frame of its own, round which no slot light shows.
+        if art.endswith("indriver.svg"):
+            s.rect(x - 16, y - 16, bw + 32, bw + 32, 36, s.rgrad("#7fe8ff", "#2080ff", 0.0, 0.55, r=0.7))
+            s.rect(x - 8, y - 8, bw + 16, bw + 16, 30, "none", stroke="#a8f0ff", sw=5)
         for cy in (y - 14, y + bw + 2):
             for cx in (x + 30, x + bw - 80):
                 s.rect(cx, cy, 50, 12, 4, s.vgrad("#f4f6fa", "#5a606e"), stroke="#202430", sw=1)

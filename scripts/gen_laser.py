@@ -164,9 +164,21 @@ def card_display():
 ITEM_W, ITEM_H = 200, 130
 
 
+ITEM_NAME_RECT = [12, 72, ITEM_W - 24, 44]  # the band below the emblem, inside the rim
+ITEM_NAME_SIZE = 18
+
+
 def menu_item(key, caption, fill):
+    # The name is a caption of its own, on a band below the emblem: one size on every tile.
     cls = "LaserMenuItem" + pascal(key)
-    return flash(cls, caption, fill, "#fff4a0", text_size=18 if len(caption) > 8 else 24)
+    name = add({"class": "LaserItemName" + pascal(key),
+                "look": {"shape": "none", "text": caption, "textColor": "#ffffff", "textSize": ITEM_NAME_SIZE}})
+    tile = flashing(cls, caption, fill, "#fff4a0", "round")
+    for look in (tile["look"], tile["look"]["labels"]["active"]):
+        for field in ("text", "textColor", "textSize"):
+            look.pop(field, None)
+    tile["children"] = [child("caption", name, (1, tile["frames"]), ITEM_NAME_RECT)]
+    return add(tile)
 
 
 MENU_SIZE = (900, 480)  # the popup's, so the title and its X can sit in the popup's header band

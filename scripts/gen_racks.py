@@ -336,7 +336,7 @@ for label, overlay in OVERLAY_OF.items():
           enumerate(["fireAnimation5", "fireAnimation6", "fireAnimation7"])],
         child("summon", SUMMON, ONE, BOTTOM_LEFT),
         child("activeButton", PUSH, ONE, BOTTOM_RIGHT),
-    ], text_size=20)
+    ], text_size=20 if len(caption_of(label)) <= 16 else 17)  # the gold name is the longest: it keeps to its band
 
 # The IX active button: rests on frame 1; "ready" (revolve-on) and "active" (a press) both run
 # to frame 7, where it stops with its special control out.

@@ -61,6 +61,20 @@ def text_size(text, width):
     return min(18, max(14, int(width * 0.8 / (0.62 * len(text)))))
 
 
+def set_name(text, width):
+    """The name and its size: a name too long for one line at full size breaks onto two at the
+    space that leaves the shorter longest line, so it stands as tall as its neighbours."""
+    size = text_size(text, width)
+    words = text.split(" ")
+    if size == 18 or len(words) < 2:
+        return text, size
+    lines = min(((" ".join(words[:k]), " ".join(words[k:])) for k in range(1, len(words))),
+                key=lambda two: max(len(two[0]), len(two[1])))
+    if text_size(max(lines, key=len), width) < 18:
+        return text, size
+    return "\n".join(lines), 18
+
+
 def grid(items, frame, columns, top):
     """A page's items as a grid of labelled buttons, centred in the popup."""
     cell_w, cell_h, gap = 220, 90, 24
@@ -71,7 +85,8 @@ def grid(items, frame, columns, top):
         left = (POPUP_W - (in_row * cell_w + (in_row - 1) * gap)) // 2
         rect = (left + col * (cell_w + gap), top + row * (cell_h + gap), cell_w, cell_h)
         children.append(child(name, cls, (frame, frame), rect))
-        classes.append(button(cls, (cell_w, cell_h), text, fill, text_size(text, cell_w), *stroke))
+        name, size = set_name(text, cell_w)
+        classes.append(button(cls, (cell_w, cell_h), name, fill, size, *stroke))
     return children, classes
 
 

@@ -70,6 +70,10 @@ TEST(ClearCaptions, NamesStayOnTheirBandsAndNoPartCoversThem)
         {"the magnum's lamp beside its name",
          kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuItemMagnum\n", "buckleListLeft.magnumRB", nameBand,
          true, {"buckleListLeft.magnumRB.lightBuckle", "buckleListLeft.magnumRB.magnumRotateButton"}},
+        {"the longest Mark III name, Boost Gold Mark III",
+         kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\ntap areaMenuList.menuItemDoomTorvis\n"
+                   "tap buckleListLeft.boostGold3RB\nsettle\n",
+         "buckleListLeft.boostGold3RB", nameBand, true, {"buckleListLeft.boostGold3RB.faceOverlay"}},
         {"Plosion Rage on the Vision belt",
          kVision + "tap displayVisionBuckle.activeButton\ntap areaMenuList.menuSelectSuper\n"
                    "tap areaMenuList.menuItemPlosionrage\nsettle\n",
@@ -165,6 +169,26 @@ TEST(ClearCaptions, TheBeltsLampPanelStandsBesideTheJoinedFace)
     }
 }
 
+// The joined Plosion Rage face has its own frame round both slots: the light of the slot it was
+// picked for does not show round its edges, between the lamp panel and the faces.
+TEST(ClearCaptions, TheJoinedFaceShowsNoSlotLightRoundIt)
+{
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        Harness app;
+        app.run(kDesire + "tap selectBuckle" + side + "\ntap areaMenuList.menuSelectSuper\n" +
+                "tap areaMenuList.menuItemPlosionrage\ntap buckleList" + side + ".plosionrage" + side + "RB\nsettle\n");
+        SurfacePtr shown = pictureOf(app);
+        ASSERT_TRUE(shown);
+        // The middle of the belt, round the bridge between the two halves.
+        const int light = countIf({560, 200, 160, 320}, [&](int x, int y) {
+            const Rgb p = at(*shown, x, y);
+            return p.b > 200 && p.g > 120 && p.r < 140;
+        });
+        EXPECT_EQ(light, 0) << "slot light showing";
+    }
+}
+
 // The Vision belt's screen flashes at the henshin, and the flash is out by the delete, the
 // shutdown and the hack that follow it: each of those looks unlike the henshin on the screen.
 TEST(ClearCaptions, TheVisionHenshinFlashIsOutAfterDeleteShutdownAndHack)
@@ -199,22 +223,38 @@ TEST(ClearCaptions, TheVisionHenshinFlashIsOutAfterDeleteShutdownAndHack)
 // band, and the face above it, where the emblem stands, shows no letter.
 TEST(ClearCaptions, MenuTileNamesStayBelowTheirEmblems)
 {
-    Harness app;
-    app.run(kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\nwait 500\n");
-    SurfacePtr shown = pictureOf(app);
-    ASSERT_TRUE(shown);
-    for (const char* tile : {"menuItemDoomTorvis", "menuItemXTorvis", "menuItemBoost2", "menuItemJet"}) {
-        SCOPED_TRACE(tile);
-        const std::string path = std::string("areaMenuList.areaBuckle.") + tile;
-        const SDL_Rect box = stageRect(app, path), band = stageRect(app, path + ".caption");
-        const auto letters = pixelsOf(app, shown, path + ".caption");
-        ASSERT_GT(letters.size(), 40u) << "the name is drawn";
-        int off = 0;
-        for (const SDL_Point& p : letters)
-            off += !inside(p, band);
-        EXPECT_EQ(off, 0) << "letters off the name band";
-        EXPECT_LE(band.y + band.h, box.y + box.h - 4) << "the band inside the tile's rim";
-        EXPECT_GE(band.y - box.y, box.h / 2) << "the band leaves the upper half to the emblem";
+    const struct {
+        const char* what;
+        std::string script;
+        std::string menu;  // the path of the menu that holds the tiles
+        std::vector<const char*> tiles;
+    } menus[] = {
+        {"buckle menu", kDesire + "tap selectBuckleLeft\ntap areaMenuList.menuSelectSuper\nwait 500\n",
+         "areaMenuList.areaBuckle.", {"menuItemDoomTorvis", "menuItemXTorvis", "menuItemBoost2", "menuItemJet"}},
+        {"card menu", kDesire + "tap displayHenshinBelt.activeButton\ntap areaMenuOther.menuItemLaser\n"
+                                "tap displayCard.activeButton\nwait 500\n",
+         "areaMenuList.areaCardMenu.", {"menuItemZiin", "menuItemKyuun", "menuItemBerobaPremium",
+                                        "menuItemKekeraPremium"}},
+    };
+    for (const auto& m : menus) {
+        Harness app;
+        app.run(m.script);
+        SurfacePtr shown = pictureOf(app);
+        ASSERT_TRUE(shown);
+        for (const char* tile : m.tiles) {
+            SCOPED_TRACE(std::string(m.what) + ": " + tile);
+            const std::string path = m.menu + tile;
+            ASSERT_NO_THROW(app.runner.find(path + ".caption")) << "the name is a caption of its own";
+            const SDL_Rect box = stageRect(app, path), band = stageRect(app, path + ".caption");
+            const auto letters = pixelsOf(app, shown, path + ".caption");
+            ASSERT_GT(letters.size(), 40u) << "the name is drawn";
+            int off = 0;
+            for (const SDL_Point& p : letters)
+                off += !inside(p, band);
+            EXPECT_EQ(off, 0) << "letters off the name band";
+            EXPECT_LE(band.y + band.h, box.y + box.h - 4) << "the band inside the tile's rim";
+            EXPECT_GE(band.y - box.y, box.h / 2) << "the band leaves the upper half to the emblem";
+        }
     }
 }
 

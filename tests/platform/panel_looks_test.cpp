@@ -112,6 +112,31 @@ TEST(PanelLooks, CrackModeCracksTheCoreTilesFace)
     }
 }
 
+// A core tile is a miniature of the core: its emblem stands above the name band, whole, as the
+// core's own does, and not behind the band with its ends sticking out below it.
+TEST(PanelLooks, TheCoreTilesEmblemStandsAboveTheName)
+{
+    for (const Tile& t : kTiles) {
+        SCOPED_TRACE(t.core);
+        test::Harness app;
+        app.run(kCorePopup + t.pages + "wait 300");
+        const SDL_Rect tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
+        SurfacePtr shot = pictureOf(app);
+        ASSERT_TRUE(shot);
+        auto ink = [&](const SDL_Rect& r) {
+            int n = 0;
+            forEachPixel(r, [&](int x, int y) {
+                const Rgb p = at(*shot, x, y);
+                n += std::min({p.r, p.g, p.b}) > 200;
+            });
+            return n;
+        };
+        const int w = tile.w, h = tile.h;
+        EXPECT_GT(ink({tile.x + w / 5, tile.y + h / 8, w * 3 / 5, h / 4}), 100) << "the emblem above the band";
+        EXPECT_EQ(ink({tile.x + w / 5, tile.y + h * 2 / 3, w * 3 / 5, h / 6}), 0) << "emblem below the band";
+    }
+}
+
 // A core's name keeps inside the name band: in the tile's edge strips either side of the band,
 // at the band's height, none of the name's near-white letters shows (the chrome there is bluer).
 // Every tile's name is one size, the longest's too: its capitals stand as tall on each (a J

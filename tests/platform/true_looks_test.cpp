@@ -310,6 +310,44 @@ TEST(TrueLooks, CaptionsKeepToTheirBandsAndNothingIsDrawnOnThem)
     }
 }
 
+// The weapon page's names stand at one size: a name too long for one line at that size breaks
+// onto two rather than being set smaller than its neighbours. The capitals of each button's
+// first line stand as tall as on every other button.
+TEST(TrueLooks, TheWeaponPagesNamesStandAtOneSize)
+{
+    test::Harness app;
+    app.run(kWeaponPage);
+    SurfacePtr shot = pictureOf(app);
+    ASSERT_TRUE(shot);
+    std::vector<int> capitals;
+    for (const char* name : {"menuItemRaisingsword", "menuItemBujinsword", "menuItemBeatAxe", "menuItemNinjaDueler",
+                             "menuItemZombieBreaker", "menuItemBusterQB9", "menuItemMagnum40x"}) {
+        SCOPED_TRACE(name);
+        const SDL_Rect box = stageRect(app, std::string("areaMenuOther.") + name);
+        // Inside the button's white rim: its letters are the only near-white pixels there.
+        const SDL_Rect face{box.x + 10, box.y + 10, box.w - 20, box.h - 20};
+        // The rows of the first line, by how many letter pixels each holds: the capitals' rows
+        // are the well-filled ones, a J's or a Q's tail below them holds only a few.
+        std::vector<int> counts;
+        for (int y = face.y; y < face.y + face.h; ++y) {
+            int n = 0;
+            for (int x = face.x; x < face.x + face.w; ++x) {
+                const test::Rgb p = test::at(*shot, x, y);
+                n += std::min({p.r, p.g, p.b}) > 215;
+            }
+            if (n > 0)
+                counts.push_back(n);
+            else if (!counts.empty())
+                break;  // the end of the first line
+        }
+        ASSERT_FALSE(counts.empty()) << "no name found";
+        const int full = *std::max_element(counts.begin(), counts.end());
+        capitals.push_back(int(std::count_if(counts.begin(), counts.end(), [&](int n) { return 4 * n >= full; })));
+    }
+    const auto [least, most] = std::ranges::minmax(capitals);
+    EXPECT_LE(most - least, 1) << "capitals from " << least << " to " << most << " px tall";
+}
+
 // The Loading spinner keeps a clear gap before the word beside it.
 TEST(TrueLooks, TheLoadingSpinnerStandsClearOfItsWord)
 {
