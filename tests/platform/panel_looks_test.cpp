@@ -87,6 +87,18 @@ const Tile kTiles[] = {
 };
 const std::string kCorePopup = kStart + "tap displayIdCore.selectIdCore\n";
 
+// The core popup open on the tile's page: the tile's rectangle on the stage and a picture.
+struct TileShot {
+    SDL_Rect tile;
+    SurfacePtr shot;
+};
+TileShot tileShot(const Tile& t)
+{
+    test::Harness app;
+    app.run(kCorePopup + t.pages + "wait 300");
+    return {stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core)), pictureOf(app)};
+}
+
 // In crack mode the cracks run across each tile's face, above and below its name, and leave the
 // name band alone.
 TEST(PanelLooks, CrackModeCracksTheCoreTilesFace)
@@ -118,10 +130,7 @@ TEST(PanelLooks, TheCoreTilesEmblemStandsAboveTheName)
 {
     for (const Tile& t : kTiles) {
         SCOPED_TRACE(t.core);
-        test::Harness app;
-        app.run(kCorePopup + t.pages + "wait 300");
-        const SDL_Rect tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
-        SurfacePtr shot = pictureOf(app);
+        const auto [tile, shot] = tileShot(t);
         ASSERT_TRUE(shot);
         auto ink = [&](const SDL_Rect& r) {
             int n = 0;
@@ -146,10 +155,7 @@ TEST(PanelLooks, CoreNamesStayInsideTheirBandAtOneSize)
     std::vector<int> capitals;
     for (const Tile& t : kTiles) {
         SCOPED_TRACE(t.core);
-        test::Harness app;
-        app.run(kCorePopup + t.pages + "wait 300");
-        const SDL_Rect tile = stageRect(app, "areaSelectCore.areaCoreId." + std::string(t.core));
-        SurfacePtr shot = pictureOf(app);
+        const auto [tile, shot] = tileShot(t);
         ASSERT_TRUE(shot);
         const SDL_Rect band{tile.x, tile.y + tile.h * 2 / 5, tile.w, tile.h / 5};
         auto letter = [&](int x, int y) {
