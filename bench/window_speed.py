@@ -193,6 +193,15 @@ def start_timed(binary, display, x):
     return proc, None
 
 
+def enter_desire(display, x):
+    """From a fresh start, past the intro and a tap on PLAY onto the settled Desire screen."""
+    geometry = window_geometry(display)
+    time.sleep(4)
+    x.click(*to_screen(geometry, PLAY_BUTTON))
+    time.sleep(3)
+    return geometry
+
+
 def first_frame_run(binary, display, x):
     proc, first = start_timed(binary, display, x)
     stop(proc)
@@ -204,10 +213,7 @@ def idle_run(binary, display, x):
     """Start to first frame, then idle CPU share and RSS on the Desire screen."""
     proc, first = start_timed(binary, display, x)
     try:
-        geometry = window_geometry(display)
-        time.sleep(4)
-        x.click(*to_screen(geometry, PLAY_BUTTON))
-        time.sleep(3)
+        geometry = enter_desire(display, x)
         share = cpu_share(proc.pid)
         rss = rss_mb(proc.pid)
     finally:
@@ -231,10 +237,7 @@ def menu_run(binary, display, x):
     """Tap on the left slot selector until the buckle menu's first frame shows."""
     proc, _ = start_timed(binary, display, x)
     try:
-        geometry = window_geometry(display)
-        time.sleep(4)
-        x.click(*to_screen(geometry, PLAY_BUTTON))
-        time.sleep(3)
+        geometry = enter_desire(display, x)
         spot = to_screen(geometry, MENU_SPOT)
         x.move(*to_screen(geometry, SELECT_LEFT))
         before = x.pixel(*spot)
